@@ -1,0 +1,15 @@
+# Copies the shipped data folders into the program folder. Files the user made
+# there (history files, for instance) are left alone; README files are not copied.
+file(GLOB entries RELATIVE ${SRC} ${SRC}/*)
+foreach(entry ${entries})
+  if(IS_DIRECTORY ${SRC}/${entry})
+    file(MAKE_DIRECTORY ${DST}/${entry})
+    file(GLOB_RECURSE files RELATIVE ${SRC}/${entry} ${SRC}/${entry}/*)
+    foreach(f ${files})
+      if(NOT f MATCHES "(^|/)\\.gitkeep$")
+        get_filename_component(sub ${f} DIRECTORY)
+        file(COPY ${SRC}/${entry}/${f} DESTINATION ${DST}/${entry}/${sub})
+      endif()
+    endforeach()
+  endif()
+endforeach()

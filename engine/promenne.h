@@ -1,0 +1,80 @@
+#pragma once
+// The state of the one current test, shared by the main window, the test
+// sources and the evaluation.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct TTestParameters {
+    qint16 dobaTestu = 0;      // minutes
+    qint32 zahajeni = 0;       // whole seconds since midnight at the first counted keystroke
+    qint32 ukonceni = 0;       // whole seconds at the end of the test
+    qint32 startHodin = 0;     // whole seconds at which the clock started
+    qint16 ztrataZaChybu = 0;  // keystrokes lost per error
+    qint16 limitRychlosti = 0; // keystrokes per minute
+    qint16 limitChyb = 0;      // error percentage
+};
+
+struct ModPromenne {
+    TTestParameters TestParameters;
+
+    // The current test.
+    QString rezim; // "Cviceni" (free copying) or "Vyuka" (practice)
+    QString nazevTestu;
+    QString zdrojTestu;
+    bool zdrojJeCesta = false;
+    bool bezOprav = false;
+
+    // Progress.
+    bool testZahajen = false;
+    bool ignorovatVstup = false;
+    bool napsanoNeco = false;
+
+    // Clock and samples. The lists hold entries 1..pocetVzorku at indexes 0..pocetVzorku-1.
+    double posledniTikHodin = 0;
+    double posledniVzorek = 0;
+    qint16 uplynulo = 0;
+    qint16 necinnost = 0;
+    qint16 pocetVzorku = 0;
+    QList<QVariant> popisyRychlosti;
+    QList<QVariant> uhozyVIntervalu;
+    QList<QVariant> popisyPresnosti;
+    QList<QVariant> chybyVIntervalu;
+    qint16 delkaPriVzorku = 0;
+    qint16 chybPriVzorku = 0;
+
+    // Practice records. Lists are 1-based in meaning, stored from index 0.
+    QStringList radkyTextu;
+    qint16 hotoveRadky = 0;
+    QString zaznamVyuky;
+    qint32 pocetChyb = 0;
+    QList<qint16> poziceChyb;
+    QStringList znakyChyb;
+    bool blokovano = false;
+    double casBlokovani = 0;
+    qint16 zvyraznenaKlavesa = 0;
+    qint64 casPoslednihoUhozu = 0; // fixed point, ten-thousandths of a second
+
+    // Character tables: slot k at index k-1; the used part is the list itself,
+    // so a table grows past 70 distinct characters instead of failing.
+    QStringList chybneZnaky;
+    QList<qint16> pocetChybnych;
+    QStringList psaneZnaky;
+    QList<qint16> pocetPsanych;
+    QList<qint64> prodlevy; // fixed point seconds
+
+    // Free-copying scroll state.
+    qint16 nejdelsiOpis = 0;
+    qint16 znakuNaRadek = 0;
+    qint16 tretinaPlochy = 0;
+    qint16 posunuto = 0;
+    qint16 posunuOdSrovnani = 0;
+    qint16 krokPosunu = 0;
+
+    // The comparison target (the text the typed text is compared with) and the
+    // typed text of free copying with CR LF line breaks.
+    QString zadaniCil;
+    QString napsanyText;
+};

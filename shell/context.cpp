@@ -1,0 +1,51 @@
+#include "context.h"
+
+#include "settings/store.h"
+#include "shell/platform/fso.h"
+#include "shell/platform/qt_platform.h"
+
+namespace {
+AppContext *g_current = nullptr;
+std::unique_ptr<AppContext> g_default;
+} // namespace
+
+AppContext::AppContext()
+    : platform(std::make_unique<QtPlatform>())
+    , fso(std::make_unique<Fso>())
+    , store(std::make_unique<SettingsStore>())
+{
+}
+
+AppContext::~AppContext() = default;
+
+AppContext &app()
+{
+    if (!g_current) {
+        if (!g_default)
+            g_default = std::make_unique<AppContext>();
+        g_current = g_default.get();
+    }
+    return *g_current;
+}
+
+void setApp(AppContext *context)
+{
+    g_current = context;
+}
+
+void resetApp()
+{
+    g_default.reset();
+    g_current = nullptr;
+}
+
+ScopedAppContext::ScopedAppContext()
+    : m_previous(g_current)
+{
+    g_current = &m_context;
+}
+
+ScopedAppContext::~ScopedAppContext()
+{
+    g_current = m_previous;
+}

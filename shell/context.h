@@ -1,0 +1,61 @@
+#pragma once
+// The program-wide state, grouped by owner, reachable from one application
+// context. Tests install a fresh context with scripted services.
+
+#include "engine/promenne.h"
+#include "evaluation/vysledky.h"
+#include "settings/options.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Platform;
+class Fso;
+class SettingsStore;
+class Zvuky;
+
+struct AppContext {
+    AppContext();
+    ~AppContext();
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    // Services.
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Fso> fso;
+    std::unique_ptr<SettingsStore> store;
+    // The sound effects service; owned by whoever creates it (the main window).
+    Zvuky *zvuky = nullptr;
+
+    // State.
+    TOptions Options;
+    ModPromenne stav;
+    TVysledky vysledky;
+    QString aktualniIdentita = QStringLiteral("Hlavni");
+    QString otevrenySoubor; // the test file last opened
+
+    // Hooks that windows connect when they exist.
+    MoznostiHooks moznostiHooks;
+    std::function<void(const QString &)> identitaZmenena;
+};
+
+// The current context. One exists from the first call on; `setApp` replaces it
+// (the caller keeps ownership of the replacement) and `resetApp` returns to a
+// default one.
+AppContext &app();
+void setApp(AppContext *context);
+void resetApp();
+
+// Installs a fresh context for its lifetime and restores the previous one.
+class ScopedAppContext {
+public:
+    ScopedAppContext();
+    ~ScopedAppContext();
+    AppContext &operator*() { return m_context; }
+    AppContext *operator->() { return &m_context; }
+
+private:
+    AppContext m_context;
+    AppContext *m_previous;
+};

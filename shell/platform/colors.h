@@ -1,0 +1,21 @@
+#pragma once
+// Colour values as the settings store keeps them: 0x00BBGGRR for a colour given
+// by its bytes, 0x800000nn for system colour number nn.
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+constexpr qint32 kSystemColorFlag = static_cast<qint32>(0x80000000u);
+constexpr qint32 systemColor(int n) { return static_cast<qint32>(0x80000000u | static_cast<quint32>(n)); }
+
+// The colour a value stands for on screen.
+QColor toQColor(qint32 value);
+// The 0x00BBGGRR value of a colour.
+qint32 fromQColor(const QColor &color);
+
+// Reads "&H8000000F" (two's complement hexadecimal, an optional trailing "&")
+// or a signed decimal text such as "-2147483633". Gives nothing for any other text.
+std::optional<qint32> parseColorText(const QString &text);
+// "&H8000000F" form.
+QString colorToHexText(qint32 value);

@@ -1,0 +1,52 @@
+#pragma once
+// Window-toolkit services the program's logic runs behind. Every message box,
+// common dialog, clock reading and "let pending events run" goes through the one
+// Platform object of the application context, so tests can script the answers.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class MsgIcon { None, Error, Warning, Information };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal message box; gives the button pressed.
+    virtual MsgAnswer MsgBox(const QString &text, MsgIcon icon, const QString &title,
+                             MsgButtons buttons = MsgButtons::Ok) = 0;
+
+    // Common file dialogs. `filter` is "Description|pattern|Description|pattern|".
+    // Both give "" when cancelled.
+    virtual QString ShowOpen(const QString &fileName, const QString &filter,
+                             const QString &initDir) = 0;
+    virtual QString ShowSave(const QString &fileName, const QString &filter,
+                             const QString &initDir) = 0;
+    // Colour dialog: a colour value 0x00BBGGRR, or nothing when cancelled.
+    virtual std::optional<qint32> ShowColor(qint32 initial) = 0;
+
+    // Let pending window events run (input, painting, timers), then return.
+    virtual void DoEvents() = 0;
+
+    // Size of the primary screen in twips.
+    virtual QSize ScreenSize() const = 0;
+    // Names of the installed fonts.
+    virtual QStringList Fonts() const = 0;
+
+    // Seconds since local midnight, with a fractional part.
+    virtual double Timer() const = 0;
+    // The current date and time as text in the user's formats.
+    virtual QString DateText() const = 0;
+    virtual QString TimeText() const = 0;
+
+    // Empty the system clipboard.
+    virtual void ClearClipboard() = 0;
+};
+
+// Converts a filter of the form "Test soubor (*.tst)|*.tst|" into Qt's form
+// "Test soubor (*.tst)". Pairs whose description names no pattern get one.
+QString qtFilterFromBarFilter(const QString &filter);

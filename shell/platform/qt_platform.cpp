@@ -1,0 +1,136 @@
+#include "qt_platform.h"
+
+#include "colors.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+
+QString qtFilterFromBarFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        if (desc.isEmpty() && pattern.isEmpty())
+            continue;
+        if (!desc.contains(QLatin1Char('(')))
+            desc += QLatin1String(" (") + QString(pattern).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+        out << desc;
+    }
+    return out.join(QLatin1String(";;"));
+}
+
+MsgAnswer QtPlatform::MsgBox(const QString &text, MsgIcon icon, const QString &title, MsgButtons buttons)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        QPushButton *yes = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return MsgAnswer::Ok;
+}
+
+static QString startPath(const QString &fileName, const QString &initDir)
+{
+    if (fileName.isEmpty())
+        return initDir;
+    if (QFileInfo(fileName).isAbsolute() || initDir.isEmpty())
+        return fileName;
+    return initDir + QLatin1Char('/') + fileName;
+}
+
+QString QtPlatform::ShowOpen(const QString &fileName, const QString &filter, const QString &initDir)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
+                                        startPath(fileName, initDir), qtFilterFromBarFilter(filter));
+}
+
+QString QtPlatform::ShowSave(const QString &fileName, const QString &filter, const QString &initDir)
+{
+    // The caller asks about overwriting itself.
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                        startPath(fileName, initDir), qtFilterFromBarFilter(filter),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+std::optional<qint32> QtPlatform::ShowColor(qint32 initial)
+{
+    const QColor c = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+    if (!c.isValid())
+        return std::nullopt;
+    return fromQColor(c);
+}
+
+void QtPlatform::DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QSize QtPlatform::ScreenSize() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->size() : QSize(1024, 768);
+    return QSize(pxToTwips(px.width()), pxToTwips(px.height()));
+}
+
+QStringList QtPlatform::Fonts() const
+{
+    return QFontDatabase::families();
+}
+
+double QtPlatform::Timer() const
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+QString QtPlatform::DateText() const
+{
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QString QtPlatform::TimeText() const
+{
+    // The short format with seconds: the long one carries a time zone.
+    QString fmt = QLocale().timeFormat(QLocale::ShortFormat);
+    if (!fmt.contains(QLatin1Char('s'))) {
+        const int m = fmt.lastIndexOf(QLatin1String("mm"));
+        if (m >= 0)
+            fmt.insert(m + 2, QLatin1String(":ss"));
+    }
+    return QLocale().toString(QTime::currentTime(), fmt);
+}
+
+void QtPlatform::ClearClipboard()
+{
+    if (QClipboard *cb = QGuiApplication::clipboard())
+        cb->clear();
+}
