@@ -14,6 +14,7 @@ class Platform;
 class Fso;
 class SettingsStore;
 class Zvuky;
+class frmZaklad;
 
 struct AppContext {
     AppContext();
@@ -34,6 +35,15 @@ struct AppContext {
     TVysledky vysledky;
     QString aktualniIdentita = QStringLiteral("Hlavni");
     QString otevrenySoubor; // the test file last opened
+
+    // The test clock's memory (engine/hodiny.h).
+    struct Hodiny {
+        double posledni = -1;
+        double posun = 0;
+    } hodiny;
+
+    // The main window, once it exists.
+    frmZaklad *zaklad = nullptr;
 
     // Hooks that windows connect when they exist.
     MoznostiHooks moznostiHooks;
