@@ -871,6 +871,11 @@ void frmZaklad::txtVysledek_Change()
 {
     ModPromenne &s = app().stav;
     QString text = txtVysledek->toPlainText();
+    // The box also reports changes of an input method's pre-edit text, which
+    // change nothing typed: only a real change of the text counts.
+    if (text == m_posledniText)
+        return;
+    m_posledniText = text;
     s.napsanyText = text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     s.napsanoNeco = !s.napsanyText.isEmpty();
     if (s.ignorovatVstup)

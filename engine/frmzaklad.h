@@ -250,6 +250,7 @@ private:
     Plocha m_plocha;
     bool m_vRozvrzeni = false;
     bool m_ukoncuje = false;
+    QString m_posledniText;     // the box's text at its last change
     bool m_konecZaznel = false; // the end sound has started in this test
     QActionGroup *m_skupinaPisma = nullptr;
 };

@@ -1,0 +1,689 @@
+// The main window's engine: the target display and its scroll rule, typing,
+// the clock and the ends of a test, reset and restart, font levels, layout
+// and the menu's rules. Driven with key events, a scripted clock and manual
+// timers on the offscreen platform.
+
+#include "testsupport.h"
+
+#include "engine/casovac.h"
+#include "engine/frmzaklad.h"
+#include "engine/hodiny.h"
+#include "engine/rozvrzeni.h"
+#include "engine/textblok.h"
+#include "settings/store.h"
+#include "shell/platform/codec.h"
+#include "shell/platform/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QtTest>
+
+namespace {
+
+// A text of `n` characters that ends in a full stop (no line end).
+QString prose(int n)
+{
+    const QString base = QString::fromUtf8("Žluťoučký kůň úpěl ďábelské ódy a pak se napil vody z potoka. ");
+    QString t;
+    while (t.size() < n)
+        t += base;
+    t.truncate(n - 1);
+    return t + QLatin1Char('.');
+}
+
+struct Fixture {
+    TestContext t;
+    frmZaklad w;
+    int clicks = 0;
+    int endSounds = 0;
+    int results = 0;
+    QList<double> endSoundAt;
+
+    explicit Fixture(const QString &text = prose(3000))
+    {
+        Casovac::setManual(true);
+        app().Options.Chyba = 20;
+        app().Options.Zastav = 6;
+        app().Options.Pismo = 1;
+        app().Options.ZvukKonecB = QStringLiteral("1");
+        w.zvukKlik = [this] { ++clicks; };
+        w.zvukKonec = [this] {
+            ++endSounds;
+            endSoundAt << casHodin() - app().stav.TestParameters.startHodin;
+        };
+        w.otevritVysledek = [this] { ++results; };
+        w.prikazMenu = [](const QString &) {};
+        writeBytes(t.programFolder() + "/cviceni/001 Test.txt", encodeCp1250(text));
+        w.resize(twipsToPx(15000), twipsToPx(10500));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+
+    ModPromenne &s() { return app().stav; }
+    ScriptedPlatform &p() { return t.platform(); }
+
+    // Prepares a free-copying test as the one-minute entry and the catalogue do.
+    void prepare(int minutes = 1, const QString &name = QStringLiteral("001 Test"))
+    {
+        app().stav.TestParameters.dobaTestu = static_cast<qint16>(minutes);
+        app().stav.TestParameters.ztrataZaChybu = app().Options.Chyba;
+        QVERIFY(w.spustitCviceni(name, nullptr));
+    }
+
+    // Types a text key by key, Czech letters included.
+    void type(const QString &text)
+    {
+        for (QChar c : text) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(w.txtVysledek, Qt::Key_Return);
+            else
+                QTest::sendKeyEvent(QTest::Click, w.txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // Advances the clock in steps, letting the clock timer tick at each.
+    void run(double seconds, double step = 0.01)
+    {
+        for (double done = 0; done < seconds - 1e-9; done += step) {
+            p().advance(step);
+            w.tmrCas->tick();
+        }
+    }
+};
+
+} // namespace
+
+class TstEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { vynulovatHodiny(); }
+
+    void wrapsAtWordBoundaries_data();
+    void wrapsAtWordBoundaries();
+    void scrollRuleStepsAtTheFurthestLength();
+    void readerRegularisesTheEnding_data();
+    void readerRegularisesTheEnding();
+    void comparisonTargetRepetition_data();
+    void comparisonTargetRepetition();
+    void unreadableExerciseStartsNoTest_data();
+    void unreadableExerciseStartsNoTest();
+    void catalogueStartShowsTheInstruction();
+    void firstKeystrokeStartsTheTest();
+    void crLfInTheTypedText();
+    void deadKeysComposeToOneKeystroke();
+    void pasteIsRefused();
+    void clockCaptions_data();
+    void clockCaptions();
+    void oneMinuteTestEnds();
+    void samplesNeverGoNegative();
+    void inactivityEndsTheTest();
+    void f5BeforeTheFirstKeystroke();
+    void f2RestartsAfterHalfAMinute();
+    void backspaceWithoutCorrections();
+    void escDoesNotEndTheTest();
+    void clockSurvivesMidnight();
+    void displayScrollsWhileTyping();
+    void minimumWindowSize();
+    void stripesFollowTheLevel();
+    void smallLevelAgainSavesNothing();
+    void menuRulesDuringATest();
+};
+
+void TstEngine::wrapsAtWordBoundaries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("chars");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("fits") << "abc def" << 10 << QStringList{"abc def"};
+    QTest::newRow("breaks after a space") << "abc def ghi" << 8 << QStringList{"abc def ", "ghi"};
+    QTest::newRow("a space just past the edge hangs") << "abcd efgh" << 4 << QStringList{"abcd ", "efgh"};
+    QTest::newRow("a long word is cut") << "abcdefghij" << 4 << QStringList{"abcd", "efgh", "ij"};
+    QTest::newRow("final line break leaves an empty line") << "ab\r\ncd\r\n" << 10 << QStringList{"ab", "cd", ""};
+}
+
+void TstEngine::wrapsAtWordBoundaries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, chars);
+    QFETCH(QStringList, lines);
+    QString plain = text;
+    plain.replace("\r\n", "\n");
+    QCOMPARE(zalomitText(plain.split('\n'), chars), lines);
+}
+
+void TstEngine::scrollRuleStepsAtTheFurthestLength()
+{
+    // 78 characters a line and a third of the area of 130 characters.
+    ModPromenne s;
+    Plocha p;
+    for (auto &k : p.kopie)
+        k.height = 30000;
+    p.doKlidu(240);
+    Miry m;
+    m.sirkaZnaku = 120;
+    m.sirkaKopie = 78 * 120;
+    m.vyskaZnaku = 240;
+    m.radek = 240;
+    m.vyskaZadani = 5 * 240; // 78 * 5 / 3 = 130
+    QList<int> steps;
+    auto typeTo = [&](int from, int to) {
+        for (int len = from; len <= to; ++len)
+            if (pravidloPosunu(s, p, len, m))
+                steps << len;
+    };
+    typeTo(1, 220);
+    QCOMPARE(s.znakuNaRadek, qint16(78));
+    QCOMPARE(s.tretinaPlochy, qint16(130));
+    QCOMPARE(steps, (QList<int>{125, 203}));
+    // Deleting and retyping does not step again.
+    steps.clear();
+    typeTo(190, 215);
+    for (int len = 215; len >= 100; --len)
+        if (pravidloPosunu(s, p, len, m))
+            steps << len;
+    typeTo(100, 220);
+    QVERIFY(steps.isEmpty());
+    // A text of 1000 twips or less never scrolls.
+    ModPromenne s2;
+    Plocha small;
+    small.kopie[0].height = 1000;
+    for (int len = 1; len < 400; ++len)
+        QVERIFY(!pravidloPosunu(s2, small, len, m));
+    QCOMPARE(s2.nejdelsiOpis, qint16(0));
+}
+
+void TstEngine::readerRegularisesTheEnding_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("ends in a space") << "Ahoj světe " << "Ahoj světe\r\n";
+    QTest::newRow("ends in a letter") << "Ahoj světe" << "Ahoj světe\r\n";
+    QTest::newRow("ends in a line feed") << "Ahoj\r\nsvěte\r\n" << "Ahoj\r\nsvěte\r\n";
+    QTest::newRow("ends in a bare line feed") << "Ahoj\n" << "Ahoj\n";
+}
+
+void TstEngine::readerRegularisesTheEnding()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, target);
+    Fixture f(file);
+    f.prepare();
+    QCOMPARE(f.s().zadaniCil, target.repeated(5));
+    QCOMPARE(f.w.lblZadani[1]->text(), target);
+    QCOMPARE(f.w.lblZadani[3]->text(), target);
+}
+
+void TstEngine::comparisonTargetRepetition_data()
+{
+    QTest::addColumn<int>("length"); // with the line end the reader adds
+    QTest::addColumn<int>("times");
+    QTest::newRow("a little under 5000") << 4990 << 5;
+    QTest::newRow("exactly 5000") << 5000 << 1;
+    QTest::newRow("a little over 5000") << 5010 << 3;
+    QTest::newRow("just under 10000") << 9990 << 3;
+    QTest::newRow("10000 and more") << 12000 << 1;
+}
+
+void TstEngine::comparisonTargetRepetition()
+{
+    QFETCH(int, length);
+    QFETCH(int, times);
+    Fixture f(prose(length - 2));
+    f.prepare();
+    QCOMPARE(f.s().zadaniCil.size(), qsizetype(length) * times);
+    // Copies 2 and 3 show only for a text taller than 2000 twips.
+    QVERIFY(f.w.plocha().kopie[0].height > 2000);
+    QVERIFY(f.w.lblZadani[2]->isVisible());
+}
+
+void TstEngine::unreadableExerciseStartsNoTest_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing") << "002 Nikde" << QByteArray();
+    QTest::newRow("empty") << "002 Prázdný" << QByteArray("");
+}
+
+void TstEngine::unreadableExerciseStartsNoTest()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    Fixture f;
+    f.prepare();
+    const QString before = f.s().zadaniCil;
+    if (!content.isNull())
+        writeBytes(f.t.programFolder() + "/cviceni/" + name + ".txt", content);
+    f.p().messages.clear();
+    app().stav.TestParameters.dobaTestu = 1;
+    QVERIFY(!f.w.spustitCviceni(name, nullptr));
+    QCOMPARE(f.p().messages.size(), 1);
+    QCOMPARE(f.p().messages[0].title, QString("Přerušení"));
+    QCOMPARE(f.p().messages[0].icon, MsgIcon::Error);
+    QVERIFY(f.p().messages[0].text.contains(name));
+    // The test prepared before stays as it was.
+    QCOMPARE(f.s().zadaniCil, before);
+    QCOMPARE(f.s().nazevTestu, QString("001 Test"));
+}
+
+void TstEngine::catalogueStartShowsTheInstruction()
+{
+    Fixture f;
+    app().Options.Chyba = 20;
+    f.prepare(1);
+    QCOMPARE(f.p().messages.size(), 1);
+    const ShownMessage &m = f.p().messages[0];
+    QCOMPARE(m.title, QString("Informace"));
+    QCOMPARE(m.icon, MsgIcon::Information);
+    QCOMPARE(m.text, QString("Snažte se co nejrychleji s co nejmenším počtem chyb opsat tento text '001 Test' po dobu 1 "
+                             "minut při ztrátě 20 úhozů za chybu. Pomocí klávesy F5 můžete kdykoli ukončit test. "
+                             "Klávesou F2 spustíte tento test znovu. Máte možnost mazat text. Kliknutím na OK spustíte "
+                             "test. Hodně štěstí!."));
+    QCOMPARE(f.w.windowTitle(), QString("Tastro - 001 Test"));
+    QCOMPARE(f.w.lblNazev->text(), QString("001 Test"));
+    QCOMPARE(f.w.lblDoba->text(), QString("1 min"));
+    QCOMPARE(f.w.lblZtrata->text(), QString("20"));
+    QCOMPARE(f.w.lblZahajeni->text(), QString("10:00:00   13.12.2026"));
+    QVERIFY(f.w.tmrCasik->Enabled());
+    QCOMPARE(f.s().rezim, QString("Cviceni"));
+    // A precision test names the other variant.
+    f.s().bezOprav = true;
+    f.prepare(1);
+    QVERIFY(f.p().messages.last().text.startsWith("Snažte se co nejrychleji s co nejmenším počtem chyb na přesnost"));
+    QVERIFY(f.p().messages.last().text.contains("nemáte možnost mazat při testu text, proto doporučuji psát pomale"));
+}
+
+void TstEngine::firstKeystrokeStartsTheTest()
+{
+    Fixture f;
+    f.prepare();
+    QVERIFY(!f.s().testZahajen);
+    f.p().setTimer(36000.4);
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_A);
+    QVERIFY(f.s().testZahajen);
+    QCOMPARE(f.s().TestParameters.zahajeni, 36000);
+    QCOMPARE(f.s().TestParameters.startHodin, f.s().TestParameters.zahajeni);
+    QVERIFY(f.w.tmrCas->Enabled());
+    QVERIFY(f.w.tmrVypnuti->Enabled());
+    QVERIFY(!f.w.tmrCasik->Enabled());
+    QCOMPARE(f.w.lblZahajeni->text(), QString("10:00:00   13.12.2026"));
+    QCOMPARE(f.clicks, 1);
+    QVERIFY(f.s().napsanoNeco);
+}
+
+void TstEngine::crLfInTheTypedText()
+{
+    Fixture f;
+    f.prepare();
+    f.type("ab");
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_Return);
+    f.type("c");
+    QCOMPARE(f.w.txtVysledek->toPlainText(), QString("ab\nc"));
+    QCOMPARE(f.w.textOpisu(), QString("ab\r\nc"));
+    QCOMPARE(f.clicks, 4);
+}
+
+void TstEngine::deadKeysComposeToOneKeystroke()
+{
+    Fixture f;
+    f.prepare();
+    // A dead háček alone changes nothing.
+    QKeyEvent dead(QEvent::KeyPress, Qt::Key_Dead_Caron, Qt::NoModifier, QString());
+    QApplication::sendEvent(f.w.txtVysledek, &dead);
+    QCOMPARE(f.clicks, 0);
+    QVERIFY(!f.s().testZahajen);
+    // The composed letter arrives as one key event...
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_T, Qt::NoModifier);
+    QKeyEvent composed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ť"));
+    QApplication::sendEvent(f.w.txtVysledek, &composed);
+    QCOMPARE(f.clicks, 2);
+    // ...or, through an input method, as a pre-edit followed by one commit.
+    QInputMethodEvent preedit(QStringLiteral("ˇ"), {});
+    QApplication::sendEvent(f.w.txtVysledek, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("ě"));
+    QApplication::sendEvent(f.w.txtVysledek, &commit);
+    QCOMPARE(f.w.textOpisu(), QString::fromUtf8("tťě"));
+    QCOMPARE(f.clicks, 3);
+}
+
+void TstEngine::pasteIsRefused()
+{
+    Fixture f;
+    f.prepare();
+    f.type("abc");
+    QApplication::clipboard()->setText(QStringLiteral("vložený text"));
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_Insert, Qt::ShiftModifier);
+    f.w.txtVysledek->paste();
+    QMimeData drop;
+    drop.setText(QStringLiteral("tažený text"));
+    QVERIFY(!f.w.txtVysledek->canPaste());
+    QCOMPARE(f.w.textOpisu(), QString("abc"));
+    // The user's clipboard is left alone, also by the clock.
+    f.run(3);
+    QCOMPARE(QApplication::clipboard()->text(), QString("vložený text"));
+    QCOMPARE(f.p().clipboardClears, 0);
+}
+
+void TstEngine::clockCaptions_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("secs");
+    QTest::newRow("9 s") << 9.0 << "00" << "09";
+    QTest::newRow("65 s") << 65.0 << "01" << "05";
+    QTest::newRow("119 s") << 119.0 << "01" << "59";
+}
+
+void TstEngine::clockCaptions()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, minutes);
+    QFETCH(QString, secs);
+    Fixture f;
+    f.prepare(3);
+    f.type("a");
+    f.run(seconds + 0.02, 0.05);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(f.w.lblMinuta[i]->text(), minutes);
+        QCOMPARE(f.w.lblSekunda[i]->text(), secs);
+    }
+    // The bar has grown in proportion.
+    const double expected = f.w.lblKonecna->width() * seconds / 180.0;
+    QVERIFY(qAbs(f.w.lblZacatek->width() - expected) < 3);
+}
+
+void TstEngine::oneMinuteTestEnds()
+{
+    Fixture f;
+    f.prepare(1);
+    f.type("Žluťoučký");
+    f.run(59.5);
+    QCOMPARE(f.results, 0);
+    QCOMPARE(f.w.lblSekunda[0]->text(), QString("59"));
+    QCOMPARE(f.endSounds, 1);
+    QVERIFY(f.endSoundAt[0] > 54.0 && f.endSoundAt[0] < 55.0);
+    f.run(1.0);
+    QCOMPARE(f.results, 1);
+    QCOMPARE(f.endSounds, 1);
+    QCOMPARE(f.w.lblZacatek->width(), f.w.lblKonecna->width());
+    QVERIFY(!f.w.txtVysledek->isEnabled());
+    QVERIFY(!f.w.tmrCas->Enabled());
+    QVERIFY(!f.w.tmrVypnuti->Enabled());
+    QCOMPARE(f.s().TestParameters.ukonceni - f.s().TestParameters.zahajeni, 60);
+    // Twelve samples of five seconds, labelled as such, none in the error list.
+    QCOMPARE(f.s().pocetVzorku, qint16(11));
+    QCOMPARE(f.s().popisyRychlosti[2].toString(), QString("15 sec"));
+    QCOMPARE(f.s().uhozyVIntervalu[0].toInt(), 9);
+    QVERIFY(!f.s().chybyVIntervalu[0].isValid());
+    // Without the switch no end sound.
+    Fixture quiet;
+    app().Options.ZvukKonecB = QStringLiteral("0");
+    quiet.prepare(1);
+    quiet.type("a");
+    quiet.run(61);
+    QCOMPARE(quiet.endSounds, 0);
+    QCOMPARE(quiet.results, 1);
+}
+
+void TstEngine::samplesNeverGoNegative()
+{
+    Fixture f;
+    f.prepare(1);
+    f.type("abcdefghij");
+    f.run(5.05);
+    QCOMPARE(f.s().pocetVzorku, qint16(1));
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(f.w.txtVysledek, Qt::Key_Backspace);
+    f.run(5.05);
+    QCOMPARE(f.s().pocetVzorku, qint16(2));
+    QCOMPARE(f.s().uhozyVIntervalu[1].toInt(), 0);
+    QCOMPARE(f.s().delkaPriVzorku, qint16(4));
+}
+
+void TstEngine::inactivityEndsTheTest()
+{
+    Fixture f;
+    app().Options.Zastav = 6;
+    f.prepare(5);
+    f.type("abc");
+    for (int i = 0; i < 5; ++i) {
+        f.run(1.0, 0.25);
+        f.w.tmrVypnuti->tick();
+    }
+    f.type("d"); // a keystroke starts the count again
+    for (int i = 0; i < 5; ++i) {
+        f.run(1.0, 0.25);
+        f.w.tmrVypnuti->tick();
+    }
+    QCOMPARE(f.results, 0);
+    f.run(1.0, 0.25);
+    f.w.tmrVypnuti->tick();
+    QCOMPARE(f.results, 1);
+    QCOMPARE(f.s().TestParameters.ukonceni, celeSekundy(casHodin()));
+}
+
+void TstEngine::f5BeforeTheFirstKeystroke()
+{
+    Fixture f;
+    f.prepare();
+    QVERIFY(f.w.miVyhodnoceniTestu->isEnabled());
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_F5);
+    QCOMPARE(f.results, 1);
+    QVERIFY(!f.s().testZahajen);
+    QCOMPARE(f.s().TestParameters.zahajeni, 0);
+}
+
+void TstEngine::f2RestartsAfterHalfAMinute()
+{
+    Fixture f;
+    f.prepare(1);
+    f.type("Kamenný most");
+    f.run(30.0, 0.05);
+    QCOMPARE(f.w.lblSekunda[0]->text(), QString("30"));
+    f.s().zadaniCil += "garbage";
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_F2);
+    QCOMPARE(f.w.txtVysledek->toPlainText(), QString());
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(f.w.lblMinuta[i]->text(), QString("00"));
+        QCOMPARE(f.w.lblSekunda[i]->text(), QString("00"));
+    }
+    QCOMPARE(f.w.lblZacatek->width(), twipsToPx(15));
+    QVERIFY(!f.w.tmrCas->Enabled());
+    QVERIFY(!f.w.tmrVypnuti->Enabled());
+    QVERIFY(f.w.tmrCasik->Enabled());
+    QVERIFY(!f.s().testZahajen);
+    QCOMPARE(f.s().zadaniCil, prose(3000).append("\r\n").repeated(5)); // read again
+    QCOMPARE(f.results, 0);
+    // The next keystroke starts a new test with a fresh start time.
+    f.run(2.0, 0.5);
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_B);
+    QVERIFY(f.s().testZahajen);
+    QCOMPARE(f.s().TestParameters.zahajeni, celeSekundy(casHodin()));
+    QCOMPARE(f.s().pocetVzorku, qint16(0));
+    // F2 without a prepared test does nothing.
+    Fixture idle;
+    QTest::keyClick(idle.w.txtVysledek, Qt::Key_F2);
+    QVERIFY(!idle.w.tmrCasik->Enabled());
+}
+
+void TstEngine::backspaceWithoutCorrections()
+{
+    Fixture f;
+    f.s().bezOprav = true;
+    f.prepare();
+    f.type("abc");
+    QCOMPARE(f.clicks, 3);
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_Backspace);
+    QCOMPARE(f.w.textOpisu(), QString("abc"));
+    QCOMPARE(f.clicks, 5);
+    QCOMPARE(f.s().nejdelsiOpis, qint16(4));
+    // With corrections allowed Backspace deletes.
+    f.s().bezOprav = false;
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_Backspace);
+    QCOMPARE(f.w.textOpisu(), QString("ab"));
+}
+
+void TstEngine::escDoesNotEndTheTest()
+{
+    Fixture f;
+    f.prepare();
+    f.type("abc");
+    QTest::keyClick(f.w.txtVysledek, Qt::Key_Escape);
+    QCOMPARE(f.results, 0);
+    QVERIFY(f.w.tmrCas->Enabled());
+    QCOMPARE(f.w.textOpisu(), QString("abc"));
+}
+
+void TstEngine::clockSurvivesMidnight()
+{
+    Fixture f;
+    f.p().setTimer(86400 - 20);
+    f.prepare(1);
+    f.type("půlnoc");
+    f.run(30.5);
+    QVERIFY(qAbs(f.w.lblSekunda[0]->text().toInt() - 30) <= 1);
+    QCOMPARE(f.w.lblMinuta[0]->text(), QString("00"));
+    QVERIFY(f.p().Timer() < 20);
+    f.run(31.0);
+    QCOMPARE(f.results, 1);
+    QCOMPARE(f.s().TestParameters.ukonceni - f.s().TestParameters.zahajeni, 60);
+}
+
+void TstEngine::displayScrollsWhileTyping()
+{
+    Fixture f;
+    f.prepare();
+    const Miry m = f.w.miry();
+    QCOMPARE(m.sirkaZnaku, 120);
+    QCOMPARE(m.radek, 240);
+    QCOMPARE(f.w.plocha().kopie[0].top, 240);
+    QVERIFY(f.s().tretinaPlochy == 0);
+    const QString text = prose(3000);
+    int steps = 0;
+    for (int i = 0; i < 900; ++i) {
+        f.type(text.mid(i, 1));
+        if (f.w.tmrPosun1->Enabled()) {
+            ++steps;
+            while (f.w.tmrPosun1->Enabled())
+                f.w.tmrPosun1->tick();
+        }
+    }
+    QVERIFY(f.s().znakuNaRadek > 0);
+    QVERIFY(f.s().tretinaPlochy > 0);
+    QVERIFY(f.s().tretinaPlochy < 700);
+    const int expected = 1 + (900 + 5 - f.s().tretinaPlochy) / f.s().znakuNaRadek;
+    QCOMPARE(steps, expected);
+    // The counter moves on znakuNaRadek - 1 characters after each step.
+    const int last = f.s().tretinaPlochy - 5 + (expected - 1) * f.s().znakuNaRadek;
+    QCOMPARE(f.s().posunuto, qint16(900 >= last + f.s().znakuNaRadek - 1 ? expected : expected - 1));
+    // Each step moves the plane up by 225 twips at level 1; a re-base every two.
+    // Each step moves the plane up by 225 twips at level 1; every third step
+    // re-bases it first, so it rests one or two steps up.
+    QCOMPARE(frmZaklad::horni(f.w.PicPozadi), expected % 2 ? -225 : -450);
+    QVERIFY(f.w.PicPozadi->y() < 0);
+    // The reset puts everything back to rest.
+    f.w.Vymazat();
+    QCOMPARE(f.w.PicPozadi->y(), 0);
+    QCOMPARE(f.w.plocha().kopie[0].top, 240);
+    QCOMPARE(f.s().posunuto, qint16(0));
+    QCOMPARE(f.s().nejdelsiOpis, qint16(0));
+}
+
+void TstEngine::minimumWindowSize()
+{
+    Fixture f;
+    f.w.resize(twipsToPx(8000), twipsToPx(5000));
+    QCOMPARE(f.w.width(), twipsToPx(9400));
+    QCOMPARE(f.w.height(), twipsToPx(6500));
+    // The bands follow the size.
+    f.w.resize(twipsToPx(12000), twipsToPx(9000));
+    const int W = f.w.sirkaOkna(), H = f.w.vyskaOkna();
+    // Twips are kept to the pixel.
+    QCOMPARE(f.w.picZadani->width(), twipsToPx(W - 240));
+    QCOMPARE(f.w.picZadani->height(), twipsToPx(H / 2 - 1365));
+    QCOMPARE(f.w.Picture1->y(), twipsToPx(H / 2 + 345));
+    QCOMPARE(f.w.txtVysledek->width(), twipsToPx(W - 240 - 720));
+    QCOMPARE(f.w.lblKonecna->width(), twipsToPx(W - 240));
+}
+
+void TstEngine::stripesFollowTheLevel()
+{
+    Fixture f;
+    f.prepare();
+    auto snapshot = [&] {
+        QList<QRect> r;
+        for (int i = 1; i <= 10; ++i)
+            r << f.w.lblLinka[i]->geometry() << f.w.lbllinka1[i]->geometry();
+        return r;
+    };
+    const QList<QRect> designed = snapshot();
+    const int linka10 = frmZaklad::horni(f.w.lblLinka[10]);
+    f.w.miVelke->trigger();
+    QCOMPARE(app().Options.Pismo, qint16(3));
+    QCOMPARE(frmZaklad::horni(f.w.lblLinka[10]), linka10 + 540);
+    for (int i = 1; i <= 10; ++i)
+        QCOMPARE(frmZaklad::vyska(f.w.lbllinka1[i]), 270);
+    QVERIFY(f.w.miVelke->isChecked());
+    QCOMPARE(app().store->GetSetting(kAppName, kSectionMoznosti, "Pismo"), QString("3"));
+    QCOMPARE(f.w.plocha().kopie[0].top, 270);
+    QCOMPARE(f.w.txtVysledek->font().pointSize(), 12);
+    QCOMPARE(frmZaklad::sirka(f.w.Shape1), 165);
+    f.w.miMale->trigger();
+    QCOMPARE(snapshot(), designed);
+    QCOMPARE(app().store->GetSetting(kAppName, kSectionMoznosti, "Pismo"), QString("1"));
+    QCOMPARE(f.w.plocha().kopie[0].top, 240);
+}
+
+void TstEngine::smallLevelAgainSavesNothing()
+{
+    Fixture f;
+    f.w.miMale->trigger();
+    QCOMPARE(app().store->GetSetting(kAppName, kSectionMoznosti, "Pismo", "none"), QString("none"));
+    QCOMPARE(f.w.lblRadek[0]->font().pointSize(), 10);
+    QCOMPARE(f.w.lblVelikostPisma->font().pointSize(), 10);
+    QCOMPARE(frmZaklad::leva(f.w.Shape1), 1080);
+    QCOMPARE(frmZaklad::sirka(f.w.Shape1), 135);
+}
+
+void TstEngine::menuRulesDuringATest()
+{
+    Fixture f;
+    f.prepare();
+    f.w.mnuSoubor_Click();
+    f.w.mnuZobrazit_Click();
+    QVERIFY(f.w.miKonec->isEnabled());
+    QVERIFY(!f.w.miOdhlasitIdentitu->isEnabled());
+    QVERIFY(!f.w.miUzivatel->isEnabled());
+    QVERIFY(!f.w.miVyhodnoceniTestu->isEnabled());
+    QVERIFY(f.w.miPismo->menuAction()->isEnabled());
+    f.type("a");
+    for (auto click : {&frmZaklad::mnuSoubor_Click, &frmZaklad::mnuTest_Click, &frmZaklad::muZacatecnik_Click,
+                       &frmZaklad::mnuZobrazit_Click, &frmZaklad::mnuNastroji_Click, &frmZaklad::mnuNapoveda_Click})
+        (f.w.*click)();
+    for (QAction *a : {f.w.miOtevrit, f.w.miSlozka, f.w.miIdentity->menuAction(), f.w.miPrepnoutIdentitu, f.w.miKonec,
+                       f.w.mi1Test, f.w.miVyuka, f.w.miProcvicovani, f.w.miKlavesnice, f.w.miMoznosti, f.w.miAplikace})
+        QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    QVERIFY(f.w.miVyhodnoceniTestu->isEnabled());
+    QVERIFY(!f.w.miPismo->menuAction()->isEnabled());
+    QVERIFY(f.w.miObsah->isEnabled());
+    // The log-out entry follows the identity, test or not.
+    app().aktualniIdentita = "Karel";
+    f.w.mnuSoubor_Click();
+    QVERIFY(f.w.miOdhlasitIdentitu->isEnabled());
+    QVERIFY(!f.w.miKonec->isEnabled());
+    // Opening the menu for real runs the same rules.
+    f.w.UkoncitTest();
+    f.w.mnuSoubor->popup(QPoint(0, 0));
+    QVERIFY(f.w.miKonec->isEnabled());
+    f.w.mnuSoubor->hide();
+}
+
+QTEST_MAIN(TstEngine)
+#include "tst_engine.moc"
