@@ -393,10 +393,10 @@ void frmZaklad::vytvoritMenu()
 
 void frmZaklad::pripojitCasovace()
 {
-    // The clock works on clock differences, so it need not fire at the
-    // platform's fastest rate: 10 ms keeps the captions exact to the eye at a
-    // small fraction of the wake-ups.
-    tmrCas = new Casovac(QStringLiteral("tmrCas"), 10, this);
+    // The clock updates at the first tick more than a second after the last
+    // update, so the tick rate sets how late each update comes and how far the
+    // end of a test drifts: it ticks every millisecond.
+    tmrCas = new Casovac(QStringLiteral("tmrCas"), 1, this);
     tmrCasik = new Casovac(QStringLiteral("tmrCasik"), 980, this);
     tmrVypnuti = new Casovac(QStringLiteral("tmrVypnuti"), 1000, this);
     tmrLimit = new Casovac(QStringLiteral("tmrLimit"), 50, this);

@@ -87,7 +87,7 @@ struct Fixture {
     }
 
     // Advances the clock in steps, letting the clock timer tick at each.
-    void run(double seconds, double step = 0.01)
+    void run(double seconds, double step = 0.002)
     {
         for (double done = 0; done < seconds - 1e-9; done += step) {
             p().advance(step);
