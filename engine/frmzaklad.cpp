@@ -5,6 +5,7 @@
 #include "settings/options.h"
 #include "settings/store.h"
 #include "shell/context.h"
+#include "shell/nacteni.h"
 #include "shell/platform/colors.h"
 #include "shell/platform/fso.h"
 #include "shell/platform/platform.h"
@@ -1123,7 +1124,7 @@ void frmZaklad::poVyhodnoceni()
 
 void frmZaklad::Form_Load()
 {
-    txtVysledek->hide();
+    nacistHlavniOkno(*this);
 }
 
 void frmZaklad::closeEvent(QCloseEvent *event)

@@ -35,6 +35,8 @@ struct AppContext {
     TVysledky vysledky;
     QString aktualniIdentita = QStringLiteral("Hlavni");
     QString otevrenySoubor; // the test file last opened
+    // The preview window shows a practice text rather than an exercise.
+    bool nahledProcvicovani = false;
 
     // The test clock's memory (engine/hodiny.h).
     struct Hodiny {

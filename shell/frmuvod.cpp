@@ -1,0 +1,21 @@
+#include "frmuvod.h"
+
+#include "engine/frmzaklad.h"
+#include "shell/obrazky.h"
+#include "shell/platform/colors.h"
+#include "shell/platform/twips.h"
+
+frmUvod::frmUvod(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmUvod"));
+    setFixedSize(twipsSize(6060, 3810));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(systemColor(7)));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Picture1 = new Obrazek(kreslitUvod, this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    frmZaklad::umistit(Picture1, 30, 30, 6000, 3750);
+}

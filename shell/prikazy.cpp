@@ -1,0 +1,24 @@
+#include "prikazy.h"
+
+#include "engine/frmzaklad.h"
+#include "shell/frmaplikace.h"
+#include "sources/frmtest.h"
+
+void pripojitPrikazy(frmZaklad &w)
+{
+    w.prikazMenu = [&w](const QString &prikaz) { vykonatPrikaz(w, prikaz); };
+    w.priUkonceni = [&w] { ukoncitProgram(w); };
+}
+
+void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
+{
+    if (prikaz == QLatin1String("frmTest"))
+        frmTest::ukazat(&w);
+    else if (prikaz == QLatin1String("miAplikace"))
+        frmAplikace::ukazat(&w);
+}
+
+void ukoncitProgram(frmZaklad &w)
+{
+    frmAplikace::ukazat(&w);
+}

@@ -1,0 +1,67 @@
+#include "start.h"
+
+#include "engine/frmzaklad.h"
+#include "engine/rozvrzeni.h"
+#include "shell/context.h"
+#include "shell/frmuvod.h"
+#include "shell/okna.h"
+#include "shell/platform/platform.h"
+
+#include <QThread>
+
+double uplynuloOd(double od, double ted)
+{
+    double d = ted - od;
+    if (d < 0)
+        d += 86400.0;
+    return d;
+}
+
+QString zpravaChybiPismo()
+{
+    return QStringLiteral("Typ písma 'Courier New CE' nebyl nalezen, proto nemohu pokračovat.");
+}
+
+bool kontrolaPisma()
+{
+    const QString rodina = rodinaPismaTextu(app().platform->Fonts());
+    if (rodina.isEmpty()) {
+        app().platform->MsgBox(zpravaChybiPismo(), MsgIcon::Error, QStringLiteral("Přerušení"));
+        return false;
+    }
+    nastavitRodinuPismaTextu(rodina);
+    return true;
+}
+
+void cekatNaUvod(double zacatek, const std::function<void()> &pauza)
+{
+    Platform &p = *app().platform;
+    while (uplynuloOd(zacatek, p.Timer()) < kMinimumUvodu) {
+        p.DoEvents();
+        if (pauza)
+            pauza();
+    }
+}
+
+std::unique_ptr<frmZaklad> spustitProgram(const std::function<void()> &pauza)
+{
+    Platform &p = *app().platform;
+    // The file-system service lives in the application context from the start.
+    frmUvod uvod;
+    vycentrovat(&uvod);
+    if (!kontrolaPisma())
+        return nullptr;
+    const double zacatek = p.Timer();
+    uvod.show();
+    p.DoEvents();
+
+    // The main window is laid out in the text font, so it is made only now.
+    auto zaklad = std::make_unique<frmZaklad>();
+    zaklad->Form_Load();
+
+    cekatNaUvod(zacatek, pauza ? pauza : [] { QThread::msleep(15); });
+    uvod.close();
+    zaklad->setWindowTitle(QStringLiteral("Tastro"));
+    zaklad->showMaximized();
+    return zaklad;
+}

@@ -1,0 +1,99 @@
+#include "frmukaz.h"
+
+#include "engine/frmzaklad.h"
+#include "engine/rozvrzeni.h"
+#include "shell/context.h"
+#include "shell/okna.h"
+#include "shell/platform/fso.h"
+#include "shell/platform/platform.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kSirka = 8370;
+constexpr int kVyska = 6975;
+} // namespace
+
+frmUkaz::frmUkaz(const QString &nazev, QWidget *parent)
+    : QDialog(parent)
+    , m_nazev(nazev)
+{
+    setObjectName(QStringLiteral("frmUkaz"));
+    setWindowTitle(QStringLiteral("Test"));
+    pripravitDialog(this, kSirka, kVyska);
+
+    Label1 = new QLabel(QStringLiteral("Název:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    frmZaklad::umistit(Label1, 120, 120, 720, 255);
+    lblNazev = new QLabel(this);
+    lblNazev->setObjectName(QStringLiteral("lblNazev"));
+    lblNazev->setTextFormat(Qt::PlainText);
+    QFont tucne = lblNazev->font();
+    tucne.setBold(true);
+    lblNazev->setFont(tucne);
+    frmZaklad::umistit(lblNazev, 900, 120, 7350, 255);
+
+    txtUkaz = new QPlainTextEdit(this);
+    txtUkaz->setObjectName(QStringLiteral("txtUkaz"));
+    txtUkaz->setReadOnly(true);
+    txtUkaz->setUndoRedoEnabled(false);
+    txtUkaz->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtUkaz->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtUkaz->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont pismo = pismoTextu(9);
+    pismo.setBold(false);
+    txtUkaz->setFont(pismo);
+    frmZaklad::umistit(txtUkaz, 120, 480, 8130, 5775);
+
+    cmdZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
+    cmdZavrit->setDefault(true);
+    frmZaklad::umistit(cmdZavrit, 6810, 6405, 1440, 420);
+    connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString frmUkaz::cesta() const
+{
+    if (app().nahledProcvicovani)
+        return app().fso->AppPath() + QStringLiteral("\\Procvicovani\\") + m_nazev + QStringLiteral(".vyu");
+    return app().fso->AppPath() + QStringLiteral("\\cviceni\\") + m_nazev + QStringLiteral(".txt");
+}
+
+bool frmUkaz::Form_Load()
+{
+    lblNazev->setText(m_nazev);
+    const std::optional<QString> text = app().fso->readAllText(cesta());
+    if (!text) {
+        // The list was filled earlier; the file may have gone since.
+        app().platform->MsgBox(
+            QStringLiteral("Text \"%1\" nelze zobrazit: soubor neexistuje nebo jej nelze přečíst.").arg(m_nazev),
+            MsgIcon::Error, QStringLiteral("Přerušení"));
+        return false;
+    }
+    // The box shows the line breaks; it holds bare line feeds.
+    QString t = *text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    txtUkaz->setPlainText(t);
+    txtUkaz->setPlaceholderText(t.isEmpty() ? QStringLiteral("(Soubor je prázdný.)") : QString());
+    return true;
+}
+
+void frmUkaz::done(int result)
+{
+    app().nahledProcvicovani = false;
+    QDialog::done(result);
+}
+
+void frmUkaz::ukazat(const QString &nazev, QWidget *parent)
+{
+    frmUkaz dlg(nazev, parent);
+    if (!dlg.Form_Load()) {
+        app().nahledProcvicovani = false;
+        return;
+    }
+    vycentrovat(&dlg);
+    dlg.exec();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The read-only preview of an exercise text, or of a practice text when
+// app().nahledProcvicovani is set.
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmUkaz : public QDialog {
+    Q_OBJECT
+public:
+    frmUkaz(const QString &nazev, QWidget *parent = nullptr);
+
+    // Reads the text into the box. A file that has vanished or cannot be read
+    // gives an error message and false; an empty one is shown as empty.
+    bool Form_Load();
+    // The file shown: an exercise, or a practice text while previewing one.
+    QString cesta() const;
+
+    QLabel *Label1 = nullptr;
+    QLabel *lblNazev = nullptr;
+    QPlainTextEdit *txtUkaz = nullptr;
+    QPushButton *cmdZavrit = nullptr;
+
+    // Opens the preview of `nazev` modally, centred on the screen; nothing when
+    // the file cannot be read. nahledProcvicovani is false afterwards.
+    static void ukazat(const QString &nazev, QWidget *parent);
+
+public slots:
+    void done(int result) override;
+
+private:
+    QString m_nazev;
+};
