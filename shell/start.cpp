@@ -7,6 +7,8 @@
 #include "shell/okna.h"
 #include "shell/platform/platform.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 
 double uplynuloOd(double od, double ted)
@@ -62,6 +64,9 @@ std::unique_ptr<frmZaklad> spustitProgram(const std::function<void()> &pauza)
     cekatNaUvod(zacatek, pauza ? pauza : [] { QThread::msleep(15); });
     uvod.close();
     zaklad->setWindowTitle(QStringLiteral("Tastro"));
+    // Without a window manager to maximise it, the window still fills the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        zaklad->setGeometry(screen->availableGeometry());
     zaklad->showMaximized();
     return zaklad;
 }

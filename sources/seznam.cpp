@@ -2,7 +2,9 @@
 
 #include "shell/platform/fso.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -42,9 +44,13 @@ QStringList SeznamSouboru(const QString &folder, const QString &pattern)
     for (const QString &name : dir.entryList(QDir::Files | QDir::Readable))
         if (rx.match(name).hasMatch())
             names << name;
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b; // a stable order for names that differ only in case
+    // The user's language orders the names (in Czech "č" follows "c"), letter
+    // case aside; names that differ only in case keep a fixed order.
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
+        const int c = collator.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
     });
     return names;
 }

@@ -1,0 +1,436 @@
+// The application shell: the font check, the splash and its minimum time, the
+// main window's load with the options applied to it, the about window, the
+// menu command dispatcher and shutdown. Run with a scripted platform and clock.
+
+#include "testsupport.h"
+
+#include "modalni.h"
+
+#include "engine/casovac.h"
+#include "engine/frmzaklad.h"
+#include "engine/rozvrzeni.h"
+#include "engine/textblok.h"
+#include "settings/store.h"
+#include "shell/frmaplikace.h"
+#include "shell/frmuvod.h"
+#include "shell/okna.h"
+#include "shell/platform/colors.h"
+#include "shell/platform/twips.h"
+#include "shell/prikazy.h"
+#include "shell/start.h"
+#include "sources/frmtest.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+bool uvodViditelny()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmUvod *>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+SettingsStore::Content obsahUloziste()
+{
+    return SettingsStore::parse(readBytes(app().store->fileFor(kAppName)));
+}
+
+QString hodnota(const QString &sekce, const QString &klic)
+{
+    return app().store->GetSetting(kAppName, sekce, klic, QStringLiteral("<chybí>"));
+}
+
+} // namespace
+
+class TstShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Casovac::setManual(true);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void kontrolaPisma_data();
+    void kontrolaPisma();
+    void cekaniNaUvod_data();
+    void cekaniNaUvod();
+    void startBezPismaSkonci();
+    void startUkazeUvodAHlavniOkno();
+    void pomalyStartNeprodluzujeUvod();
+    void uvodMaRozmeryAPozadi();
+    void prvniNacteniHlavnihoOkna();
+    void nacteniPouzijeMoznosti_data();
+    void nacteniPouzijeMoznosti();
+    void oknoOAplikaci();
+    void ukonceniUkazeOAplikaci_data();
+    void ukonceniUkazeOAplikaci();
+    void prikazyMenu_data();
+    void prikazyMenu();
+};
+
+// --- the font check -------------------------------------------------------------------
+
+void TstShell::kontrolaPisma_data()
+{
+    QTest::addColumn<QStringList>("pisma");
+    QTest::addColumn<QString>("rodina"); // "" = the check fails
+
+    QTest::newRow("Courier New CE first") << QStringList{"Liberation Mono", "Courier New", "Courier New CE"}
+                                          << "Courier New CE";
+    QTest::newRow("Courier New") << QStringList{"DejaVu Sans", "Courier New"} << "Courier New";
+    QTest::newRow("Liberation Mono stands in") << QStringList{"DejaVu Sans Mono", "Liberation Mono"}
+                                               << "Liberation Mono";
+    QTest::newRow("names must match exactly") << QStringList{"courier new", "Courier New CE Bold", "Liberation Sans"}
+                                              << "";
+    QTest::newRow("no fonts at all") << QStringList{} << "";
+}
+
+void TstShell::kontrolaPisma()
+{
+    QFETCH(QStringList, pisma);
+    QFETCH(QString, rodina);
+    TestContext t;
+    t.platform().fonts = pisma;
+    nastavitRodinuPismaTextu(QStringLiteral("Liberation Mono"));
+    const bool ok = ::kontrolaPisma();
+    QCOMPARE(ok, !rodina.isEmpty());
+    if (ok) {
+        QVERIFY(t.platform().messages.isEmpty());
+        QCOMPARE(pismoTextu(10).family(), rodina);
+    } else {
+        QCOMPARE(t.platform().messages.size(), 1);
+        const ShownMessage &m = t.platform().messages.first();
+        QCOMPARE(m.text, QString::fromUtf8("Typ písma 'Courier New CE' nebyl nalezen, proto nemohu pokračovat."));
+        QCOMPARE(m.icon, MsgIcon::Error);
+        QCOMPARE(m.title, QString::fromUtf8("Přerušení"));
+    }
+    nastavitRodinuPismaTextu(QStringLiteral("Liberation Mono"));
+}
+
+// --- the splash ---------------------------------------------------------------------------
+
+void TstShell::cekaniNaUvod_data()
+{
+    QTest::addColumn<double>("zacatek");
+    QTest::addColumn<double>("nacitani"); // seconds the load took
+    QTest::addColumn<double>("krok");     // clock step per pause
+    QTest::addColumn<int>("pauzy");
+
+    QTest::newRow("quick load waits for 3 s") << 36000.0 << 0.4 << 0.25 << 11; // 0.4 + 11 * 0.25 = 3.15
+    QTest::newRow("exactly 3 s") << 36000.0 << 0.0 << 0.5 << 6;
+    QTest::newRow("load of 5 s: no further wait") << 36000.0 << 5.0 << 0.25 << 0;
+    QTest::newRow("load of exactly 3 s") << 36000.0 << 3.0 << 0.25 << 0;
+    QTest::newRow("over midnight") << 86399.0 << 0.5 << 0.25 << 10;
+    QTest::newRow("load ends after midnight") << 86398.0 << 4.0 << 0.25 << 0;
+}
+
+void TstShell::cekaniNaUvod()
+{
+    QFETCH(double, zacatek);
+    QFETCH(double, nacitani);
+    QFETCH(double, krok);
+    QFETCH(int, pauzy);
+    TestContext t;
+    t.platform().processQtEvents = false;
+    t.platform().setTimer(zacatek);
+    t.platform().advance(nacitani);
+    int pocet = 0;
+    cekatNaUvod(zacatek, [&] {
+        ++pocet;
+        t.platform().advance(krok);
+        if (pocet > 1000)
+            t.platform().setTimer(zacatek + 3.0); // a wait gone wrong must not hang the suite
+    });
+    QCOMPARE(pocet, pauzy);
+    // Window events ran at every look at the clock that found time left.
+    QCOMPARE(t.platform().doEventsCalls, pauzy);
+}
+
+void TstShell::startBezPismaSkonci()
+{
+    TestContext t;
+    t.platform().fonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono")};
+    const std::unique_ptr<frmZaklad> w = spustitProgram([&] { t.platform().advance(0.25); });
+    QVERIFY(!w);
+    QVERIFY(!app().zaklad);
+    QCOMPARE(t.platform().messageTexts(),
+             QStringList{QString::fromUtf8("Typ písma 'Courier New CE' nebyl nalezen, proto nemohu pokračovat.")});
+    // Nothing was written to the store and no window stays open.
+    QVERIFY(!QFile::exists(app().store->fileFor(kAppName)));
+    QVERIFY(!uvodViditelny());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TstShell::startUkazeUvodAHlavniOkno()
+{
+    TestContext t;
+    const double zacatek = t.platform().now;
+    int pauzy = 0;
+    bool uvodBehemCekani = true, oknoSkryte = true;
+    const std::unique_ptr<frmZaklad> w = spustitProgram([&] {
+        ++pauzy;
+        uvodBehemCekani = uvodBehemCekani && uvodViditelny();
+        oknoSkryte = oknoSkryte && app().zaklad && !app().zaklad->isVisible();
+        t.platform().advance(0.25);
+    });
+    QVERIFY(w);
+    QCOMPARE(app().zaklad, w.get());
+    QCOMPARE(pauzy, 12);
+    QVERIFY(uvodBehemCekani);
+    QVERIFY(oknoSkryte);
+    QVERIFY(uplynuloOd(zacatek, t.platform().now) >= kMinimumUvodu);
+    QVERIFY(!uvodViditelny());
+    QVERIFY(w->isVisible());
+    QVERIFY(w->windowState() & Qt::WindowMaximized);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tastro"));
+    // The load ran: the main identity exists and the options are in.
+    QCOMPARE(hodnota(kSectionUzivatele, QStringLiteral("Hlavni")), QString());
+    QCOMPARE(app().Options.Chyba, qint16(20));
+}
+
+void TstShell::pomalyStartNeprodluzujeUvod()
+{
+    TestContext t;
+    const double zacatek = t.platform().now;
+    // The load takes 5 seconds: the clock moves while the splash is painted.
+    QTimer::singleShot(0, [&] { t.platform().advance(5.0); });
+    int pauzy = 0;
+    const std::unique_ptr<frmZaklad> w = spustitProgram([&] {
+        ++pauzy;
+        t.platform().advance(0.25);
+    });
+    QVERIFY(w);
+    QCOMPARE(pauzy, 0);
+    QCOMPARE(uplynuloOd(zacatek, t.platform().now), 5.0);
+    QVERIFY(!uvodViditelny());
+    QVERIFY(w->isVisible());
+}
+
+void TstShell::uvodMaRozmeryAPozadi()
+{
+    TestContext t;
+    frmUvod uvod;
+    vycentrovat(&uvod);
+    QCOMPARE(uvod.size(), twipsSize(6060, 3810));
+    QCOMPARE(uvod.Picture1->geometry(), twipsRect(30, 30, 6000, 3750));
+    QVERIFY(uvod.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(uvod.palette().color(QPalette::Window), toQColor(systemColor(7)));
+    const QSize screen = t.platform().ScreenSize();
+    QCOMPARE(uvod.pos(), QPoint(twipsToPx(screen.width() / 2 - 6060 / 2), twipsToPx(screen.height() / 2 - 3810 / 2)));
+    // The picture is drawn, not left blank.
+    uvod.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&uvod));
+    const QImage obraz = uvod.grab().toImage();
+    QCOMPARE(obraz.pixelColor(0, 0), toQColor(systemColor(7)));
+    QSet<QRgb> barvy;
+    for (int y = 0; y < obraz.height(); y += 7)
+        for (int x = 0; x < obraz.width(); x += 7)
+            barvy.insert(obraz.pixel(x, y));
+    QVERIFY(barvy.size() > 20);
+}
+
+// --- the main window's load -------------------------------------------------------------
+
+void TstShell::prvniNacteniHlavnihoOkna()
+{
+    TestContext t;
+    app().aktualniIdentita = QStringLiteral("Jana");
+    frmZaklad w;
+    w.Form_Load();
+
+    // The identity key comes before the options: the main identity exists
+    // before the first-run step writes anything.
+    const SettingsStore::Content obsah = obsahUloziste();
+    QCOMPARE(obsah.sections.size(), 2);
+    QCOMPARE(obsah.sections[0].name, kSectionUzivatele);
+    QCOMPARE(obsah.sections[0].pairs, (SettingsPairs{{QStringLiteral("Hlavni"), QString()}}));
+    QCOMPARE(obsah.sections[1].name, kSectionMoznosti);
+    QCOMPARE(obsah.sections[1].pairs.size(), 19);
+    QCOMPARE(hodnota(kSectionMoznosti, QStringLiteral("Stav")), QStringLiteral("OK"));
+    QCOMPARE(app().aktualniIdentita, QStringLiteral("Hlavni"));
+
+    QVERIFY(w.txtVysledek->isHidden());
+    QVERIFY(!w.miDiktafon->isEnabled()); // no sound device
+    QVERIFY(w.miMale->isChecked());
+    QCOMPARE(app().Options.Pismo, qint16(1));
+    QCOMPARE(app().Options.Chyba, qint16(20));
+    QCOMPARE(app().Options.Zastav, qint16(6));
+    for (int i = 1; i <= 10; ++i) {
+        QVERIFY(!w.lblLinka[i]->isHidden());
+        QCOMPARE(w.lblLinka[i]->palette().color(QPalette::Window), toQColor(systemColor(15)));
+        QCOMPARE(w.lbllinka1[i]->palette().color(QPalette::Window), toQColor(systemColor(9)));
+    }
+    QVERIFY(w.prikazMenu);
+    QVERIFY(w.priUkonceni);
+    QVERIFY(t.platform().doEventsCalls >= 1);
+
+    // A second load writes no defaults again and keeps the stored key.
+    app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Chyba"), QStringLiteral("33"));
+    frmZaklad w2;
+    w2.Form_Load();
+    QCOMPARE(app().Options.Chyba, qint16(33));
+    QCOMPARE(obsahUloziste().sections[0].pairs.size(), 1);
+}
+
+void TstShell::nacteniPouzijeMoznosti_data()
+{
+    QTest::addColumn<QString>("klic");
+    QTest::addColumn<QString>("ulozeno");
+
+    QTest::newRow("stripes off") << "Pozadi" << "2";
+    QTest::newRow("odd stripes, hexadecimal") << "Barva" << "&H000000FF";
+    QTest::newRow("odd stripes, decimal system colour") << "Barva" << "-2147483633";
+    QTest::newRow("even stripes") << "Barva2" << "&H0000FF00";
+    QTest::newRow("target text colour") << "BarvaPisma" << "16711680";
+    QTest::newRow("small text") << "Pismo" << "1";
+    QTest::newRow("medium text") << "Pismo" << "2";
+    QTest::newRow("large text") << "Pismo" << "3";
+}
+
+void TstShell::nacteniPouzijeMoznosti()
+{
+    QFETCH(QString, klic);
+    QFETCH(QString, ulozeno);
+    TestContext t;
+    app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Stav"), QStringLiteral("OK"));
+    app().store->SaveSetting(kAppName, kSectionMoznosti, klic, ulozeno);
+    frmZaklad w;
+    w.Form_Load();
+    QVERIFY(t.platform().messages.isEmpty());
+
+    if (klic == QLatin1String("Pozadi")) {
+        for (int i = 1; i <= 10; ++i) {
+            QVERIFY(w.lblLinka[i]->isHidden());
+            QVERIFY(w.lbllinka1[i]->isHidden());
+        }
+    } else if (klic == QLatin1String("Barva") || klic == QLatin1String("Barva2")) {
+        const QColor ocekavana = toQColor(*parseColorText(ulozeno));
+        for (int i = 1; i <= 10; ++i) {
+            QLabel *pruh = klic == QLatin1String("Barva") ? w.lblLinka[i] : w.lbllinka1[i];
+            QCOMPARE(pruh->palette().color(QPalette::Window), ocekavana);
+        }
+    } else if (klic == QLatin1String("BarvaPisma")) {
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(w.lblZadani[i]->color(), QColor(0, 0, 255));
+    } else {
+        const int n = ulozeno.toInt();
+        QCOMPARE(int(app().Options.Pismo), n);
+        QAction *zaskrtnuta = n == 1 ? w.miMale : n == 2 ? w.miStredni : w.miVelke;
+        QVERIFY(zaskrtnuta->isChecked());
+        QCOMPARE(w.lblZadani[1]->lineHeight(), twipsToPx(vyskaRadku(n)));
+        QCOMPARE(w.txtVysledek->font().pointSize(), velikostPisma(n));
+        QCOMPARE(hodnota(kSectionMoznosti, QStringLiteral("Pismo")), ulozeno);
+    }
+}
+
+// --- the about window, commands and shutdown ------------------------------------------
+
+void TstShell::oknoOAplikaci()
+{
+    TestContext t;
+    frmAplikace dlg;
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("O aplikaci"));
+    QCOMPARE(dlg.minimumSize(), twipsSize(5190, 4080));
+    QCOMPARE(dlg.maximumSize(), twipsSize(5190, 4080));
+    QVERIFY(!(dlg.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(dlg.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(dlg.Picture1->geometry(), twipsRect(0, 0, 5250, 4095));
+    QCOMPARE(dlg.Label1->text(), QStringLiteral("Verze 2.0     18. 11. 2002"));
+    QCOMPARE(dlg.Label1->parentWidget(), dlg.Picture1);
+    QVERIFY(dlg.Label1->width() >= dlg.Label1->fontMetrics().horizontalAdvance(dlg.Label1->text()));
+    QCOMPARE(dlg.Command1->text(), QString::fromUtf8("&Zpět"));
+    QCOMPARE(dlg.Command1->geometry(), twipsRect(1800, 3480, 1455, 375));
+    QVERIFY(dlg.rect().contains(dlg.Command1->geometry()));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    QVERIFY(!dlg.isVisible());
+}
+
+void TstShell::ukonceniUkazeOAplikaci_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Konec") << true;
+}
+
+void TstShell::ukonceniUkazeOAplikaci()
+{
+    QFETCH(bool, menu);
+    TestContext t;
+    frmZaklad w;
+    w.Form_Load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    int ukazano = 0;
+    bool oknoJesteOtevrene = false, vystredene = false;
+    PriModalnim<frmAplikace> oAplikaci([&](frmAplikace *dlg) {
+        ++ukazano;
+        oknoJesteOtevrene = w.isVisible();
+        const QSize screen = app().platform->ScreenSize();
+        vystredene = qAbs(dlg->x() + dlg->width() / 2 - twipsToPx(screen.width() / 2)) <= 1
+            && qAbs(dlg->y() + dlg->height() / 2 - twipsToPx(screen.height() / 2)) <= 1;
+        QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    });
+    if (menu) {
+        w.mnuSoubor_Click();
+        w.miKonec->trigger();
+    } else {
+        w.close();
+    }
+    QVERIFY(oAplikaci.probehlo());
+    QCOMPARE(ukazano, 1);
+    QVERIFY(oknoJesteOtevrene);
+    QVERIFY(vystredene);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    // Nothing is written at shutdown.
+    const QByteArray predtim = readBytes(app().store->fileFor(kAppName));
+    QCoreApplication::processEvents();
+    QCOMPARE(readBytes(app().store->fileFor(kAppName)), predtim);
+}
+
+void TstShell::prikazyMenu_data()
+{
+    QTest::addColumn<QString>("prikaz");
+    QTest::addColumn<QString>("okno"); // class of the modal window opened, "" for none
+
+    QTest::newRow("about") << "miAplikace" << "frmAplikace";
+    QTest::newRow("catalogue") << "frmTest" << "frmTest";
+    QTest::newRow("an entry wired later") << "miMoznosti" << "";
+    QTest::newRow("unknown") << "nic" << "";
+}
+
+void TstShell::prikazyMenu()
+{
+    QFETCH(QString, prikaz);
+    QFETCH(QString, okno);
+    TestContext t;
+    frmZaklad w;
+    pripojitPrikazy(w);
+    w.show();
+    QString otevreno;
+    PriModalnim<QDialog> dialog([&](QDialog *d) {
+        otevreno = QString::fromLatin1(d->metaObject()->className());
+        d->reject();
+    });
+    // Through the menu entry where there is one, as the user gives the command.
+    if (QAction *a = w.findChild<QAction *>(prikaz))
+        a->trigger();
+    else
+        w.prikazMenu(prikaz);
+    QCOMPARE(otevreno, okno);
+    QVERIFY(t.platform().messages.isEmpty());
+}
+
+QTEST_MAIN(TstShell)
+#include "tst_shell.moc"
