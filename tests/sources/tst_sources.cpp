@@ -70,14 +70,6 @@ void kliknoutNa(QListWidget *l, int row, bool dvakrat = false)
     }
 }
 
-// The centre of a window lies at the centre of the platform's screen.
-void overitStred(const QWidget *okno)
-{
-    const QSize screen = app().platform->ScreenSize();
-    QVERIFY(qAbs(okno->x() + okno->width() / 2 - twipsToPx(screen.width() / 2)) <= 1);
-    QVERIFY(qAbs(okno->y() + okno->height() / 2 - twipsToPx(screen.height() / 2)) <= 1);
-}
-
 } // namespace
 
 class TstSources : public QObject {
