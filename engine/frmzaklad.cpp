@@ -5,7 +5,6 @@
 #include "settings/options.h"
 #include "settings/store.h"
 #include "shell/context.h"
-#include "shell/nacteni.h"
 #include "shell/platform/colors.h"
 #include "shell/platform/fso.h"
 #include "shell/platform/platform.h"
@@ -147,7 +146,6 @@ void frmZaklad::vytvoritOvladace()
     lblKonecna->setStyleSheet(QString::fromLatin1("#lblKonecna { %1 }").arg(QLatin1String(kStyleKonecna)));
     lblZacatek = popisek(c, QStringLiteral("lblZacatek"));
     lblZacatek->setStyleSheet(QString::fromLatin1("#lblZacatek { %1 }").arg(QLatin1String(kStyleZacatek)));
-    lblZacatek->resize(twipsToPx(15), twipsToPx(360)); // the bar starts empty
     for (int i = 0; i < 2; ++i) {
         QWidget *host = i == 0 ? static_cast<QWidget *>(lblKonecna) : lblZacatek;
         const QString colour = i == 0 ? QStringLiteral("black") : QStringLiteral("white");
@@ -1125,7 +1123,7 @@ void frmZaklad::poVyhodnoceni()
 
 void frmZaklad::Form_Load()
 {
-    nacistHlavniOkno(*this);
+    txtVysledek->hide();
 }
 
 void frmZaklad::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include "engine/rozvrzeni.h"
 #include "shell/context.h"
 #include "shell/frmuvod.h"
+#include "shell/nacteni.h"
 #include "shell/okna.h"
 #include "shell/platform/platform.h"
 
@@ -59,7 +60,7 @@ std::unique_ptr<frmZaklad> spustitProgram(const std::function<void()> &pauza)
 
     // The main window is laid out in the text font, so it is made only now.
     auto zaklad = std::make_unique<frmZaklad>();
-    zaklad->Form_Load();
+    nacistHlavniOkno(*zaklad);
 
     cekatNaUvod(zacatek, pauza ? pauza : [] { QThread::msleep(15); });
     uvod.close();

@@ -13,6 +13,7 @@
 #include "settings/store.h"
 #include "shell/frmaplikace.h"
 #include "shell/frmuvod.h"
+#include "shell/nacteni.h"
 #include "shell/okna.h"
 #include "shell/platform/colors.h"
 #include "shell/platform/twips.h"
@@ -245,7 +246,7 @@ void TstShell::prvniNacteniHlavnihoOkna()
     TestContext t;
     app().aktualniIdentita = QStringLiteral("Jana");
     frmZaklad w;
-    w.Form_Load();
+    nacistHlavniOkno(w);
 
     // The identity key comes before the options: the main identity exists
     // before the first-run step writes anything.
@@ -276,7 +277,7 @@ void TstShell::prvniNacteniHlavnihoOkna()
     // A second load writes no defaults again and keeps the stored key.
     app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Chyba"), QStringLiteral("33"));
     frmZaklad w2;
-    w2.Form_Load();
+    nacistHlavniOkno(w2);
     QCOMPARE(app().Options.Chyba, qint16(33));
     QCOMPARE(obsahUloziste().sections[0].pairs.size(), 1);
 }
@@ -304,7 +305,7 @@ void TstShell::nacteniPouzijeMoznosti()
     app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Stav"), QStringLiteral("OK"));
     app().store->SaveSetting(kAppName, kSectionMoznosti, klic, ulozeno);
     frmZaklad w;
-    w.Form_Load();
+    nacistHlavniOkno(w);
     QVERIFY(t.platform().messages.isEmpty());
 
     if (klic == QLatin1String("Pozadi")) {
@@ -368,7 +369,7 @@ void TstShell::ukonceniUkazeOAplikaci()
     QFETCH(bool, menu);
     TestContext t;
     frmZaklad w;
-    w.Form_Load();
+    nacistHlavniOkno(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     int ukazano = 0;
