@@ -179,6 +179,13 @@ void frmZaklad::vytvoritOvladace()
     lblDoba = popisek(c, QStringLiteral("lblDoba"));
     lblZahajeni = popisek(c, QStringLiteral("lblZahajeni"));
     lblZtrata = popisek(c, QStringLiteral("lblZtrata"));
+    // The strip's captions are small so that "Ztráta úhozů za chybu:" fits
+    // the 1920 twips before its value.
+    QFont small = font();
+    small.setPointSize(8);
+    bold.setPointSize(8);
+    for (QLabel *l : {Label1, Label2, Label6, label9})
+        l->setFont(small);
     for (QLabel *l : {lblNazev, lblDoba, lblZahajeni, lblZtrata})
         l->setFont(bold);
     for (int i = 0; i < 3; ++i)
