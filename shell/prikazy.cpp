@@ -4,6 +4,8 @@
 #include "shell/frmaplikace.h"
 #include "sources/frmtest.h"
 
+#include <QCoreApplication>
+
 void pripojitPrikazy(frmZaklad &w)
 {
     w.prikazMenu = [&w](const QString &prikaz) { vykonatPrikaz(w, prikaz); };
@@ -21,4 +23,6 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
 void ukoncitProgram(frmZaklad &w)
 {
     frmAplikace::ukazat(&w);
+    // Whatever else is open, the program ends once the main window has closed.
+    QCoreApplication::quit();
 }

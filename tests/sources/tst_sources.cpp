@@ -248,7 +248,7 @@ void TstSources::okSpustiTest()
         if (jak == QLatin1String("ok"))
             QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
         else
-            QTest::keyClick(&dlg, Qt::Key_Return);
+            QTest::keyClick(dlg.lstSeznam, Qt::Key_Return); // the list passes Enter on to the default button
     }
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected)); // closed by the start, not by a button of its own
