@@ -146,6 +146,7 @@ void frmZaklad::vytvoritOvladace()
     lblKonecna->setStyleSheet(QString::fromLatin1("#lblKonecna { %1 }").arg(QLatin1String(kStyleKonecna)));
     lblZacatek = popisek(c, QStringLiteral("lblZacatek"));
     lblZacatek->setStyleSheet(QString::fromLatin1("#lblZacatek { %1 }").arg(QLatin1String(kStyleZacatek)));
+    lblZacatek->resize(twipsToPx(15), twipsToPx(360)); // the bar starts empty
     for (int i = 0; i < 2; ++i) {
         QWidget *host = i == 0 ? static_cast<QWidget *>(lblKonecna) : lblZacatek;
         const QString colour = i == 0 ? QStringLiteral("black") : QStringLiteral("white");

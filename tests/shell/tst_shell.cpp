@@ -193,6 +193,8 @@ void TstShell::startUkazeUvodAHlavniOkno()
     QVERIFY(w->isVisible());
     QVERIFY(w->windowState() & Qt::WindowMaximized);
     QCOMPARE(w->windowTitle(), QStringLiteral("Tastro"));
+    // The progress bar starts empty, before any test was reset.
+    QCOMPARE(w->lblZacatek->width(), twipsToPx(15));
     // The load ran: the main identity exists and the options are in.
     QCOMPARE(hodnota(kSectionUzivatele, QStringLiteral("Hlavni")), QString());
     QCOMPARE(app().Options.Chyba, qint16(20));
