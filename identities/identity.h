@@ -1,0 +1,55 @@
+#pragma once
+// The identity store: one pair name -> password per identity in the settings
+// section "Uzivatele", and one history file per identity, "\uzivatele\" + name +
+// ".ide" below the program folder. "Hlavni" is the main identity: no password,
+// no file. Names compare without regard to case; passwords exactly.
+//
+// Passwords are kept only as Argon2id hashes (libsodium's crypto_pwhash_str).
+// The main identity keeps its empty value, which only an empty password matches.
+//
+// An identity name never reaches the file system unless it is a plain file
+// name (see platneJmenoIdentity): the operations refuse any other, so that a
+// store edited by hand cannot lead them to a file outside "uzivatele".
+
+#include <QString>
+#include <QStringList>
+
+inline const QString kHlavni = QStringLiteral("Hlavni");
+
+// Every name of "Uzivatele" in the store's order, "Hlavni" included.
+QStringList SeznamIdentit();
+// True when the store has that name, compared without regard to case.
+bool ExistujeIdentita(const QString &jmeno);
+// Creates the identity: an empty identity file, then the pair name -> hashed
+// password. The identity does not become current. False, with nothing stored,
+// when the name is refused or the file cannot be created.
+bool ZalozIdentitu(const QString &jmeno, const QString &heslo);
+// True when the typed password is the identity's password. A missing name
+// never matches. A value that is no hash (a store edited by hand) is compared
+// as plain text once and, when it matches, replaced by its hash.
+bool OverHeslo(const QString &jmeno, const QString &zadane);
+// The identity file's path; "" for a refused name.
+QString SouborIdentity(const QString &jmeno);
+// Deletes the pair and the file; the removed current identity gives way to
+// "Hlavni". False for a refused name and for "Hlavni".
+bool OdeberIdentitu(const QString &jmeno);
+// Drops from the store and from `seznam` every identity but "Hlavni" whose
+// file is missing.
+void ProcistiIdentity(QStringList &seznam);
+// Makes the identity current. A refused name changes nothing.
+void PrepniIdentitu(const QString &jmeno);
+// Asks whether to log the current identity out and, on Yes, makes "Hlavni"
+// current. Under "Hlavni" it asks nothing.
+void Odhlaseni();
+
+// A name that is a plain file name in "uzivatele": not empty, no "/" or "\",
+// no control character or character a file name cannot hold, not "." or "..",
+// and no space or dot at either end.
+bool platneJmenoIdentity(const QString &jmeno);
+// The warning for a refused name, and a check that shows it ("Přerušení",
+// warning icon); true when the name may be used.
+QString zpravaNeplatneJmeno();
+bool overJmenoIdentity(const QString &jmeno);
+
+// True for a stored value in libsodium's password-hash format.
+bool jeHashHesla(const QString &ulozene);

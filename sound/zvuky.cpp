@@ -1,0 +1,270 @@
+#include "zvuky.h"
+
+#include "shell/context.h"
+#include "shell/platform/fso.h"
+#include "shell/platform/platform.h"
+
+#include <QAudioSink>
+#include <QFile>
+#include <QMediaDevices>
+
+namespace {
+
+const QString kPreruseni = QStringLiteral("Přerušení");
+
+// A stream buffer holds at most this much of a sound; the rest is fed while it plays.
+constexpr qint64 kNejdelsiBufferUs = 2'000'000;
+constexpr int kDodavkaMs = 20;
+// Time allowed after a sound's nominal length before it counts as finished.
+constexpr qint64 kDohraniUs = 50'000;
+
+void chyba(const QString &text)
+{
+    app().platform->MsgBox(text, MsgIcon::Error, kPreruseni, MsgButtons::Ok);
+}
+
+QString zpravaSoubor(const QString &ktery)
+{
+    return ktery + QStringLiteral(" neexistuje nebo je poškozen. Zvuk nebude z inicializován. Pokud se "
+                                  "tento problém bude stále objevovat, přeinstalujte program popřípadě "
+                                  "kontaktujte dodavatele");
+}
+
+const QString kSouborChyba = QStringLiteral("Soubor oznamující chybu");
+const QString kSouborKonec = QStringLiteral("Soubor oznamující konec testu");
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+ZvukBuffer::ZvukBuffer(const QAudioDevice &zarizeni, ZvukovaData data)
+    : m_zarizeni(zarizeni)
+    , m_data(std::move(data))
+{
+    m_vystup = std::make_unique<QAudioSink>(m_zarizeni, m_data.format);
+    // Room for the whole of a short sound, so a start writes it in one go.
+    const qint64 nejvic = m_data.format.bytesForDuration(kNejdelsiBufferUs);
+    m_vystup->setBufferSize(qsizetype(qBound<qint64>(m_data.format.bytesPerFrame(), m_data.pcm.size(), nejvic)));
+    m_dodavka.setInterval(kDodavkaMs);
+    QObject::connect(&m_dodavka, &QTimer::timeout, [this] { dodej(); });
+}
+
+ZvukBuffer::~ZvukBuffer()
+{
+    m_dodavka.stop();
+    if (m_vystup)
+        m_vystup->stop();
+}
+
+void ZvukBuffer::prehratOdZacatku()
+{
+    m_dodavka.stop();
+    m_vystup->stop();
+    m_odeslano = 0;
+    m_proud = m_vystup->start();
+    m_odStartu.start();
+    ++m_spusteni;
+    if (!m_proud)
+        return; // the server went away: stay silent
+    dodej();
+}
+
+void ZvukBuffer::prehrat()
+{
+    if (hraje())
+        return;
+    prehratOdZacatku();
+}
+
+bool ZvukBuffer::hraje() const
+{
+    if (!m_proud || !m_odStartu.isValid())
+        return false;
+    return m_odStartu.nsecsElapsed() / 1000 < m_data.trvaniUs() + kDohraniUs;
+}
+
+void ZvukBuffer::dodej()
+{
+    const qint64 celkem = m_data.pcm.size();
+    const int ramec = qMax(1, m_data.format.bytesPerFrame());
+    while (m_proud && m_odeslano < celkem) {
+        qint64 kolik = qMin<qint64>(m_vystup->bytesFree(), celkem - m_odeslano);
+        kolik -= kolik % ramec;
+        if (kolik <= 0)
+            break;
+        const qint64 zapsano = m_proud->write(m_data.pcm.constData() + m_odeslano, kolik);
+        if (zapsano <= 0)
+            break;
+        m_odeslano += zapsano;
+    }
+    if (m_odeslano < celkem && m_proud) {
+        if (!m_dodavka.isActive())
+            m_dodavka.start();
+    } else {
+        m_dodavka.stop();
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+Zvuky::Zvuky() = default;
+Zvuky::~Zvuky() = default;
+
+QString zpravaZvukNelzeInicializovat()
+{
+    return QStringList{
+        QStringLiteral("Zvuk nelze z inicializovat!."),
+        QString(),
+        QStringLiteral("- buď zvuk ovládá jiný program"),
+        QStringLiteral("- nebo nemáte správně nainstalovanou zvukovou kartu"),
+        QStringLiteral("- či nemáte nainstalovaný DirectX7 nebo vyšší"),
+    }.join(QStringLiteral("\r\n"));
+}
+
+void Zvuky::InicializaceZvuku()
+{
+    m_zarizeni = QMediaDevices::defaultAudioOutput();
+    if (!m_zarizeni.isNull()) {
+        zvukOK = true;
+        zvukZarizeniOK = true;
+        return;
+    }
+    chyba(zpravaZvukNelzeInicializovat());
+    zvukOK = false;
+    zvukZarizeniOK = false;
+}
+
+void Zvuky::UvolnitZvuk()
+{
+    bufferKlik.reset();
+    bufferChyba.reset();
+    bufferKonec.reset();
+    bufferTest.reset();
+    m_zarizeni = QAudioDevice();
+}
+
+void Zvuky::ObnovitZvuk()
+{
+    InicializaceZvuku();
+    if (!zvukOK)
+        return;
+    const TOptions &o = app().Options;
+    NacistKlik(o.Klik);
+    if (prepinacZapnut(o.ZvukChybaB))
+        bufferChyba = NacistZvuk(o.ZvukChyba);
+    if (prepinacZapnut(o.ZvukKonecB))
+        bufferKonec = NacistZvuk(o.ZvukKonec);
+}
+
+ZvukovyBuffer Zvuky::NacistZvuk(const QString &cesta)
+{
+    m_chybaNacteni.clear();
+    if (m_zarizeni.isNull()) {
+        m_chybaNacteni = QStringLiteral("the sound device is released");
+        return nullptr;
+    }
+    QFile soubor(Fso::resolve(cesta));
+    if (!soubor.open(QIODevice::ReadOnly)) {
+        m_chybaNacteni = soubor.errorString();
+        return nullptr;
+    }
+    auto data = dekodujWave(soubor.readAll(), &m_chybaNacteni);
+    if (!data)
+        return nullptr;
+    if (!m_zarizeni.isFormatSupported(data->format)) {
+        m_chybaNacteni = QStringLiteral("the device cannot play this wave format");
+        return nullptr;
+    }
+    return std::make_unique<ZvukBuffer>(m_zarizeni, std::move(*data));
+}
+
+void Zvuky::NacistKlik(qint16 druh)
+{
+    const QString soubor = klikFileLiteral(druh);
+    if (soubor.isEmpty())
+        return;
+    bufferKlik = NacistZvuk(app().fso->programPath(soubor));
+}
+
+void Zvuky::PrehratOdZacatku(ZvukBuffer *buffer)
+{
+    if (buffer)
+        buffer->prehratOdZacatku();
+}
+
+void Zvuky::Prehrat(ZvukBuffer *buffer)
+{
+    if (buffer)
+        buffer->prehrat();
+}
+
+bool prepinacZapnut(const QString &text)
+{
+    return readOptionNumber(text) == 1;
+}
+
+// ---------------------------------------------------------------------------
+
+bool PrvniKontrolaZvuku(Zvuky &zvuky)
+{
+    const QList<QPair<const char *, QString>> soubory = {
+        {"\\zvuk\\klik1.wav", QStringLiteral("Soubor č. 01")},
+        {"\\zvuk\\prc.wav", QStringLiteral("Soubor č. 02")},
+        {"\\zvuk\\klavesnice.wav", QStringLiteral("Soubor č. 03")},
+        {"\\zvuk\\nic.wav", QStringLiteral("Soubor č. 04")},
+        {"\\zvuk2\\zvuk01.wav", kSouborChyba},
+        {"\\zvuk2\\zvuk02.wav", kSouborKonec},
+    };
+    Fso &fso = *app().fso;
+    for (const auto &[literal, ktery] : soubory) {
+        if (!fso.FileExists(fso.programPath(QString::fromLatin1(literal)))) {
+            chyba(zpravaSoubor(ktery));
+            zvuky.zvukOK = false;
+            return false;
+        }
+    }
+    return true;
+}
+
+MoznostiHooks zvukoveHooky(Zvuky &zvuky, TOptions &options)
+{
+    MoznostiHooks h;
+    h.zvukOK = [&zvuky] { return zvuky.zvukOK; };
+
+    h.pripravKlik = [&zvuky, &options] {
+        Fso &fso = *app().fso;
+        for (int druh = 1; druh <= 4; ++druh) {
+            if (!fso.FileExists(fso.programPath(klikFileLiteral(druh)))) {
+                chyba(zpravaSoubor(QStringLiteral("Soubor pro ovládání zvuku")));
+                zvuky.zvukOK = false;
+                return;
+            }
+        }
+        zvuky.NacistKlik(options.Klik);
+        // A click file that exists but cannot be played counts as damaged.
+        if (!klikFileLiteral(options.Klik).isEmpty() && !zvuky.bufferKlik) {
+            chyba(zpravaSoubor(QStringLiteral("Soubor pro ovládání zvuku")));
+            zvuky.zvukOK = false;
+        }
+    };
+
+    auto priprav = [&zvuky](const QString &cesta, ZvukovyBuffer &slot, const QString &ktery) {
+        if (app().fso->FileExists(cesta)) {
+            slot = zvuky.NacistZvuk(cesta);
+            if (slot)
+                return;
+        }
+        chyba(zpravaSoubor(ktery));
+        zvuky.zvukOK = false;
+    };
+    h.pripravZvukChyba = [&zvuky, &options, priprav] {
+        priprav(options.ZvukChyba, zvuky.bufferChyba, kSouborChyba);
+    };
+    h.pripravZvukKonec = [&zvuky, &options, priprav] {
+        priprav(options.ZvukKonec, zvuky.bufferKonec, kSouborKonec);
+    };
+
+    h.nactiZvukChyba = [&zvuky, &options] { zvuky.bufferChyba = zvuky.NacistZvuk(options.ZvukChyba); };
+    h.nactiZvukKonec = [&zvuky, &options] { zvuky.bufferKonec = zvuky.NacistZvuk(options.ZvukKonec); };
+    return h;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The sound effects service: the program's one sound output device and the
+// short sounds played while typing (the keystroke click, the error sound, the
+// end-of-test sound, and a preview for the options window).
+//
+// A buffer is a wave file decoded in full when it is loaded. Each buffer owns
+// its own output stream, so different buffers sound together (the sound server
+// mixes them) and playing one only restarts its stream: no file access, no
+// decoding, no new buffer.
+//
+// Failures are never thrown: a load that cannot be done gives an empty buffer,
+// and playing an empty slot does nothing.
+
+#include "settings/options.h"
+#include "sound/wave.h"
+
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+class QAudioSink;
+class QIODevice;
+
+class ZvukBuffer {
+public:
+    ZvukBuffer(const QAudioDevice &zarizeni, ZvukovaData data);
+    ~ZvukBuffer();
+    ZvukBuffer(const ZvukBuffer &) = delete;
+    ZvukBuffer &operator=(const ZvukBuffer &) = delete;
+
+    // Stops, rewinds and plays once. A sound still playing is cut off.
+    void prehratOdZacatku();
+    // Plays once from the current position: a buffer still playing goes on,
+    // one that has played to its end (or never played) starts from the beginning.
+    void prehrat();
+    // True from a start until the sound has had time to play to its end.
+    bool hraje() const;
+
+    const ZvukovaData &data() const { return m_data; }
+    // How many times the stream was (re)started; for tests and diagnostics.
+    int pocetSpusteni() const { return m_spusteni; }
+
+private:
+    void dodej();
+
+    QAudioDevice m_zarizeni;
+    ZvukovaData m_data;
+    std::unique_ptr<QAudioSink> m_vystup;
+    QIODevice *m_proud = nullptr;
+    qint64 m_odeslano = 0;
+    QTimer m_dodavka; // feeds the rest of a sound longer than the stream's buffer
+    QElapsedTimer m_odStartu;
+    int m_spusteni = 0;
+};
+
+using ZvukovyBuffer = std::unique_ptr<ZvukBuffer>;
+
+class Zvuky {
+public:
+    Zvuky();
+    ~Zvuky();
+    Zvuky(const Zvuky &) = delete;
+    Zvuky &operator=(const Zvuky &) = delete;
+
+    // Sound effects are usable: the device exists and no sound file was
+    // reported missing. Every caller that plays a sound tests it first.
+    bool zvukOK = false;
+    // The device was created at the last initialisation.
+    bool zvukZarizeniOK = false;
+
+    ZvukovyBuffer bufferKlik;
+    ZvukovyBuffer bufferChyba;
+    ZvukovyBuffer bufferKonec;
+    ZvukovyBuffer bufferTest;
+
+    // Takes the default audio output as the device and sets both flags; when
+    // there is none, shows the failure message and clears both.
+    void InicializaceZvuku();
+    // Releases the device and all four buffers; the flags stay as they are.
+    void UvolnitZvuk();
+    // Takes the device again and reloads the click and the error and end
+    // sounds that are switched on.
+    void ObnovitZvuk();
+    // A buffer decoded from a wave file on the current device; empty when the
+    // device is released, the file cannot be read or it is no playable wave.
+    ZvukovyBuffer NacistZvuk(const QString &cesta);
+    // Kind 1..4: bufferKlik := that kind's file below the program folder.
+    // Any other kind loads nothing and leaves bufferKlik as it was.
+    void NacistKlik(qint16 druh);
+    // Stop, rewind, play once. An empty slot does nothing.
+    void PrehratOdZacatku(const ZvukovyBuffer &buffer) { PrehratOdZacatku(buffer.get()); }
+    void PrehratOdZacatku(ZvukBuffer *buffer);
+    // Play once from the current position. An empty slot does nothing.
+    void Prehrat(const ZvukovyBuffer &buffer) { Prehrat(buffer.get()); }
+    void Prehrat(ZvukBuffer *buffer);
+
+    bool maZarizeni() const { return !m_zarizeni.isNull(); }
+    // Why the last load gave an empty buffer ("" after a successful one).
+    QString chybaNacteni() const { return m_chybaNacteni; }
+
+private:
+    QAudioDevice m_zarizeni;
+    QString m_chybaNacteni;
+};
+
+// The message shown when no sound device can be had.
+QString zpravaZvukNelzeInicializovat();
+
+// A switch of the options ("1"/"0") is on when its numeric value equals 1.
+bool prepinacZapnut(const QString &text);
+
+// The first-run check of the six shipped sound files: at the first one missing,
+// shows its message, clears zvukOK and checks no further. True when all exist.
+bool PrvniKontrolaZvuku(Zvuky &zvuky);
+
+// The sound part of the options load: zvukOK and the preparation of the pairs
+// "Klik", "ZvukChyba" and "ZvukKonec" (check the files, report a missing or
+// damaged one, load the buffers), and the repair step's unchecked loads. The
+// main window sets the other hooks on the result.
+MoznostiHooks zvukoveHooky(Zvuky &zvuky, TOptions &options);
