@@ -86,6 +86,13 @@ bool jeHashHesla(const QString &ulozene)
     return ulozene.startsWith(QLatin1String("$argon2id$")) || ulozene.startsWith(QLatin1String("$argon2i$"));
 }
 
+void ZalozHlavniIdentitu()
+{
+    if (store().GetSetting(kAppName, kSectionUzivatele, kHlavni, QString()).isEmpty())
+        store().SaveSetting(kAppName, kSectionUzivatele, kHlavni, QString());
+    nastavAktualni(kHlavni);
+}
+
 QStringList SeznamIdentit()
 {
     QStringList jmena;

@@ -16,6 +16,8 @@
 
 inline const QString kHlavni = QStringLiteral("Hlavni");
 
+// Start-up: the main identity's key always exists, and it is current.
+void ZalozHlavniIdentitu();
 // Every name of "Uzivatele" in the store's order, "Hlavni" included.
 QStringList SeznamIdentit();
 // True when the store has that name, compared without regard to case.
