@@ -58,6 +58,15 @@ ZvukBuffer::~ZvukBuffer()
 
 void ZvukBuffer::prehratOdZacatku()
 {
+    // A stream whose sound has played out takes the sound again as it is: no
+    // new connection to the sound server, a tenth of the cost of a restart.
+    if (m_proud && !hraje() && m_odeslano == m_data.pcm.size() && m_vystup->state() != QAudio::StoppedState) {
+        m_odeslano = 0;
+        m_odStartu.start();
+        ++m_spusteni;
+        dodej();
+        return;
+    }
     m_dodavka.stop();
     m_vystup->stop();
     m_odeslano = 0;
@@ -85,19 +94,15 @@ bool ZvukBuffer::hraje() const
 
 void ZvukBuffer::dodej()
 {
+    // The server takes more than the stream's nominal free space, so the whole
+    // sound normally goes in the first write; whatever it refuses is fed later.
     const qint64 celkem = m_data.pcm.size();
-    const int ramec = qMax(1, m_data.format.bytesPerFrame());
-    while (m_proud && m_odeslano < celkem) {
-        qint64 kolik = qMin<qint64>(m_vystup->bytesFree(), celkem - m_odeslano);
-        kolik -= kolik % ramec;
-        if (kolik <= 0)
-            break;
-        const qint64 zapsano = m_proud->write(m_data.pcm.constData() + m_odeslano, kolik);
-        if (zapsano <= 0)
-            break;
-        m_odeslano += zapsano;
+    if (m_proud && m_odeslano < celkem) {
+        const qint64 zapsano = m_proud->write(m_data.pcm.constData() + m_odeslano, celkem - m_odeslano);
+        if (zapsano > 0)
+            m_odeslano += zapsano;
     }
-    if (m_odeslano < celkem && m_proud) {
+    if (m_proud && m_odeslano < celkem) {
         if (!m_dodavka.isActive())
             m_dodavka.start();
     } else {

@@ -62,6 +62,7 @@ private slots:
     void dvaZvukyNajednou();
     void opakovanyStartZacinaZnovu();
     void prehratNechaHrajiciDohrat();
+    void kazdyKlikZazniCely();
     void uvolnitAObnovit_data();
     void uvolnitAObnovit();
     void druhMimoRozsahAPrazdnySlot_data();
@@ -209,6 +210,27 @@ void TestZvuky::prehratNechaHrajiciDohrat()
     QVERIFY(!m_z->bufferKonec->hraje());
     m_z->Prehrat(m_z->bufferKonec);
     QCOMPARE(m_z->bufferKonec->pocetSpusteni(), 2);
+}
+
+void TestZvuky::kazdyKlikZazniCely()
+{
+    // Clicks at a typing pace, each after the previous one has ended: every one
+    // is heard, whole, on its own.
+    m_z->InicializaceZvuku();
+    m_z->NacistKlik(1);
+    Nahravka n;
+    QVERIFY(n.start());
+    for (int i = 0; i < 4; ++i) {
+        m_z->PrehratOdZacatku(m_z->bufferKlik);
+        n.cekej(250);
+    }
+    n.cekej(200);
+    n.stop();
+    const auto useky = n.useky();
+    QCOMPARE(useky.size(), 4);
+    for (const auto &u : useky)
+        QVERIFY2(ms(u.second) > 70 && ms(u.second) < 95, qPrintable(QString("a click of %1 ms").arg(ms(u.second))));
+    QCOMPARE(m_z->bufferKlik->pocetSpusteni(), 4);
 }
 
 void TestZvuky::uvolnitAObnovit_data()

@@ -111,6 +111,27 @@ qsizetype Nahravka::posledniZvuk(qint16 prah) const
     return -1;
 }
 
+QVector<QPair<qsizetype, qsizetype>> Nahravka::useky(int mezeraMs, qint16 prah) const
+{
+    QVector<QPair<qsizetype, qsizetype>> out;
+    const qsizetype mezera = kRate * mezeraMs / 1000;
+    qsizetype zacatek = -1, posledni = -1;
+    for (qsizetype i = 0; i < m_vzorky.size(); ++i) {
+        if (std::abs(int(m_vzorky[i])) <= prah)
+            continue;
+        if (zacatek >= 0 && i - posledni > mezera) {
+            out.append({zacatek, posledni - zacatek + 1});
+            zacatek = -1;
+        }
+        if (zacatek < 0)
+            zacatek = i;
+        posledni = i;
+    }
+    if (zacatek >= 0)
+        out.append({zacatek, posledni - zacatek + 1});
+    return out;
+}
+
 double Nahravka::podil(double hz, qsizetype od, qsizetype n) const
 {
     // Goertzel: the energy at one frequency against the window's whole energy.

@@ -31,6 +31,9 @@ public:
     // Index of the first sample louder than `prah`, or -1.
     qsizetype prvniZvuk(qint16 prah = 1000, qsizetype od = 0) const;
     qsizetype posledniZvuk(qint16 prah = 1000) const;
+    // The stretches of sound parted by at least `mezeraMs` of silence, as
+    // (first sample, length in samples).
+    QVector<QPair<qsizetype, qsizetype>> useky(int mezeraMs = 50, qint16 prah = 1000) const;
     // The share (0..1) of the energy of vzorky[od, od+n) at the frequency.
     double podil(double hz, qsizetype od, qsizetype n) const;
     // Whether some window of `oknoMs` holds each frequency with a share above `prah`.
