@@ -27,12 +27,12 @@ frmTestKlik::frmTestKlik(int vybranaPozice, QWidget *parent)
 
     txtTest = new QLineEdit(this);
     txtTest->setObjectName(QStringLiteral("txtTest"));
-    txtTest->setGeometry(twipsRect(120, 120, 6360, 315));
+    txtTest->setGeometry(twipsRect(120, 210, 6360, 315));
     txtTest->setMaxLength(100);
 
     cmdClose = new QPushButton(QStringLiteral("Zavřít"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(twipsRect(5265, 600, 1215, 375));
+    cmdClose->setGeometry(twipsRect(5265, 750, 1215, 375));
     cmdClose->setAutoDefault(false);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     connect(txtTest, &QLineEdit::textChanged, this, &frmTestKlik::txtTest_Change);
