@@ -598,4 +598,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "test_zvuky.moc"
+#include "tst_sound.moc"

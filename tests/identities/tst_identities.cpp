@@ -355,4 +355,4 @@ void TestIdentity::bezSlozkyUzivatele()
 }
 
 QTEST_MAIN(TestIdentity)
-#include "test_identity.moc"
+#include "tst_identities.moc"

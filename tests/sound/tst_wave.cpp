@@ -152,4 +152,4 @@ void TestWave::preskociCiziBlokyLicheDelky()
 }
 
 QTEST_GUILESS_MAIN(TestWave)
-#include "test_wave.moc"
+#include "tst_wave.moc"
