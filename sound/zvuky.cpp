@@ -59,7 +59,7 @@ ZvukBuffer::~ZvukBuffer()
 void ZvukBuffer::prehratOdZacatku()
 {
     // A stream whose sound has played out takes the sound again as it is: no
-    // new connection to the sound server, a tenth of the cost of a restart.
+    // new connection to the sound server, a fraction of the cost of a restart.
     if (m_proud && !hraje() && m_odeslano == m_data.pcm.size() && m_vystup->state() != QAudio::StoppedState) {
         m_odeslano = 0;
         m_odStartu.start();
