@@ -8,6 +8,7 @@
 #include "shell/platform/fso.h"
 #include "shell/platform/platform.h"
 #include "shell/prikazy.h"
+#include "sound/zvuky.h"
 
 #include <QAction>
 #include <QLabel>
@@ -62,24 +63,42 @@ void nacistHlavniOkno(frmZaklad &w)
     AppContext &a = app();
     pripojitPrikazy(w);
 
+    // The sound service lives as long as the main window.
+    auto *zvuky = new Zvuky;
+    a.zvuky = zvuky;
+    QObject::connect(&w, &QObject::destroyed, [zvuky] {
+        if (app().zvuky == zvuky)
+            app().zvuky = nullptr;
+        delete zvuky;
+    });
+    w.zvukKlik = [] {
+        if (Zvuky *z = app().zvuky; z && z->zvukOK)
+            z->PrehratOdZacatku(z->bufferKlik);
+    };
+    w.zvukKonec = [] {
+        if (Zvuky *z = app().zvuky; z && z->zvukOK)
+            z->Prehrat(z->bufferKonec);
+    };
+
     // 1.
     w.txtVysledek->hide();
-    // 2., 3. No sound device yet: dictation needs one.
-    const bool zvukOK = false;
-    if (!zvukOK)
+    // 2., 3. Dictation needs the sound device.
+    zvuky->InicializaceZvuku();
+    if (!zvuky->zvukOK)
         w.miDiktafon->setEnabled(false);
     // 4. The main identity's key always exists.
     if (a.store->GetSetting(kAppName, kSectionUzivatele, QStringLiteral("Hlavni"), QString()).isEmpty())
         a.store->SaveSetting(kAppName, kSectionUzivatele, QStringLiteral("Hlavni"), QString());
     a.aktualniIdentita = QStringLiteral("Hlavni");
 
-    MoznostiHooks hooks;
+    MoznostiHooks hooks = zvukoveHooky(*zvuky, a.Options);
     pripojitVzhled(hooks, w);
     a.moznostiHooks = hooks;
 
-    // 5.
-    ZalozMoznosti(*a.store, a.fso->AppPath());
-    // 6.
+    // 5. Only a first run checks the six sound files, device or not.
+    if (ZalozMoznosti(*a.store, a.fso->AppPath()))
+        PrvniKontrolaZvuku(*zvuky);
+    // 6. With the sound preparation of the pairs "Klik", "ZvukChyba", "ZvukKonec".
     NactiMoznosti(*a.store, a.Options, a.moznostiHooks);
     // 7.
     DoplnMoznosti(*a.store, a.fso->AppPath(), a.Options, a.moznostiHooks);

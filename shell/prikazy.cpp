@@ -1,7 +1,9 @@
 #include "prikazy.h"
 
 #include "engine/frmzaklad.h"
+#include "shell/context.h"
 #include "shell/frmaplikace.h"
+#include "sound/zvuky.h"
 #include "sources/frmtest.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,8 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
 void ukoncitProgram(frmZaklad &w)
 {
     frmAplikace::ukazat(&w);
+    if (Zvuky *z = app().zvuky; z && z->zvukOK)
+        z->UvolnitZvuk();
     // Whatever else is open, the program ends once the main window has closed.
     QCoreApplication::quit();
 }

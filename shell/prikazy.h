@@ -10,6 +10,6 @@ void pripojitPrikazy(frmZaklad &w);
 // Carries out a command named by a menu entry's object name, or "frmTest" for
 // the exercise catalogue. Entries whose windows do not exist yet do nothing.
 void vykonatPrikaz(frmZaklad &w, const QString &prikaz);
-// Shutdown: the about window, then the sound is released. The main window
-// closes after it, which ends the program.
+// Shutdown: the about window, then the sound buffers and device are released.
+// The main window closes after it, which ends the program.
 void ukoncitProgram(frmZaklad &w);

@@ -20,13 +20,19 @@
 #include "shell/prikazy.h"
 #include "shell/start.h"
 #include "sources/frmtest.h"
+#include "sound/zvuky.h"
 
 #include <QAction>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <cstdio>
 
 namespace {
 
@@ -46,6 +52,41 @@ SettingsStore::Content obsahUloziste()
 QString hodnota(const QString &sekce, const QString &klic)
 {
     return app().store->GetSetting(kAppName, sekce, klic, QStringLiteral("<chybí>"));
+}
+
+// The shipped sound files in the program folder.
+void zvukoveSoubory(const TestContext &t)
+{
+    for (const char *slozka : {"/Zvuk", "/Zvuk2"})
+        QVERIFY(copyTree(QStringLiteral(TASTRO_DATA_DIR) + QLatin1String(slozka), t.programFolder() + QLatin1String(slozka)));
+}
+
+const QString kZprava02 = QString::fromUtf8(
+    "Soubor č. 02 neexistuje nebo je poškozen. Zvuk nebude z inicializován. Pokud se tento problém bude stále "
+    "objevovat, přeinstalujte program popřípadě kontaktujte dodavatele");
+
+// The main window's first load without a sound device, "\zvuk\prc.wav" missing:
+// run in a child process whose sound server address leads nowhere, because Qt
+// keeps its server connection for the whole process. Reports as JSON.
+int nacteniBezZvukuDite()
+{
+    TestContext t;
+    zvukoveSoubory(t);
+    QFile::remove(t.programFolder() + QStringLiteral("/Zvuk/prc.wav"));
+    frmZaklad w;
+    nacistHlavniOkno(w);
+    QJsonArray zpravy;
+    for (const ShownMessage &m : t.platform().messages)
+        zpravy.append(QJsonObject{{"text", m.text}, {"ikona", int(m.icon)}, {"titulek", m.title}});
+    const Zvuky &z = *app().zvuky;
+    const QJsonObject o{{"zpravy", zpravy},
+                        {"diktafon", w.miDiktafon->isEnabled()},
+                        {"zvukOK", z.zvukOK},
+                        {"buffery", bool(z.bufferKlik) || bool(z.bufferChyba) || bool(z.bufferKonec)},
+                        {"chyba", app().Options.Chyba}};
+    std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fflush(stdout);
+    return 0;
 }
 
 } // namespace
@@ -69,6 +110,10 @@ private slots:
     void pomalyStartNeprodluzujeUvod();
     void uvodMaRozmeryAPozadi();
     void prvniNacteniHlavnihoOkna();
+    void prvniNacteniBezSouboru();
+    void nacteniBezZvukovehoZarizeni();
+    void zvukyOkna_data();
+    void zvukyOkna();
     void nacteniPouzijeMoznosti_data();
     void nacteniPouzijeMoznosti();
     void oknoOAplikaci();
@@ -174,6 +219,7 @@ void TstShell::startBezPismaSkonci()
 void TstShell::startUkazeUvodAHlavniOkno()
 {
     TestContext t;
+    zvukoveSoubory(t);
     const double zacatek = t.platform().now;
     int pauzy = 0;
     bool uvodBehemCekani = true, oknoSkryte = true;
@@ -198,6 +244,7 @@ void TstShell::startUkazeUvodAHlavniOkno()
     // The load ran: the main identity exists and the options are in.
     QCOMPARE(hodnota(kSectionUzivatele, QStringLiteral("Hlavni")), QString());
     QCOMPARE(app().Options.Chyba, qint16(20));
+    QVERIFY(t.platform().messages.isEmpty());
 }
 
 void TstShell::pomalyStartNeprodluzujeUvod()
@@ -246,9 +293,20 @@ void TstShell::uvodMaRozmeryAPozadi()
 void TstShell::prvniNacteniHlavnihoOkna()
 {
     TestContext t;
+    zvukoveSoubory(t);
     app().aktualniIdentita = QStringLiteral("Jana");
     frmZaklad w;
     nacistHlavniOkno(w);
+
+    // Every sound file is there: no message, and the three buffers are loaded.
+    QVERIFY2(t.platform().messages.isEmpty(), qPrintable(t.platform().messageTexts().join('|')));
+    QVERIFY(app().zvuky);
+    QVERIFY(app().zvuky->zvukOK);
+    QVERIFY(app().zvuky->bufferKlik);
+    QVERIFY(app().zvuky->bufferChyba);
+    QVERIFY(app().zvuky->bufferKonec);
+    QCOMPARE(app().Options.Klik, qint16(1));
+    QVERIFY(w.miDiktafon->isEnabled());
 
     // The identity key comes before the options: the main identity exists
     // before the first-run step writes anything.
@@ -262,7 +320,6 @@ void TstShell::prvniNacteniHlavnihoOkna()
     QCOMPARE(app().aktualniIdentita, QStringLiteral("Hlavni"));
 
     QVERIFY(w.txtVysledek->isHidden());
-    QVERIFY(!w.miDiktafon->isEnabled()); // no sound device
     QVERIFY(w.miMale->isChecked());
     QCOMPARE(app().Options.Pismo, qint16(1));
     QCOMPARE(app().Options.Chyba, qint16(20));
@@ -282,6 +339,94 @@ void TstShell::prvniNacteniHlavnihoOkna()
     nacistHlavniOkno(w2);
     QCOMPARE(app().Options.Chyba, qint16(33));
     QCOMPARE(obsahUloziste().sections[0].pairs.size(), 1);
+    QVERIFY(t.platform().messages.isEmpty());
+}
+
+void TstShell::prvniNacteniBezSouboru()
+{
+    TestContext t;
+    zvukoveSoubory(t);
+    QVERIFY(QFile::remove(t.programFolder() + QStringLiteral("/Zvuk/prc.wav")));
+    frmZaklad w;
+    nacistHlavniOkno(w);
+    QCOMPARE(t.platform().messages.size(), 1);
+    const ShownMessage &m = t.platform().messages.first();
+    QCOMPARE(m.text, kZprava02);
+    QCOMPARE(m.icon, MsgIcon::Error);
+    QCOMPARE(m.title, QString::fromUtf8("Přerušení"));
+    // The load step then tests no sound file and loads no buffer.
+    QVERIFY(!app().zvuky->zvukOK);
+    QVERIFY(!app().zvuky->bufferKlik);
+    QVERIFY(!app().zvuky->bufferChyba);
+    QVERIFY(!app().zvuky->bufferKonec);
+    QCOMPARE(app().Options.Klik, qint16(0));
+    // The device is there: dictation stays available.
+    QVERIFY(w.miDiktafon->isEnabled());
+    // The options themselves load and are repaired as usual.
+    QCOMPARE(app().Options.Chyba, qint16(20));
+    QCOMPARE(obsahUloziste().sections[1].pairs.size(), 19);
+
+    // The click and the end sound stay silent.
+    w.zvukKlik();
+    w.zvukKonec();
+}
+
+void TstShell::nacteniBezZvukovehoZarizeni()
+{
+    QProcess dite;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/tastro-no-sound-server"));
+    env.insert(QStringLiteral("TASTRO_SHELL_BEZ_ZVUKU"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    dite.setProcessEnvironment(env);
+    dite.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(dite.waitForFinished(60000));
+    QCOMPARE(dite.exitCode(), 0);
+    const QByteArray vystup = dite.readAllStandardOutput();
+    const QJsonObject o = QJsonDocument::fromJson(vystup.mid(vystup.indexOf('{'))).object();
+    QVERIFY2(!o.isEmpty(), vystup.constData());
+
+    const QJsonArray zpravy = o[QStringLiteral("zpravy")].toArray();
+    QCOMPARE(zpravy.size(), 2);
+    QCOMPARE(zpravy[0].toObject()[QStringLiteral("text")].toString(), zpravaZvukNelzeInicializovat());
+    // The first-run check still reports the first missing file.
+    QCOMPARE(zpravy[1].toObject()[QStringLiteral("text")].toString(), kZprava02);
+    QCOMPARE(zpravy[1].toObject()[QStringLiteral("ikona")].toInt(), int(MsgIcon::Error));
+    QCOMPARE(zpravy[1].toObject()[QStringLiteral("titulek")].toString(), QString::fromUtf8("Přerušení"));
+    QCOMPARE(o[QStringLiteral("diktafon")].toBool(), false);
+    QCOMPARE(o[QStringLiteral("zvukOK")].toBool(), false);
+    QCOMPARE(o[QStringLiteral("buffery")].toBool(), false);
+    QCOMPARE(o[QStringLiteral("chyba")].toInt(), 20);
+}
+
+void TstShell::zvukyOkna_data()
+{
+    QTest::addColumn<bool>("konec"); // the end sound, else the click
+    QTest::addColumn<bool>("zvukOK");
+    QTest::newRow("click") << false << true;
+    QTest::newRow("click, sound unusable") << false << false;
+    QTest::newRow("end sound") << true << true;
+    QTest::newRow("end sound, sound unusable") << true << false;
+}
+
+void TstShell::zvukyOkna()
+{
+    QFETCH(bool, konec);
+    QFETCH(bool, zvukOK);
+    TestContext t;
+    zvukoveSoubory(t);
+    frmZaklad w;
+    nacistHlavniOkno(w);
+    Zvuky &z = *app().zvuky;
+    QVERIFY(z.zvukOK);
+    z.zvukOK = zvukOK;
+    ZvukBuffer *buffer = konec ? z.bufferKonec.get() : z.bufferKlik.get();
+    ZvukBuffer *jiny = konec ? z.bufferKlik.get() : z.bufferKonec.get();
+    QVERIFY(buffer && jiny);
+    const int predtim = buffer->pocetSpusteni();
+    (konec ? w.zvukKonec : w.zvukKlik)();
+    QCOMPARE(buffer->pocetSpusteni() - predtim, zvukOK ? 1 : 0);
+    QCOMPARE(jiny->pocetSpusteni(), 0);
 }
 
 void TstShell::nacteniPouzijeMoznosti_data()
@@ -370,15 +515,19 @@ void TstShell::ukonceniUkazeOAplikaci()
 {
     QFETCH(bool, menu);
     TestContext t;
+    zvukoveSoubory(t);
     frmZaklad w;
     nacistHlavniOkno(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(app().zvuky->bufferKlik && app().zvuky->bufferChyba);
     int ukazano = 0;
+    bool zvukJesteNacteny = false;
     bool oknoJesteOtevrene = false, vystredene = false;
     PriModalnim<frmAplikace> oAplikaci([&](frmAplikace *dlg) {
         ++ukazano;
         oknoJesteOtevrene = w.isVisible();
+        zvukJesteNacteny = bool(app().zvuky->bufferKlik);
         const QSize screen = app().platform->ScreenSize();
         vystredene = qAbs(dlg->x() + dlg->width() / 2 - twipsToPx(screen.width() / 2)) <= 1
             && qAbs(dlg->y() + dlg->height() / 2 - twipsToPx(screen.height() / 2)) <= 1;
@@ -396,6 +545,11 @@ void TstShell::ukonceniUkazeOAplikaci()
     QVERIFY(vystredene);
     QVERIFY(!w.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+    // The sound is released after the about window, not before.
+    QVERIFY(zvukJesteNacteny);
+    QVERIFY(!app().zvuky->bufferKlik);
+    QVERIFY(!app().zvuky->bufferChyba);
+    QVERIFY(!app().zvuky->maZarizeni());
     // Nothing is written at shutdown.
     const QByteArray predtim = readBytes(app().store->fileFor(kAppName));
     QCoreApplication::processEvents();
@@ -435,5 +589,14 @@ void TstShell::prikazyMenu()
     QVERIFY(t.platform().messages.isEmpty());
 }
 
-QTEST_MAIN(TstShell)
+int main(int argc, char *argv[])
+{
+    QApplication a(argc, argv);
+    if (qEnvironmentVariableIsSet("TASTRO_SHELL_BEZ_ZVUKU"))
+        return nacteniBezZvukuDite();
+    TstShell t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
+
 #include "tst_shell.moc"
