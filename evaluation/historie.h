@@ -1,0 +1,70 @@
+#pragma once
+// The test record format shared by the identity history files (".ide") and
+// the test files (".tst"): per test a header line, a data line, the typed text
+// followed by "#" and the marked text followed by "#", windows-1250 with CR LF.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class Fso;
+class Platform;
+class TextStream;
+struct TVysledky;
+
+// One record as its four logical lines, without the line ends and the "#"
+// that the file adds.
+struct TZaznamTestu {
+    QString hlavicka; // title_date_time_
+    QString udaje;    // six fields, each followed by "_"
+    QString napsanyText;
+    QString oznacenyText;
+};
+
+// The header line. A "_" in the title would shift the fields on reading, so
+// it is written as a space.
+QString hlavickaZaznamu(const QString &nazevTestu, const QString &datum, const QString &cas);
+// The data line from six fields.
+QString udajeZaznamu(const QStringList &pole);
+
+// The four lines of one record with their line ends.
+QString textZaznamu(const TZaznamTestu &zaznam);
+// Writes one record to an open stream; false when a write failed.
+bool ZapsatZaznam(TextStream &stream, const TZaznamTestu &zaznam);
+// Appends one record to a file (created when missing).
+bool PripsatZaznam(Fso &fso, const QString &soubor, const TZaznamTestu &zaznam);
+// Replaces the file's content by these records (none: an empty file). The
+// old content stays when anything fails.
+bool PrepsatZaznamy(Fso &fso, const QString &soubor, const QList<TZaznamTestu> &zaznamy);
+
+// The reader's tables. Entry k (from 1) is at index k - 1; each list grows by
+// one entry per record begun, so after a read that ended at a record boundary
+// it holds one empty entry more than the records read.
+struct THistorie {
+    QStringList hlavickyTestu;
+    QStringList udajeTestu;
+    QStringList napsaneTexty;
+    QStringList oznaceneTexty;
+    QList<QStringList> polaHlavicky; // 3 fields per record
+    QList<QStringList> polaUdaju;    // 6 fields per record
+
+    // Empties the four line lists to a single empty entry.
+    void vyprazdnit();
+    // Record k (from 1) as it was read.
+    TZaznamTestu zaznam(int k) const;
+};
+
+inline constexpr int kNejviceZaznamu = 100;
+
+// Reads up to 100 records from a stream opened for reading. When `pridatPolozku`
+// is given (the browser's "jo"), it is called with each record's number as soon
+// as its header and data are read. Reading stops quietly at the end of the file
+// or at the first malformed record, keeping what was read. Gives the number of
+// complete records.
+int Otevrit(TextStream &stream, THistorie &historie, const std::function<void(int)> &pridatPolozku = {});
+// Opens the file through the file-system service and reads it; nothing when
+// the file cannot be opened.
+std::optional<int> OtevritSoubor(Fso &fso, const QString &soubor, THistorie &historie,
+                                 const std::function<void(int)> &pridatPolozku = {});
