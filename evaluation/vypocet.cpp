@@ -121,6 +121,7 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
         if (T.at(t) == Z.at(z)) {
             int h = t, l = z;
             const int mez = delkaT - t + 1;
+            bool neshoda = false;
             for (int i = 1; i <= mez; ++i) {
                 kroky.krok();
                 if (eqv(l + i, h + i)) {
@@ -154,10 +155,18 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
                     } else {
                         z = l + 1;
                     }
+                    neshoda = true;
                     break;
                 }
             }
-            if (t == delkaT + 1)
+            // The rest of the typed text agreed to its end (a short text keeps
+            // fewer than three matches and would otherwise stay where it was).
+            if (!neshoda)
+                break;
+            // Where both texts end together, the scan reads on past both ends
+            // (two empty texts are equal) and overshoots by the line breaks it
+            // stepped over; anything past the typed text is finished too.
+            if (t >= delkaT + 1)
                 break;
         }
 
@@ -181,7 +190,7 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
                 b = z;
                 s = t;
             }
-            bool znovu = false;
+            bool znovu = false, hotovo = false;
             for (int i = 0; i <= 200; ++i) {
                 kroky.krok();
                 bool kontrola = true;
@@ -236,6 +245,12 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
                 }
                 if (znovu)
                     break;
+                // Matches that ran on past the end of both texts can leave t
+                // past the typed text; nothing is left there to record.
+                if (kontrola && i == 200 && t > delkaT) {
+                    hotovo = true;
+                    break;
+                }
                 if (kontrola && i == 200) {
                     pridatZaznam(stav, t, T.znak(t));
                     ++t;
@@ -245,7 +260,7 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
             }
             if (znovu)
                 continue;
-            if (t == delkaT + 1)
+            if (hotovo || t == delkaT + 1)
                 break;
         }
 

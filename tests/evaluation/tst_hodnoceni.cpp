@@ -1,0 +1,223 @@
+// The offline scoring command, run as the built executable.
+
+#include "engine/zadani.h"
+#include "evaluation/vypocet.h"
+#include "shell/platform/codec.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct Beh {
+    int kod = -1;
+    QByteArray vystup;
+    QString chyby;
+};
+
+Beh spustit(const QStringList &argumenty)
+{
+    QProcess p;
+    p.setWorkingDirectory(QStringLiteral(TASTRO_FIXTURES_DIR "/evaluation"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TASTRO_HODNOCENI), argumenty);
+    Beh b;
+    if (!p.waitForFinished(60000))
+        return b;
+    b.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    b.vystup = p.readAllStandardOutput();
+    b.chyby = QString::fromUtf8(p.readAllStandardError());
+    return b;
+}
+
+QJsonObject json(const Beh &b)
+{
+    QJsonParseError chyba;
+    const QJsonDocument d = QJsonDocument::fromJson(b.vystup, &chyba);
+    return chyba.error == QJsonParseError::NoError ? d.object() : QJsonObject();
+}
+
+} // namespace
+
+class TstHodnoceni : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pinCzechLocale(); }
+    void vysledekJson_data();
+    void vysledekJson();
+    void klicePresne();
+    void textovyVystup();
+    void spatnyVstup_data();
+    void spatnyVstup();
+    void cviceniZDat();
+};
+
+void TstHodnoceni::vysledekJson_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<int>("hrube");
+    QTest::addColumn<int>("chyby");
+    QTest::addColumn<int>("ciste");
+    QTest::addColumn<int>("cisteMin");
+    QTest::addColumn<QString>("procento");
+    QTest::addColumn<QString>("doba");
+    QTest::addColumn<QString>("zaznamy");
+    QTest::addColumn<QString>("protokol");
+    QTest::addColumn<QString>("cerveny");
+
+    // A swapped pair (one error) and a missing "ě" (one error); 42 keystrokes.
+    // The faultless copy has 54: "ž" in "běží" counts once more for the "Ž" after it.
+    const QString protokol = QStringLiteral("Žába sk__e do vody.\r\nPes bží za ní.");
+    const QString cerveny = QStringLiteral("Žába skčáe do vody.\r\nPes b_í za ní.");
+    const QString zaznamy = QStringLiteral("[[8,\"č\"],[9,\"á\"],[27,\" \"]]");
+    QTest::newRow("errors, defaults") << QStringList{"zadani.txt", "opis_chyby.txt", "--json"} << 42 << 2 << 2 << 2
+                                      << "4,7619" << "1 : 00" << zaznamy << protokol << cerveny;
+    QTest::newRow("errors, UTF-8 with a byte order mark")
+        << QStringList{"--utf8", "zadani_utf8.txt", "opis_chyby_utf8.txt", "--json"} << 42 << 2 << 2 << 2 << "4,7619"
+        << "1 : 00" << zaznamy << protokol << cerveny;
+    QTest::newRow("errors, no loss, 125 seconds")
+        << QStringList{"zadani.txt", "opis_chyby.txt", "--json", "--ztrata", "0", "--sekundy=125"} << 42 << 2 << 42
+        << 20 << "4,7619" << "2 : 05" << zaznamy << protokol << cerveny;
+    QTest::newRow("errors, net below zero")
+        << QStringList{"zadani.txt", "opis_chyby.txt", "--json", "--ztrata=30"} << 42 << 2 << 0 << -18 << "4,7619"
+        << "1 : 00" << zaznamy << protokol << cerveny;
+    const QString bezchyb = QStringLiteral("Žába skáče do vody.\r\nPes běží za ní.\r\nŽába");
+    QTest::newRow("faultless, into the second repetition")
+        << QStringList{"zadani.txt", "opis_bezchyb.txt", "--json", "--sekundy", "30"} << 54 << 0 << 54 << 108 << "0"
+        << "00 : 30" << "[]" << bezchyb << bezchyb;
+    QTest::newRow("nothing typed") << QStringList{"zadani.txt", "prazdny.txt", "--json", "--sekundy", "7"} << 0 << 0
+                                   << 0 << 0 << "100" << "00 : 07" << "[]" << "" << "";
+}
+
+void TstHodnoceni::vysledekJson()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(int, hrube);
+    QFETCH(int, chyby);
+    QFETCH(int, ciste);
+    QFETCH(int, cisteMin);
+    QFETCH(QString, procento);
+    QFETCH(QString, doba);
+    QFETCH(QString, zaznamy);
+    QFETCH(QString, protokol);
+    QFETCH(QString, cerveny);
+
+    const Beh b = spustit(argumenty);
+    QVERIFY2(b.kod == 0, qPrintable(b.chyby));
+    QVERIFY(b.chyby.isEmpty());
+    const QJsonObject o = json(b);
+    QCOMPARE(o.value("hrubeUhozy").toInt(-1), hrube);
+    QCOMPARE(o.value("chybyTestu").toInt(-1), chyby);
+    QCOMPARE(o.value("cisteUhozy").toInt(-1), ciste);
+    QCOMPARE(o.value("cisteUhozyMin").toInt(-1000), cisteMin);
+    QCOMPARE(o.value("procentoChyb").toString(), procento);
+    QCOMPARE(o.value("dobaTestuText").toString(), doba);
+    QCOMPARE(o.value("zaznamy").toArray(), QJsonDocument::fromJson(zaznamy.toUtf8()).array());
+    QCOMPARE(o.value("textProtokolu").toString(), protokol);
+    QCOMPARE(o.value("textCerveny").toString(), cerveny);
+}
+
+void TstHodnoceni::klicePresne()
+{
+    const Beh b = spustit({"zadani.txt", "opis_chyby.txt", "--json"});
+    QCOMPARE(b.kod, 0);
+    QStringList klice = json(b).keys();
+    klice.sort();
+    QCOMPARE(klice, (QStringList{"chybyTestu", "cisteUhozy", "cisteUhozyMin", "dobaTestuText", "hrubeUhozy",
+                                 "procentoChyb", "textCerveny", "textProtokolu", "zaznamy"}));
+    QVERIFY(b.vystup.endsWith('\n'));
+    QCOMPARE(b.vystup.count('\n'), 1); // one object on one line
+}
+
+void TstHodnoceni::textovyVystup()
+{
+    const Beh b = spustit({"zadani.txt", "opis_chyby.txt", "--ztrata", "30"});
+    QCOMPARE(b.kod, 0);
+    const QStringList radky = QString::fromUtf8(b.vystup).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(radky.size(), 6);
+    const QList<QPair<QString, QString>> ocekavane = {
+        {"Hrubé úhozy:", "42"}, {"Počet chyb:", "2"}, {"Doba testu:", "1 : 00"},
+        {"Čisté úhozy:", "0"},  {"Čisté úhozy za minutu:", "0"}, {"Procento chyb:", "4,7619"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY2(radky[i].startsWith(ocekavane[i].first), qPrintable(radky[i]));
+        QCOMPARE(radky[i].mid(ocekavane[i].first.size()).trimmed(), ocekavane[i].second);
+    }
+}
+
+void TstHodnoceni::spatnyVstup_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("missing exercise") << QStringList{"neni.txt", "opis_chyby.txt"} << "neexistuje";
+    QTest::newRow("missing typed text") << QStringList{"zadani.txt", "neni.txt"} << "neexistuje";
+    QTest::newRow("a folder") << QStringList{"zadani.txt", "."} << "složka";
+    QTest::newRow("empty exercise") << QStringList{"prazdny.txt", "opis_chyby.txt"} << "prázdný";
+    QTest::newRow("one file") << QStringList{"zadani.txt"} << "dva soubory";
+    QTest::newRow("three files") << QStringList{"zadani.txt", "opis_chyby.txt", "x"} << "dva soubory";
+    QTest::newRow("unknown option") << QStringList{"zadani.txt", "opis_chyby.txt", "--html"} << "neznámá volba";
+    QTest::newRow("seconds without value") << QStringList{"zadani.txt", "opis_chyby.txt", "--sekundy"} << "chybí hodnota";
+    QTest::newRow("seconds not a number") << QStringList{"zadani.txt", "opis_chyby.txt", "--sekundy", "10s"}
+                                          << "doba testu";
+    QTest::newRow("negative seconds") << QStringList{"zadani.txt", "opis_chyby.txt", "--sekundy=-5"} << "doba testu";
+    QTest::newRow("loss too large") << QStringList{"zadani.txt", "opis_chyby.txt", "--ztrata", "40000"}
+                                    << "ztráta za chybu";
+    QTest::newRow("invalid UTF-8") << QStringList{"--utf8", "zadani_utf8.txt", "neplatne_utf8.txt"} << "UTF-8";
+}
+
+void TstHodnoceni::spatnyVstup()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, zprava);
+    const Beh b = spustit(argumenty);
+    QCOMPARE(b.kod, 2);
+    QVERIFY(b.vystup.isEmpty());
+    QVERIFY2(b.chyby.startsWith("tastro-hodnoceni: ") && b.chyby.contains(zprava), qPrintable(b.chyby));
+}
+
+void TstHodnoceni::cviceniZDat()
+{
+    // The shipped exercises: a faultless copy of each gives no error, and two
+    // swapped neighbouring letters give one.
+    QDir slozka(QStringLiteral(TASTRO_DATA_DIR "/cviceni"));
+    const QStringList soubory = slozka.entryList({"*.txt"}, QDir::Files, QDir::Name);
+    if (soubory.isEmpty())
+        QSKIP("no shipped exercises");
+    QTemporaryDir tmp;
+    for (const QString &jmeno : soubory) {
+        const QString cesta = slozka.filePath(jmeno);
+        const QString text = upravitKonec(decodeCp1250(readBytes(cesta)));
+        if (text.isEmpty())
+            continue;
+        QString opis = text.left(300);
+        QVERIFY(writeBytes(tmp.filePath("opis.txt"), encodeCp1250(opis)));
+        Beh b = spustit({cesta, tmp.filePath("opis.txt"), "--json"});
+        QVERIFY2(b.kod == 0, qPrintable(jmeno + b.chyby));
+        QJsonObject o = json(b);
+        QVERIFY2(o.value("chybyTestu").toInt(-1) == 0, qPrintable(jmeno));
+        QCOMPARE(o.value("hrubeUhozy").toInt(), int(SpocitatHrubeUhozy(opis, false)));
+
+        qsizetype p = 20;
+        while (p + 1 < opis.size() && !(opis[p].isLetter() && opis[p + 1].isLetter() && opis[p] != opis[p + 1]))
+            ++p;
+        if (p + 1 >= opis.size())
+            continue;
+        std::swap(opis[p], opis[p + 1]);
+        QVERIFY(writeBytes(tmp.filePath("opis.txt"), encodeCp1250(opis)));
+        b = spustit({cesta, tmp.filePath("opis.txt"), "--json"});
+        o = json(b);
+        QVERIFY2(o.value("chybyTestu").toInt(-1) == 1, qPrintable(jmeno + QString::number(p)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstHodnoceni)
+#include "tst_hodnoceni.moc"
