@@ -232,8 +232,7 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
                                 f = zb + i + j;
                                 n = 0;
                                 novyBeh = novyBlok = true;
-                                if (udalosti)
-                                    udalosti();
+                                kroky.krok();
                                 znovu = true;
                             } else {
                                 n = 0;
