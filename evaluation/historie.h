@@ -10,12 +10,11 @@
 #include <optional>
 
 class Fso;
-class Platform;
 class TextStream;
-struct TVysledky;
 
 // One record as its four logical lines, without the line ends and the "#"
-// that the file adds.
+// that the file adds. The result window keeps the typed text from before the
+// marking for line 3 and writes the record once the marked copy exists.
 struct TZaznamTestu {
     QString hlavicka; // title_date_time_
     QString udaje;    // six fields, each followed by "_"

@@ -214,13 +214,8 @@ int spustitHodnoceni(const QStringList &argumenty, QTextStream &vystup, QTextStr
             {QStringLiteral("textProtokolu"), vysledky.textProtokolu},
             {QStringLiteral("textCerveny"), vysledky.textCerveny},
         };
-        vystup.flush();
-        QFile *zarizeni = qobject_cast<QFile *>(vystup.device());
-        const QByteArray bajty = QJsonDocument(objekt).toJson(QJsonDocument::Compact) + '\n';
-        if (zarizeni)
-            zarizeni->write(bajty);
-        else
-            vystup << QString::fromUtf8(bajty);
+        // The stream writes UTF-8, so the document's UTF-8 goes out unchanged.
+        vystup << QString::fromUtf8(QJsonDocument(objekt).toJson(QJsonDocument::Compact)) << "\n";
         vystup.flush();
         return kHodnoceniOk;
     }
