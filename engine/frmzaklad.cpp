@@ -2,6 +2,7 @@
 
 #include "engine/hodiny.h"
 #include "engine/textblok.h"
+#include "engine/zadani.h"
 #include "settings/options.h"
 #include "settings/store.h"
 #include "shell/context.h"
@@ -671,20 +672,6 @@ void frmZaklad::zvolitPismo(int n)
 
 // --- reading the target text ------------------------------------------------------
 
-namespace {
-
-QString upravitKonecTextu(QString t)
-{
-    if (t.endsWith(QLatin1Char(' '))) {
-        t.chop(1);
-        t += QLatin1String("\r\n");
-    } else if (!t.endsWith(QLatin1Char('\n'))) {
-        t += QLatin1String("\r\n");
-    }
-    return t;
-}
-
-} // namespace
 
 bool frmZaklad::ReadFiles(const QString &zdroj)
 {
@@ -703,7 +690,7 @@ bool frmZaklad::ReadFiles(const QString &zdroj)
         lblZadani[i]->setText(QString());
         lblZadani[i]->hide();
     }
-    const QString text = upravitKonecTextu(*read);
+    const QString text = upravitKonec(*read);
     for (int i = 1; i <= 3; ++i)
         lblZadani[i]->setText(text);
     const int r = vyskaRadku(aktualniPismo());
@@ -712,13 +699,12 @@ bool frmZaklad::ReadFiles(const QString &zdroj)
     napasovatKopie();
     m_plocha.kopie[0].top = r;
 
-    const qsizetype L = text.size();
-    if (L < 5000)
-        s.zadaniCil += text.repeated(5);
-    else if (L > 5000 && L < 10000)
-        s.zadaniCil += text.repeated(3);
+    // Five or three copies are appended; a long text replaces the target.
+    const QString cil = sestavitCil(text);
+    if (cil.size() == text.size())
+        s.zadaniCil = cil;
     else
-        s.zadaniCil = text;
+        s.zadaniCil += cil;
 
     m_plocha.kopie[1].top = primoPod(m_plocha.kopie[0]);
     m_plocha.kopie[2].top = primoPod(m_plocha.kopie[1]);
