@@ -1,6 +1,8 @@
 #include "prikazy.h"
 
 #include "engine/frmzaklad.h"
+#include "evaluation/frmvysledek.h"
+#include "evaluation/ulozeni.h"
 #include "shell/context.h"
 #include "shell/frmaplikace.h"
 #include "sound/zvuky.h"
@@ -12,6 +14,7 @@ void pripojitPrikazy(frmZaklad &w)
 {
     w.prikazMenu = [&w](const QString &prikaz) { vykonatPrikaz(w, prikaz); };
     w.priUkonceni = [&w] { ukoncitProgram(w); };
+    w.otevritVysledek = [&w] { frmVysledek::ukazat(w); };
 }
 
 void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
@@ -20,6 +23,8 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
         frmTest::ukazat(&w);
     else if (prikaz == QLatin1String("miAplikace"))
         frmAplikace::ukazat(&w);
+    else if (prikaz == QLatin1String("miUlozit"))
+        UlozitJako();
 }
 
 void ukoncitProgram(frmZaklad &w)

@@ -5,7 +5,8 @@
 
 class frmZaklad;
 
-// Connects the main window's command and shutdown hooks to the functions below.
+// Connects the main window's command and shutdown hooks to the functions below,
+// and the end of a test to the result window.
 void pripojitPrikazy(frmZaklad &w);
 // Carries out a command named by a menu entry's object name, or "frmTest" for
 // the exercise catalogue. Entries whose windows do not exist yet do nothing.

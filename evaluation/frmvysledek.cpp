@@ -1,0 +1,276 @@
+#include "frmvysledek.h"
+
+#include "engine/frmzaklad.h"
+#include "engine/rozvrzeni.h"
+#include "evaluation/historie.h"
+#include "evaluation/ulozeni.h"
+#include "evaluation/vypocet.h"
+#include "identities/identity.h"
+#include "shell/context.h"
+#include "shell/okna.h"
+#include "shell/platform/fso.h"
+#include "shell/platform/platform.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+constexpr int kSirka = 3750;
+constexpr int kVyska = 3090;
+// The result captions end where the separator lines end.
+constexpr int kPravyOkraj = 3615;
+constexpr int kVyskaPopisku = 255;
+
+bool vyuka() { return app().stav.rezim == QLatin1String("Vyuka"); }
+
+int urovenPisma()
+{
+    const int n = app().Options.Pismo;
+    return n >= 1 && n <= 3 ? n : 1;
+}
+
+QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    frmZaklad::umistit(l, left, top, width, kVyskaPopisku);
+    return l;
+}
+
+QLabel *hodnota(QWidget *parent, const QString &name, int left, int top)
+{
+    QLabel *l = popisek(parent, name, QString(), left, top, kPravyOkraj - left);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+QFrame *cara(QWidget *parent, const QString &name, int top)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Sunken);
+    frmZaklad::umistit(f, 240, top, 3375, 60);
+    return f;
+}
+
+QPushButton *tlacitko(QWidget *parent, const QString &name, const QString &text, int left, int width)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    frmZaklad::umistit(b, left, 2520, width, 375);
+    return b;
+}
+
+} // namespace
+
+frmVysledek::frmVysledek(frmZaklad &zaklad)
+    : QDialog(&zaklad)
+    , m_zaklad(zaklad)
+{
+    setObjectName(QStringLiteral("frmVysledek"));
+    setWindowTitle(QStringLiteral("Vyhodnocení"));
+    pripravitDialog(this, kSirka, kVyska);
+
+    // Each caption reaches to its result; the results are right-aligned and
+    // transparent, so a wide caption still shows whole beneath a short number.
+    Label1 = popisek(this, QStringLiteral("Label1"), QStringLiteral("Hrubé úhozy:"), 240, 120, 1920);
+    lblHrubeUhozy = hodnota(this, QStringLiteral("lblHrubeUhozy"), 2160, 120);
+    Label2 = popisek(this, QStringLiteral("Label2"), QStringLiteral("Počet chyb:"), 240, 480, 1920);
+    lblPocetChyb = hodnota(this, QStringLiteral("lblPocetChyb"), 2160, 480);
+    label10 = popisek(this, QStringLiteral("label10"), QStringLiteral("Doba testu:"), 240, 840, 1800);
+    lblDobaTestu = hodnota(this, QStringLiteral("lblDobaTestu"), 2040, 840);
+    Label5 = cara(this, QStringLiteral("Label5"), 1200);
+    Label3 = popisek(this, QStringLiteral("Label3"), QStringLiteral("Čisté úhozy:"), 240, 1320, 1920);
+    lblCisteUhozy = hodnota(this, QStringLiteral("lblCisteUhozy"), 2160, 1320);
+    label7 = popisek(this, QStringLiteral("label7"), QStringLiteral("Čisté úhozy za minutu:"), 240, 1680, 2040);
+    lblCisteUhozyMin = hodnota(this, QStringLiteral("lblCisteUhozyMin"), 2280, 1680);
+    Label4 = popisek(this, QStringLiteral("Label4"), QStringLiteral("Procento chyb:"), 240, 2040, 2040);
+    lblProcentoChyb = hodnota(this, QStringLiteral("lblProcentoChyb"), 2280, 2040);
+    Label6 = cara(this, QStringLiteral("Label6"), 2355);
+    for (QLabel *l : {Label1, Label2, label10, Label3, label7, Label4}) {
+        // A caption wider than its place on this platform's font grows to the right.
+        const int potreba = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+        if (potreba > l->width())
+            l->resize(potreba, l->height());
+        l->lower();
+    }
+
+    cmdUloz = tlacitko(this, QStringLiteral("cmdUloz"), QStringLiteral("&Uložit"), 240, 1215);
+    cmdOK = tlacitko(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 1680, 855);
+    cmdPodrobne = tlacitko(this, QStringLiteral("cmdPodrobne"), QStringLiteral("&Podrobně"), 2640, 975);
+    cmdOK->setDefault(true);
+    cmdUloz->setAutoDefault(false);
+    cmdPodrobne->setAutoDefault(false);
+    // The detailed evaluation does not exist yet.
+    cmdPodrobne->setEnabled(false);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdUloz, &QPushButton::clicked, this, [this] { cmdUloz_Click(); });
+
+    // The main window's shortcut for "Uložit jako..." cannot reach it while
+    // this window is up, which is the only time the entry is enabled.
+    auto *ulozitJako = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(ulozitJako, &QShortcut::activated, this, [this] {
+        if (m_nacteno && m_zaklad.miUlozit->isEnabled())
+            m_zaklad.miUlozit->trigger();
+    });
+
+    povolitTlacitka(false);
+}
+
+void frmVysledek::povolitTlacitka(bool povolit)
+{
+    cmdUloz->setEnabled(povolit);
+    cmdOK->setEnabled(povolit);
+}
+
+void frmVysledek::Form_Load()
+{
+    AppContext &a = app();
+    ModPromenne &s = a.stav;
+    TVysledky &v = a.vysledky;
+    Platform &p = *a.platform;
+    m_nacteno = false;
+    povolitTlacitka(false);
+
+    // 1.
+    setWindowTitle(QStringLiteral("Vyhodnocení") + QStringLiteral("- ") + s.nazevTestu);
+    // 2.
+    m_zaklad.klidDispleju();
+    // 3.
+    p.DoEvents();
+    if (s.rezim == QLatin1String("Cviceni"))
+        Oprava();
+    p.DoEvents();
+    s.ignorovatVstup = true;
+    p.DoEvents();
+    // 4.
+    vycentrovat(this);
+    // 5.
+    SpocitatVysledky(s, v, datumTestu(p));
+    const TPopisky popisky = popiskyVysledku(v);
+    lblHrubeUhozy->setText(popisky.hrubeUhozy);
+    lblPocetChyb->setText(popisky.pocetChyb);
+    lblDobaTestu->setText(popisky.dobaTestu);
+    lblCisteUhozy->setText(popisky.cisteUhozy);
+    lblCisteUhozyMin->setText(popisky.cisteUhozyMin);
+    lblProcentoChyb->setText(popisky.procentoChyb);
+
+    // 6. The history, first part: everything but the marked text.
+    const bool historie = a.aktualniIdentita != kHlavni;
+    ZapisHistorie zapis(*a.fso);
+    if (historie && zapis.otevrit(SouborIdentity(a.aktualniIdentita))) {
+        zapis.zapsatZacatek(hlavickaZaznamu(s.nazevTestu, p.DateText(), p.TimeText()),
+                            udajeZaznamu({lblHrubeUhozy->text(), textCisla(v.chybyTestu), lblDobaTestu->text(),
+                                          lblCisteUhozy->text(), lblCisteUhozyMin->text(), lblProcentoChyb->text()}),
+                            vyuka() ? s.zaznamVyuky : s.napsanyText);
+    }
+    // 7.
+    ZnacitChyby(s, v);
+    // 8.
+    if (historie)
+        zapis.zapsatKonec(v.txtVysledek1);
+    m_historieSelhala = historie && zapis.selhalo();
+    // 9.
+    ZnacitChybyProtokol(s, v);
+    // 10.
+    m_zaklad.poVyhodnoceni();
+    // 11., 12.
+    UkoncitVyhodnoceni(s, v);
+    lblPocetChyb->setText(textCisla(s.pocetChyb));
+
+    m_nacteno = true;
+    povolitTlacitka(true);
+    cmdOK->setFocus();
+}
+
+void frmVysledek::otevrit()
+{
+    vycentrovat(this);
+    // Shown before it loads, so that the main window takes no input while the
+    // load lets events run.
+    show();
+    Form_Load();
+    if (m_historieSelhala)
+        app().platform->MsgBox(zpravaHistorieNezapsana(app().aktualniIdentita), MsgIcon::Warning,
+                               QStringLiteral("Přerušení"));
+}
+
+void frmVysledek::ukazat(frmZaklad &zaklad)
+{
+    frmVysledek dlg(zaklad);
+    dlg.otevrit();
+    if (!dlg.m_zavreno)
+        dlg.exec();
+}
+
+void frmVysledek::zavrit()
+{
+    if (m_zavreno)
+        return;
+    m_zavreno = true;
+    if (vyuka()) {
+        m_zaklad.ObnovitRadky();
+        frmZaklad::umistit(m_zaklad.Shape1, 1080, frmZaklad::horni(m_zaklad.Shape1), frmZaklad::sirka(m_zaklad.Shape1),
+                           frmZaklad::vyska(m_zaklad.Shape1));
+    }
+    done(QDialog::Accepted);
+    m_zaklad.Vymazat();
+    // The box may not take the focus (hidden in another mode): nothing to do then.
+    if (vyuka())
+        m_zaklad.txtVVysledek->setFocus();
+    else
+        m_zaklad.txtVysledek->setFocus();
+}
+
+void frmVysledek::cmdOK_Click()
+{
+    if (!m_nacteno || m_zavreno)
+        return;
+    if (vyuka()) {
+        m_zaklad.ObnovitRadky();
+        const int n = urovenPisma();
+        frmZaklad::umistit(m_zaklad.Shape1, levaKurzoru(n), frmZaklad::horni(m_zaklad.Shape1), sirkaKurzoru(n),
+                           frmZaklad::vyska(m_zaklad.Shape1));
+    }
+    zavrit();
+}
+
+void frmVysledek::cmdUloz_Click()
+{
+    if (!m_nacteno || m_zavreno)
+        return;
+    const QString soubor = vybratSouborTestu();
+    if (soubor.isEmpty())
+        return;
+    // A test that could not be saved stays on screen to be saved elsewhere.
+    if (!Uloz(soubor))
+        return;
+    zavrit();
+}
+
+void frmVysledek::reject()
+{
+    // During the load the window cannot be closed: it is still evaluating.
+    if (!m_nacteno)
+        return;
+    zavrit();
+}
+
+void frmVysledek::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the OK button's key.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdOK_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

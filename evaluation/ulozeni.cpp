@@ -1,0 +1,171 @@
+#include "ulozeni.h"
+
+#include "evaluation/historie.h"
+#include "evaluation/vypocet.h"
+#include "shell/context.h"
+#include "shell/platform/fso.h"
+#include "shell/platform/platform.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kKonecRadku = QStringLiteral("\r\n");
+const QString kKonecTextu = QStringLiteral("#");
+
+} // namespace
+
+// --- the history append ------------------------------------------------------------
+
+ZapisHistorie::ZapisHistorie(Fso &fso)
+    : m_fso(fso)
+{
+}
+
+ZapisHistorie::~ZapisHistorie()
+{
+    // A record begun and never finished must not stay in the file.
+    if (m_stream)
+        zrusit();
+}
+
+bool ZapisHistorie::selhat(const QString &chyba)
+{
+    m_selhalo = true;
+    if (m_chyba.isEmpty())
+        m_chyba = chyba;
+    return false;
+}
+
+bool ZapisHistorie::otevrit(const QString &soubor)
+{
+    m_soubor = soubor;
+    if (soubor.isEmpty())
+        return selhat(QStringLiteral("neplatný název souboru"));
+    std::optional<FsoFile> file = m_fso.GetFile(soubor);
+    if (!file)
+        return selhat(m_fso.lastError());
+    m_puvodniDelka = file->Size();
+    QString chyba;
+    m_stream = file->OpenAsTextStream(TextStream::ForAppending, &chyba);
+    if (!m_stream)
+        return selhat(chyba);
+    return true;
+}
+
+bool ZapisHistorie::zapsatZacatek(const QString &hlavicka, const QString &udaje, const QString &napsany)
+{
+    if (!m_stream || m_selhalo)
+        return false;
+    if (!m_stream->Write(hlavicka + kKonecRadku + udaje + kKonecRadku + napsany + kKonecTextu + kKonecRadku)) {
+        selhat(m_stream->error());
+        zrusit();
+        return false;
+    }
+    return true;
+}
+
+bool ZapisHistorie::zapsatKonec(const QString &oznaceny)
+{
+    if (!m_stream || m_selhalo)
+        return false;
+    const bool zapsano = m_stream->Write(oznaceny + kKonecTextu + kKonecRadku);
+    const bool zavreno = m_stream->Close();
+    if (!zapsano || !zavreno) {
+        selhat(m_stream->error());
+        zrusit();
+        return false;
+    }
+    m_stream.reset();
+    return true;
+}
+
+void ZapisHistorie::zrusit()
+{
+    if (m_stream) {
+        m_stream->Close();
+        m_stream.reset();
+    }
+    if (m_puvodniDelka >= 0)
+        QFile::resize(Fso::resolve(m_soubor), m_puvodniDelka);
+}
+
+QString zpravaHistorieNezapsana(const QString &identita)
+{
+    return QStringLiteral("Test se nepodařilo zapsat do historie uživatele %1, protože jeho soubor chybí nebo do něj "
+                          "nelze zapisovat. Výsledek si můžete uložit do souboru tlačítkem Uložit.")
+        .arg(identita);
+}
+
+QString zpravaNeulozeno(const QString &soubor)
+{
+    return QStringLiteral("Test se nepodařilo uložit do souboru %1. Soubor nelze vytvořit nebo do něj nelze zapisovat. "
+                          "Zvolte prosím jiný soubor.")
+        .arg(soubor);
+}
+
+// --- saving to a file --------------------------------------------------------------
+
+bool Uloz(const QString &soubor)
+{
+    AppContext &a = app();
+    Fso &fso = *a.fso;
+    const ModPromenne &s = a.stav;
+    const TVysledky &v = a.vysledky;
+
+    bool pripojit = true;
+    bool vytvoren = false;
+    bool ok = true;
+    if (!fso.FileExists(soubor)) {
+        std::unique_ptr<TextStream> prazdny = fso.CreateTextFile(soubor);
+        ok = prazdny && prazdny->Close();
+        vytvoren = ok;
+    } else {
+        pripojit = a.platform->MsgBox(
+                       QStringLiteral("Soubor již existuje. Chcete test přidat k existujícím testům?"), MsgIcon::None,
+                       QStringLiteral("Přerušení"), MsgButtons::YesNo)
+                   == MsgAnswer::Yes;
+    }
+
+    if (ok) {
+        const bool vyuka = s.rezim == QLatin1String("Vyuka");
+        TZaznamTestu zaznam;
+        zaznam.hlavicka = hlavickaZaznamu(s.nazevTestu, a.platform->DateText(), a.platform->TimeText());
+        // After the load `pocetChyb` holds the number of errors.
+        zaznam.udaje = udajeZaznamu({textCisla(v.hrubeUhozy), textCisla(s.pocetChyb), v.dobaTestuText,
+                                     textCisla(v.cisteUhozy), textCisla(qMax<qint16>(v.cisteUhozyMin, 0)),
+                                     textPevneCarky(v.procentoChyb)});
+        zaznam.napsanyText = vyuka ? v.txtVysledekCerveny : s.napsanyText;
+        zaznam.oznacenyText = v.txtVysledek1;
+
+        if (pripojit) {
+            ZapisHistorie zapis(fso);
+            ok = zapis.otevrit(soubor) && zapis.zapsatZacatek(zaznam.hlavicka, zaznam.udaje, zaznam.napsanyText)
+                 && zapis.zapsatKonec(zaznam.oznacenyText);
+        } else {
+            // Overwriting replaces the file whole: the old tests stay if anything fails.
+            ok = fso.writeAllText(soubor, textZaznamu(zaznam));
+        }
+    }
+
+    if (!ok) {
+        if (vytvoren)
+            fso.DeleteFile(soubor);
+        a.platform->MsgBox(zpravaNeulozeno(soubor), MsgIcon::Error, QStringLiteral("Přerušení"));
+        return false;
+    }
+    return true;
+}
+
+QString vybratSouborTestu()
+{
+    return app().platform->ShowSave(QString(), QStringLiteral("Test soubor (*.tst)|*.tst|"), app().fso->AppPath());
+}
+
+bool UlozitJako()
+{
+    const QString soubor = vybratSouborTestu();
+    if (soubor.isEmpty())
+        return false;
+    return Uloz(soubor);
+}

@@ -1,0 +1,622 @@
+// The result window on the real main window: a test typed on a shipped
+// exercise and ended by the clock or F5, the six results, the record appended
+// to the current identity's history, the ways of closing the window and the
+// reset they run, saving to a file and what happens when a file cannot be
+// written. The window is opened without a nested event loop (shown modal,
+// loaded) so the test drives its buttons directly.
+
+#include "program.h"
+
+#include "evaluation/frmvysledek.h"
+#include "evaluation/ulozeni.h"
+#include "identities/identity.h"
+#include "shell/platform/codec.h"
+#include "shell/platform/twips.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+const QString kJaro = QStringLiteral("001 Jaro");
+
+struct Vysledek : Program {
+    std::unique_ptr<frmVysledek> dlg;
+
+    Vysledek()
+    {
+        // The end of a test opens the window as the program does, but returns
+        // at once, with the window shown modal.
+        w->otevritVysledek = [this] {
+            dlg = std::make_unique<frmVysledek>(*w);
+            dlg->otevrit();
+        };
+    }
+    ~Vysledek() { dlg.reset(); }
+
+    // A one-minute test on "001 Jaro", as the one-minute entry prepares it.
+    void pripravit(int ztrata)
+    {
+        app().Options.Chyba = static_cast<qint16>(ztrata);
+        s().bezOprav = false;
+        s().TestParameters.dobaTestu = 1;
+        s().TestParameters.ztrataZaChybu = static_cast<qint16>(ztrata);
+        QVERIFY(w->spustitCviceni(kJaro, nullptr));
+    }
+
+    // Types the text and ends the test after `sekund`: by the clock at a full
+    // minute, otherwise by F5.
+    void test(const QString &text, double sekund)
+    {
+        napsat(text);
+        if (sekund >= 60) {
+            // The clock stops with the end, as the window then shows the result.
+            for (int i = 0; i < 7000 && !dlg; ++i)
+                bezet(0.01);
+        } else {
+            bezet(sekund);
+            w->miVyhodnoceniTestu->trigger();
+        }
+    }
+
+    QStringList popisky() const
+    {
+        return {dlg->lblHrubeUhozy->text(), dlg->lblPocetChyb->text(), dlg->lblDobaTestu->text(),
+                dlg->lblCisteUhozy->text(), dlg->lblCisteUhozyMin->text(), dlg->lblProcentoChyb->text()};
+    }
+
+    QString soubor(const QString &jmeno) const { return t.programFolder() + QLatin1Char('/') + jmeno; }
+    QString ide(const QString &jmeno) const { return soubor(QStringLiteral("uzivatele/") + jmeno + QStringLiteral(".ide")); }
+
+    void identita(const QString &jmeno)
+    {
+        QVERIFY(ZalozIdentitu(jmeno, QStringLiteral("tajne")));
+        PrepniIdentitu(jmeno);
+    }
+};
+
+// One record as the history file and test files hold it.
+QByteArray zaznam(const QString &hlavicka, const QStringList &udaje, const QString &napsany, const QString &oznaceny)
+{
+    return encodeCp1250(hlavicka + QStringLiteral("\r\n") + udaje.join(QLatin1Char('_')) + QStringLiteral("_\r\n")
+                        + napsany + QStringLiteral("#\r\n") + oznaceny + QStringLiteral("#\r\n"));
+}
+
+QString hlavicka(ScriptedPlatform &p)
+{
+    return kJaro + QLatin1Char('_') + p.DateText() + QLatin1Char('_') + p.TimeText() + QLatin1Char('_');
+}
+
+bool jeRoot() { return ::geteuid() == 0; }
+
+} // namespace
+
+class TstVysledek : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oknoJakJeNavrzene_data();
+    void oknoJakJeNavrzene();
+    void vysledkyHistorieAUlozeni_data();
+    void vysledkyHistorieAUlozeni();
+    void hlavniNikamNezapisuje();
+    void nezapsanaHistorieVaruje_data();
+    void nezapsanaHistorieVaruje();
+    void zavreni_data();
+    void zavreni();
+    void behemNacitaniNelzeZavrit();
+    void zrusenyDialogNechaOknoOtevrene();
+    void ulozitDoExistujiciho_data();
+    void ulozitDoExistujiciho();
+    void neulozenoNechaOknoOtevrene_data();
+    void neulozenoNechaOknoOtevrene();
+    void ulozitJako_data();
+    void ulozitJako();
+};
+
+// --- the window -------------------------------------------------------------------------
+
+void TstVysledek::oknoJakJeNavrzene_data()
+{
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label1") << "Label1" << 240 << 120 << QString::fromUtf8("Hrubé úhozy:");
+    QTest::newRow("lblHrubeUhozy") << "lblHrubeUhozy" << 2160 << 120 << "";
+    QTest::newRow("Label2") << "Label2" << 240 << 480 << QString::fromUtf8("Počet chyb:");
+    QTest::newRow("lblPocetChyb") << "lblPocetChyb" << 2160 << 480 << "";
+    QTest::newRow("label10") << "label10" << 240 << 840 << "Doba testu:";
+    QTest::newRow("lblDobaTestu") << "lblDobaTestu" << 2040 << 840 << "";
+    QTest::newRow("Label5") << "Label5" << 240 << 1200 << "";
+    QTest::newRow("Label3") << "Label3" << 240 << 1320 << QString::fromUtf8("Čisté úhozy:");
+    QTest::newRow("lblCisteUhozy") << "lblCisteUhozy" << 2160 << 1320 << "";
+    QTest::newRow("label7") << "label7" << 240 << 1680 << QString::fromUtf8("Čisté úhozy za minutu:");
+    QTest::newRow("lblCisteUhozyMin") << "lblCisteUhozyMin" << 2280 << 1680 << "";
+    QTest::newRow("Label4") << "Label4" << 240 << 2040 << "Procento chyb:";
+    QTest::newRow("lblProcentoChyb") << "lblProcentoChyb" << 2280 << 2040 << "";
+    QTest::newRow("Label6") << "Label6" << 240 << 2355 << "";
+    QTest::newRow("cmdUloz") << "cmdUloz" << 240 << 2520 << QString::fromUtf8("&Uložit");
+    QTest::newRow("cmdOK") << "cmdOK" << 1680 << 2520 << "OK";
+    QTest::newRow("cmdPodrobne") << "cmdPodrobne" << 2640 << 2520 << QString::fromUtf8("&Podrobně");
+}
+
+void TstVysledek::oknoJakJeNavrzene()
+{
+    QFETCH(QString, nazev);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(QString, text);
+    Program pr;
+    frmVysledek dlg(*pr.w);
+    QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Vyhodnocení"));
+    QCOMPARE(pxToTwips(dlg.width()), 3750);
+    QCOMPARE(pxToTwips(dlg.height()), 3090);
+    QVERIFY(dlg.isModal());
+    QVERIFY(!(dlg.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    auto *c = dlg.findChild<QWidget *>(nazev);
+    QVERIFY(c);
+    QCOMPARE(pxToTwips(c->x()), left);
+    QCOMPARE(pxToTwips(c->y()), top);
+    if (auto *l = qobject_cast<QLabel *>(c))
+        QCOMPARE(l->text(), text);
+    if (auto *b = qobject_cast<QPushButton *>(c))
+        QCOMPARE(b->text(), text);
+    if (nazev.startsWith(QLatin1String("lbl")))
+        QVERIFY(static_cast<QLabel *>(c)->alignment() & Qt::AlignRight);
+    if (nazev == QLatin1String("Label5") || nazev == QLatin1String("Label6")) {
+        QCOMPARE(pxToTwips(c->width()), 3375);
+        QCOMPARE(pxToTwips(c->height()), 60);
+    }
+}
+
+// --- results, the history record and the saved record -----------------------------------
+
+void TstVysledek::vysledkyHistorieAUlozeni_data()
+{
+    QTest::addColumn<QString>("napsano");
+    QTest::addColumn<double>("sekund");
+    QTest::addColumn<int>("ztrata");
+    QTest::addColumn<QStringList>("popisky");
+    QTest::addColumn<QString>("historie3"); // typed text as the history keeps it
+    QTest::addColumn<QString>("historie4"); // marked text
+    QTest::addColumn<QString>("ulozeno3");  // typed text as a saved file keeps it
+    QTest::addColumn<QString>("ulozeno4");
+
+    const QString presne = QString::fromUtf8("Jaro přichází");
+    const QString chyba = QString::fromUtf8("Jaro přuchází");
+    const QString chybaZnacena = QString::fromUtf8("Jaro př_chází");
+    // 13 characters, the capital J counts twice: 14 gross keystrokes.
+    QTest::newRow("exact copy, the clock ends it") << presne << 61.0 << 20 << QStringList{"14", "0", "1 : 00", "14", "14", "0"}
+                                                   << presne << presne << presne << presne;
+    // 1 error of 14: 7.142857 % to four places; (14 - 2) per half minute.
+    QTest::newRow("one wrong letter, F5 at 30 s") << chyba << 30.0 << 2 << QStringList{"14", "1", "00 : 30", "12", "24", "7,1429"}
+                                                  << chyba << chybaZnacena << chyba << chybaZnacena;
+    QTest::newRow("net below zero shows 0") << chyba << 61.0 << 20 << QStringList{"14", "1", "1 : 00", "0", "0", "7,1429"}
+                                            << chyba << chybaZnacena << chyba << chybaZnacena;
+    // A missing letter is marked in the typed text, where the text goes on,
+    // and only a saved test keeps that mark.
+    const QString chybi = QString::fromUtf8("Jaro přchází");
+    QTest::newRow("a missing letter") << chybi << 45.0 << 1 << QStringList{"13", "1", "00 : 45", "12", "16", "7,6923"}
+                                      << chybi << chybi << QString::fromUtf8("Jaro př_hází") << chybi;
+    // Enter where the exercise has a space is no error; the line break is CR LF
+    // in the record and counts 2 + 2; "J", "." and the second "J" count twice.
+    const QString dveRadky = QString::fromUtf8("Jaro přichází pomalu a nenápadně.\r\nJeště");
+    QTest::newRow("Enter for a space") << QString::fromUtf8("Jaro přichází pomalu a nenápadně.\nJeště") << 61.0 << 20
+                                       << QStringList{"45", "0", "1 : 00", "45", "45", "0"} << dveRadky << dveRadky
+                                       << dveRadky << dveRadky;
+    // F5 before the first keystroke: no start time, so the end time itself
+    // (10:00:00) is the duration.
+    QTest::newRow("F5 before the first keystroke") << QString() << 0.0 << 20
+                                                   << QStringList{"0", "0", "600 : 00", "0", "0", "100"} << QString()
+                                                   << QString() << QString() << QString();
+}
+
+void TstVysledek::vysledkyHistorieAUlozeni()
+{
+    QFETCH(QString, napsano);
+    QFETCH(double, sekund);
+    QFETCH(int, ztrata);
+    QFETCH(QStringList, popisky);
+    QFETCH(QString, historie3);
+    QFETCH(QString, historie4);
+    QFETCH(QString, ulozeno3);
+    QFETCH(QString, ulozeno4);
+
+    Vysledek v;
+    v.identita(QStringLiteral("Karel"));
+    v.pripravit(ztrata);
+    v.p().messages.clear();
+    v.test(napsano, sekund);
+    QVERIFY(v.dlg);
+    QVERIFY(v.dlg->isVisible());
+    QVERIFY(v.dlg->nacteno());
+    QCOMPARE(v.dlg->windowTitle(), QString::fromUtf8("Vyhodnocení- 001 Jaro"));
+    QCOMPARE(v.popisky(), popisky);
+    QVERIFY(v.dlg->cmdOK->isEnabled());
+    QVERIFY(v.dlg->cmdUloz->isEnabled());
+    QVERIFY(!v.dlg->cmdPodrobne->isEnabled());
+    QVERIFY(v.p().messages.isEmpty());
+
+    // The main window is at rest under the window, ready for another attempt.
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(v.w->lblMinuta[i]->text(), QStringLiteral("00"));
+        QCOMPARE(v.w->lblSekunda[i]->text(), QStringLiteral("00"));
+    }
+    QCOMPARE(frmZaklad::sirka(v.w->lblZacatek), 15);
+    QVERIFY(v.w->lblZahajeni->text().isEmpty());
+    QVERIFY(v.w->tmrCasik->Enabled());
+    QVERIFY(v.w->miUlozit->isEnabled());
+    QVERIFY(v.s().ignorovatVstup);
+    QVERIFY(!v.s().napsanoNeco);
+    QCOMPARE(v.s().pocetChyb, popisky[1].toInt());
+    QCOMPARE(v.s().TestParameters.zahajeni, 0);
+    QCOMPARE(v.s().TestParameters.ukonceni, 0);
+
+    // The record in the identity's history; nothing else in the folder.
+    const QString h = hlavicka(v.p());
+    QCOMPARE(readBytes(v.ide(QStringLiteral("Karel"))), zaznam(h, popisky, historie3, historie4));
+    QCOMPARE(QDir(v.soubor(QStringLiteral("uzivatele"))).entryList(QDir::Files), QStringList{"Karel.ide"});
+
+    // Saved to a new file: the same figures, the texts as marked.
+    const QString tst = v.soubor(QStringLiteral("pokus.tst"));
+    v.p().saveAnswers.enqueue(tst);
+    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QCOMPARE(v.p().saveCalls.size(), 1);
+    QCOMPARE(v.p().saveCalls[0].fileName, QString());
+    QCOMPARE(v.p().saveCalls[0].filter, QStringLiteral("Test soubor (*.tst)|*.tst|"));
+    QCOMPARE(v.p().saveCalls[0].initDir, v.t.programFolder());
+    QVERIFY(v.p().messages.isEmpty()); // a new file is not asked about
+    QCOMPARE(readBytes(tst), zaznam(h, popisky, ulozeno3, ulozeno4));
+    QVERIFY(!v.dlg->isVisible());
+    QCOMPARE(app().vysledky.hrubeUhozy, qint16(0));
+}
+
+void TstVysledek::hlavniNikamNezapisuje()
+{
+    Vysledek v;
+    QCOMPARE(app().aktualniIdentita, QStringLiteral("Hlavni"));
+    v.pripravit(20);
+    v.test(QString::fromUtf8("Jaro přichází"), 61);
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QCOMPARE(v.dlg->lblHrubeUhozy->text(), QStringLiteral("14"));
+    QVERIFY(!v.dlg->historieSelhala());
+    QVERIFY(QDir(v.soubor(QStringLiteral("uzivatele"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(v.p().messages.size(), 1); // the instruction only
+    // It can still be saved.
+    v.p().saveAnswers.enqueue(v.soubor(QStringLiteral("hlavni.tst")));
+    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QVERIFY(readBytes(v.soubor(QStringLiteral("hlavni.tst"))).startsWith("001 Jaro_"));
+}
+
+// --- a history that cannot be written ----------------------------------------------------
+
+void TstVysledek::nezapsanaHistorieVaruje_data()
+{
+    QTest::addColumn<QString>("jak");
+    QTest::addColumn<QString>("rezim");
+    QTest::newRow("missing file") << "chybi" << "Cviceni";
+    QTest::newRow("a folder in its place") << "slozka" << "Cviceni";
+    QTest::newRow("a file that takes nothing") << "plny" << "Cviceni";
+    QTest::newRow("read-only file") << "jenCist" << "Cviceni";
+    QTest::newRow("practice, missing file") << "chybi" << "Vyuka";
+}
+
+void TstVysledek::nezapsanaHistorieVaruje()
+{
+    QFETCH(QString, jak);
+    QFETCH(QString, rezim);
+    if (jak == QLatin1String("jenCist") && jeRoot())
+        QSKIP("root writes to read-only files");
+    Vysledek v;
+    v.identita(QStringLiteral("Karel"));
+    const QString ide = v.ide(QStringLiteral("Karel"));
+    if (jak == QLatin1String("chybi")) {
+        QVERIFY(QFile::remove(ide));
+    } else if (jak == QLatin1String("slozka")) {
+        QVERIFY(QFile::remove(ide));
+        QVERIFY(QDir().mkpath(ide));
+    } else if (jak == QLatin1String("plny")) {
+        QVERIFY(QFile::remove(ide));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), ide));
+    } else {
+        QVERIFY(writeBytes(ide, "stary\r\n"));
+        QVERIFY(QFile::setPermissions(ide, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    }
+    const QByteArray predtim = jak == QLatin1String("jenCist") ? readBytes(ide) : QByteArray();
+
+    v.pripravit(20);
+    if (rezim == QLatin1String("Vyuka")) {
+        // A practice record as line-by-line practice leaves it.
+        v.s().rezim = rezim;
+        v.s().zaznamVyuky = QStringLiteral("fff jjj\r\nfjf");
+        v.s().TestParameters.zahajeni = 36000;
+    } else {
+        v.napsat(QString::fromUtf8("Jaro přichází"));
+    }
+    v.p().messages.clear();
+    bool vysledkyVidet = false;
+    v.p().onMessage = [&](const ShownMessage &) {
+        vysledkyVidet = v.dlg && v.dlg->isVisible() && v.dlg->nacteno() && !v.dlg->lblHrubeUhozy->text().isEmpty();
+    };
+    v.bezet(30);
+    v.w->UkoncitTest();
+
+    QVERIFY(v.dlg && v.dlg->historieSelhala());
+    QCOMPARE(v.p().messages.size(), 1);
+    const ShownMessage m = v.p().messages.first();
+    QCOMPARE(m.text, zpravaHistorieNezapsana(QStringLiteral("Karel")));
+    QCOMPARE(m.icon, MsgIcon::Warning);
+    QCOMPARE(m.title, QString::fromUtf8("Přerušení"));
+    QVERIFY(vysledkyVidet); // the results first, then the warning
+    QVERIFY(v.dlg->isVisible());
+    QVERIFY(v.dlg->cmdUloz->isEnabled());
+
+    // Nothing was made in its place, nothing half written.
+    if (jak == QLatin1String("chybi"))
+        QVERIFY(!QFileInfo::exists(ide));
+    else if (jak == QLatin1String("slozka"))
+        QVERIFY(QFileInfo(ide).isDir());
+    else if (jak == QLatin1String("jenCist"))
+        QCOMPARE(readBytes(ide), predtim);
+
+    // The test can still be saved where it can be written.
+    const QString tst = v.soubor(QStringLiteral("zachrana.tst"));
+    v.p().saveAnswers.enqueue(tst);
+    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QVERIFY(!v.dlg->isVisible());
+    QVERIFY(readBytes(tst).startsWith("001 Jaro_"));
+}
+
+// --- closing --------------------------------------------------------------------------------
+
+void TstVysledek::zavreni_data()
+{
+    QTest::addColumn<QString>("jak");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("close box") << "krizek";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Save") << "ulozit";
+}
+
+void TstVysledek::zavreni()
+{
+    QFETCH(QString, jak);
+    Vysledek v;
+    v.pripravit(20);
+    v.test(QString::fromUtf8("Jaro přuchází"), 61);
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QVERIFY(!v.w->txtVysledek->isEnabled()); // the end at full time disabled it
+    const QString zadani = v.s().zadaniCil;
+
+    if (jak == QLatin1String("ok")) {
+        QTest::mouseClick(v.dlg->cmdOK, Qt::LeftButton);
+    } else if (jak == QLatin1String("esc")) {
+        QTest::keyClick(v.dlg->cmdOK, Qt::Key_Escape);
+    } else if (jak == QLatin1String("enter")) {
+        QTest::keyClick(v.dlg->cmdOK, Qt::Key_Return);
+    } else if (jak == QLatin1String("krizek")) {
+        v.dlg->close();
+    } else {
+        v.p().saveAnswers.enqueue(v.soubor(QStringLiteral("a.tst")));
+        QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    }
+    QVERIFY(!v.dlg->isVisible());
+
+    // Reset: results, typed text and flags gone, the exercise still loaded.
+    const TVysledky &r = app().vysledky;
+    QCOMPARE(r.hrubeUhozy, qint16(0));
+    QCOMPARE(r.chybyTestu, qint16(0));
+    QCOMPARE(r.dobaTestuText, QStringLiteral("0"));
+    QVERIFY(r.txtVysledek1.isEmpty());
+    QVERIFY(v.w->txtVysledek->toPlainText().isEmpty());
+    QVERIFY(v.s().napsanyText.isEmpty());
+    QVERIFY(v.w->txtVysledek->isEnabled());
+    QVERIFY(!v.w->miUlozit->isEnabled());
+    QVERIFY(!v.s().ignorovatVstup);
+    QVERIFY(!v.s().testZahajen);
+    QCOMPARE(v.s().pocetChyb, 0);
+    QVERIFY(v.s().poziceChyb.isEmpty());
+    QCOMPARE(v.s().rezim, QStringLiteral("Cviceni"));
+    QCOMPARE(v.s().nazevTestu, kJaro);
+    QCOMPARE(v.s().zadaniCil, zadani);
+    QCOMPARE(v.w->focusWidget(), static_cast<QWidget *>(v.w->txtVysledek));
+
+    // Typing again starts a fresh test at the new time.
+    v.p().advance(7.3);
+    v.napsat(QStringLiteral("J"));
+    QVERIFY(v.s().testZahajen);
+    QVERIFY(v.w->tmrCas->Enabled());
+    QCOMPARE(v.s().TestParameters.zahajeni, celeSekundy(casHodin()));
+    QCOMPARE(v.s().TestParameters.startHodin, v.s().TestParameters.zahajeni);
+    QCOMPARE(v.s().napsanyText, QStringLiteral("J"));
+}
+
+void TstVysledek::behemNacitaniNelzeZavrit()
+{
+    Vysledek v;
+    v.pripravit(20);
+    v.napsat(QString::fromUtf8("Jaro přichází"));
+    // Runs from the first time the load lets events run.
+    bool tlacitkaVypnuta = false, zustalo = false;
+    QTimer::singleShot(0, [&] {
+        QVERIFY(v.dlg);
+        tlacitkaVypnuta = !v.dlg->cmdOK->isEnabled() && !v.dlg->cmdUloz->isEnabled();
+        v.dlg->close();
+        QTest::keyClick(v.dlg.get(), Qt::Key_Escape);
+        zustalo = v.dlg->isVisible();
+    });
+    v.w->UkoncitTest();
+    QVERIFY(tlacitkaVypnuta);
+    QVERIFY(zustalo);
+    QVERIFY(v.dlg->isVisible());
+    QCOMPARE(v.dlg->lblHrubeUhozy->text(), QStringLiteral("14"));
+}
+
+// --- saving ------------------------------------------------------------------------------------
+
+void TstVysledek::zrusenyDialogNechaOknoOtevrene()
+{
+    Vysledek v;
+    v.pripravit(20);
+    v.test(QString::fromUtf8("Jaro přichází"), 61);
+    v.p().saveAnswers.enqueue(QString());
+    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QCOMPARE(v.p().saveCalls.size(), 1);
+    QVERIFY(v.dlg->isVisible());
+    QCOMPARE(app().vysledky.hrubeUhozy, qint16(14));
+    QVERIFY(QDir(v.t.programFolder()).entryList({"*.tst"}, QDir::Files).isEmpty());
+}
+
+void TstVysledek::ulozitDoExistujiciho_data()
+{
+    QTest::addColumn<bool>("pripojeno"); // the answer Yes
+    QTest::newRow("Yes appends") << true;
+    QTest::newRow("No overwrites") << false;
+}
+
+void TstVysledek::ulozitDoExistujiciho()
+{
+    QFETCH(bool, pripojeno);
+    Vysledek v;
+    const QString tst = v.soubor(QStringLiteral("Testy.TST"));
+    const QByteArray stary = encodeCp1250(QString::fromUtf8("002 Ranní vlak_1.1.2026_8:00:00_\r\n10_0_1 : 00_10_10_0_\r\nab#\r\nab#\r\n"));
+    QVERIFY(writeBytes(tst, stary));
+    v.pripravit(2);
+    v.test(QString::fromUtf8("Jaro přuchází"), 30);
+    v.p().messages.clear();
+    v.p().answers.enqueue(pripojeno ? MsgAnswer::Yes : MsgAnswer::No);
+    // The name as the dialog gives it, in another spelling of case.
+    v.p().saveAnswers.enqueue(v.soubor(QStringLiteral("testy.tst")));
+    const QString h = hlavicka(v.p());
+    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+
+    QCOMPARE(v.p().messages.size(), 1);
+    const ShownMessage m = v.p().messages.first();
+    QCOMPARE(m.text, QString::fromUtf8("Soubor již existuje. Chcete test přidat k existujícím testům?"));
+    QCOMPARE(m.icon, MsgIcon::None);
+    QCOMPARE(m.title, QString::fromUtf8("Přerušení"));
+    QCOMPARE(m.buttons, MsgButtons::YesNo);
+    const QByteArray novy = zaznam(h, {"14", "1", "00 : 30", "12", "24", "7,1429"}, QString::fromUtf8("Jaro přuchází"),
+                                   QString::fromUtf8("Jaro př_chází"));
+    QCOMPARE(readBytes(tst), pripojeno ? stary + novy : novy);
+    QCOMPARE(QDir(v.t.programFolder()).entryList(QDir::Files), QStringList{"Testy.TST"});
+    QVERIFY(!v.dlg->isVisible());
+}
+
+void TstVysledek::neulozenoNechaOknoOtevrene_data()
+{
+    QTest::addColumn<QString>("cil");
+    QTest::addColumn<QString>("odpoved"); // to the question about an existing file; "" for none
+    QTest::newRow("a folder of that name") << "slozka" << "";
+    QTest::newRow("in a folder that does not exist") << "neni" << "";
+    QTest::newRow("a file that takes nothing, append") << "plny" << "ano";
+    QTest::newRow("read-only file, append") << "jenCist" << "ano";
+    QTest::newRow("read-only file, overwrite") << "jenCist" << "ne";
+}
+
+void TstVysledek::neulozenoNechaOknoOtevrene()
+{
+    QFETCH(QString, cil);
+    QFETCH(QString, odpoved);
+    if (cil == QLatin1String("jenCist") && jeRoot())
+        QSKIP("root writes to read-only files");
+    Vysledek v;
+    QString soubor;
+    QByteArray predtim;
+    if (cil == QLatin1String("slozka")) {
+        soubor = v.soubor(QStringLiteral("slozka.tst"));
+        QVERIFY(QDir().mkpath(soubor));
+    } else if (cil == QLatin1String("neni")) {
+        soubor = v.soubor(QStringLiteral("neni/test.tst"));
+    } else if (cil == QLatin1String("plny")) {
+        soubor = v.soubor(QStringLiteral("plny.tst"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), soubor));
+    } else {
+        soubor = v.soubor(QStringLiteral("stary.tst"));
+        predtim = "stary\r\n";
+        QVERIFY(writeBytes(soubor, predtim));
+        QVERIFY(QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    }
+    v.pripravit(20);
+    v.test(QString::fromUtf8("Jaro přichází"), 61);
+    v.p().messages.clear();
+    if (!odpoved.isEmpty())
+        v.p().answers.enqueue(odpoved == QLatin1String("ano") ? MsgAnswer::Yes : MsgAnswer::No);
+    v.p().saveAnswers.enqueue(soubor);
+    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+
+    const ShownMessage m = v.p().messages.last();
+    QCOMPARE(m.text, zpravaNeulozeno(soubor));
+    QCOMPARE(m.icon, MsgIcon::Error);
+    QCOMPARE(m.title, QString::fromUtf8("Přerušení"));
+    QCOMPARE(v.p().messages.size(), odpoved.isEmpty() ? 1 : 2);
+    // Still open with its results, nothing reset.
+    QVERIFY(v.dlg->isVisible());
+    QCOMPARE(v.dlg->lblHrubeUhozy->text(), QStringLiteral("14"));
+    QCOMPARE(app().vysledky.hrubeUhozy, qint16(14));
+    QVERIFY(v.w->miUlozit->isEnabled());
+    if (cil == QLatin1String("slozka"))
+        QVERIFY(QFileInfo(soubor).isDir());
+    else if (cil == QLatin1String("neni"))
+        QVERIFY(!QFileInfo::exists(QFileInfo(soubor).path()));
+    else if (cil == QLatin1String("jenCist"))
+        QCOMPARE(readBytes(soubor), predtim);
+
+    // Another file takes it.
+    const QString jiny = v.soubor(QStringLiteral("jiny.tst"));
+    v.p().saveAnswers.enqueue(jiny);
+    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QVERIFY(!v.dlg->isVisible());
+    QVERIFY(readBytes(jiny).startsWith("001 Jaro_"));
+}
+
+void TstVysledek::ulozitJako_data()
+{
+    QTest::addColumn<QString>("jak");
+    QTest::newRow("menu entry") << "menu";
+    QTest::newRow("Ctrl+S in the result window") << "ctrlS";
+}
+
+void TstVysledek::ulozitJako()
+{
+    QFETCH(QString, jak);
+    Vysledek v;
+    QVERIFY(!v.w->miUlozit->isEnabled());
+    QCOMPARE(v.w->miUlozit->text(), QString::fromUtf8("Uložit &jako..."));
+    QCOMPARE(v.w->miUlozit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    v.pripravit(20);
+    v.test(QString::fromUtf8("Jaro přichází"), 61);
+    QVERIFY(v.w->miUlozit->isEnabled());
+    const QString tst = v.soubor(QStringLiteral("jako.tst"));
+    v.p().saveAnswers.enqueue(tst);
+    const QString h = hlavicka(v.p());
+    if (jak == QLatin1String("menu"))
+        v.w->miUlozit->trigger();
+    else
+        QTest::keyClick(v.dlg->cmdOK, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(v.p().saveCalls.size(), 1);
+    QCOMPARE(v.p().saveCalls[0].filter, QStringLiteral("Test soubor (*.tst)|*.tst|"));
+    QCOMPARE(v.p().saveCalls[0].initDir, v.t.programFolder());
+    const QString presne = QString::fromUtf8("Jaro přichází");
+    QCOMPARE(readBytes(tst), zaznam(h, {"14", "0", "1 : 00", "14", "14", "0"}, presne, presne));
+    // It saves without closing; the window's own buttons close it.
+    QVERIFY(v.dlg->isVisible());
+    QCOMPARE(app().vysledky.hrubeUhozy, qint16(14));
+    // Cancelled: nothing happens.
+    v.w->miUlozit->trigger();
+    QCOMPARE(v.p().saveCalls.size(), 2);
+    QVERIFY(v.dlg->isVisible());
+    QTest::mouseClick(v.dlg->cmdOK, Qt::LeftButton);
+    QVERIFY(!v.w->miUlozit->isEnabled());
+}
+
+QTEST_MAIN(TstVysledek)
+#include "tst_vysledek.moc"
