@@ -153,8 +153,9 @@ void TstVysledek::oknoJakJeNavrzene()
     QFETCH(int, left);
     QFETCH(int, top);
     QFETCH(QString, text);
-    Program pr;
-    frmVysledek dlg(*pr.w);
+    TestContext t;
+    frmZaklad w;
+    frmVysledek dlg(w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Vyhodnocení"));
     QCOMPARE(pxToTwips(dlg.width()), 3750);
     QCOMPARE(pxToTwips(dlg.height()), 3090);
