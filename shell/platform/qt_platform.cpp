@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,9 +35,40 @@ QString qtFilterFromBarFilter(const QString &filter)
     return out.join(QLatin1String(";;"));
 }
 
+namespace {
+
+// A Yes/No question has no way out but its two buttons: Esc and the close box
+// do nothing, as on the platform the program was made for. Otherwise Esc
+// would answer No, and "No" can mean "overwrite the file".
+class Otazka : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool jenTlacitka = false;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (jenTlacitka && event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (jenTlacitka && !clickedButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
+} // namespace
+
 MsgAnswer QtPlatform::MsgBox(const QString &text, MsgIcon icon, const QString &title, MsgButtons buttons)
 {
-    QMessageBox box(QApplication::activeWindow());
+    Otazka box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -46,9 +79,9 @@ MsgAnswer QtPlatform::MsgBox(const QString &text, MsgIcon icon, const QString &t
     }
     if (buttons == MsgButtons::YesNo) {
         QPushButton *yes = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+        box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
-        box.setEscapeButton(no);
+        box.jenTlacitka = true;
         box.exec();
         return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
     }

@@ -6,9 +6,14 @@
 #include "shell/platform/colors.h"
 #include "shell/platform/fso.h"
 #include "shell/platform/platform.h"
+#include "shell/platform/qt_platform.h"
 #include "shell/platform/twips.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +42,7 @@ private slots:
     void filterText();
     void twipsConvert();
     void scriptedPlatformRecordsAndAnswers();
+    void realQuestionIgnoresEsc();
 };
 
 void TstPlatform::resolvesAnySpellingOfCase_data()
@@ -296,6 +302,30 @@ void TstPlatform::scriptedPlatformRecordsAndAnswers()
     QCOMPARE(p.TimeText(), QString("0:00:00"));
     QCOMPARE(p.ShowOpen("", "Test soubor (*.tst)|*.tst|", "/tmp"), QString());
     QCOMPARE(t.platform().openCalls.size(), 1);
+}
+
+void TstPlatform::realQuestionIgnoresEsc()
+{
+    QtPlatform p;
+    bool stillOpenAfterEsc = false;
+    bool stillOpenAfterClose = false;
+    QTimer::singleShot(50, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        stillOpenAfterEsc = box->isVisible();
+        box->close();
+        stillOpenAfterClose = box->isVisible();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QLatin1String("&Ne"))
+                b->click();
+    });
+    QCOMPARE(p.MsgBox("Přepsat?", MsgIcon::None, "Přerušení", MsgButtons::YesNo), MsgAnswer::No);
+    QVERIFY(stillOpenAfterEsc);
+    QVERIFY(stillOpenAfterClose);
+    // An OK box still closes with Esc.
+    QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QCOMPARE(p.MsgBox("Hotovo", MsgIcon::Information, "Hláška"), MsgAnswer::Ok);
 }
 
 QTEST_MAIN(TstPlatform)
