@@ -916,6 +916,13 @@ bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
         if (!s.rezim.isEmpty())
             SpustitZnovu();
         return true;
+    case Qt::Key_F5:
+        // F5 is the shortcut of "V&yhodnocení testu ...". A key that reaches
+        // the box got past the shortcut (the window was not the active one to
+        // the window system): act as the entry would, under its current state.
+        if (miVyhodnoceniTestu->isEnabled())
+            miVyhodnoceniTestu->trigger();
+        return true;
     case Qt::Key_Escape:
         // Esc does not end a test: a stray press must not cost a learner the
         // attempt. F5 is the announced way to end it.

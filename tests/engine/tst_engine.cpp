@@ -478,6 +478,16 @@ void TstEngine::f5BeforeTheFirstKeystroke()
     QCOMPARE(f.results, 1);
     QVERIFY(!f.s().testZahajen);
     QCOMPARE(f.s().TestParameters.zahajeni, 0);
+    // A key that reaches the box directly (the window system did not treat the
+    // window as active, so no shortcut matched) acts as the entry would...
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(f.w.txtVysledek, &f5);
+    QCOMPARE(f.results, 2);
+    // ...and not while the menu's rule has disabled the entry.
+    f.w.mnuZobrazit_Click();
+    QVERIFY(!f.w.miVyhodnoceniTestu->isEnabled());
+    QApplication::sendEvent(f.w.txtVysledek, &f5);
+    QCOMPARE(f.results, 2);
 }
 
 void TstEngine::f2RestartsAfterHalfAMinute()
