@@ -1036,20 +1036,12 @@ void frmZaklad::SpustitZnovu()
     tmrVypnuti->stop();
     s.TestParameters.ukonceni = celeSekundy(casHodin());
     // 2.
-    for (QLabel *l : lblMinuta)
-        l->setText(QStringLiteral("00"));
-    for (QLabel *l : lblSekunda)
-        l->setText(QStringLiteral("00"));
+    hodinyNaNulu();
     // 3.
     lblPopis->clear();
     tmrCasik->start();
     // 4.
-    lblZRychlost->resize(twipsToPx(975), lblZRychlost->height());
-    lblCChyby->resize(twipsToPx(975), lblCChyby->height());
-    lblRychlost->setText(QStringLiteral("0"));
-    lblChyby->setText(QStringLiteral("0"));
-    lblProcentoRychlosti->setText(QStringLiteral("0 %"));
-    lblProcentoChyb->setText(QStringLiteral("0 %"));
+    ukazateleDoKlidu();
     const bool vyuka = s.rezim == QLatin1String("Vyuka");
     // 5.
     if (vyuka) {
@@ -1093,22 +1085,32 @@ void frmZaklad::ObnovitRadky()
             lblRadek[i]->setText(radky[i - 1]);
 }
 
-void frmZaklad::klidDispleju()
+void frmZaklad::hodinyNaNulu()
 {
     for (QLabel *l : lblMinuta)
         l->setText(QStringLiteral("00"));
     for (QLabel *l : lblSekunda)
         l->setText(QStringLiteral("00"));
-    lstSeznamChyb->clear();
-    lblPopis->clear();
-    tmrCasik->start();
-    tmrVypnuti->stop();
+}
+
+void frmZaklad::ukazateleDoKlidu()
+{
     lblZRychlost->resize(twipsToPx(975), lblZRychlost->height());
     lblCChyby->resize(twipsToPx(975), lblCChyby->height());
     lblRychlost->setText(QStringLiteral("0"));
     lblChyby->setText(QStringLiteral("0"));
     lblProcentoRychlosti->setText(QStringLiteral("0 %"));
     lblProcentoChyb->setText(QStringLiteral("0 %"));
+}
+
+void frmZaklad::klidDispleju()
+{
+    hodinyNaNulu();
+    lstSeznamChyb->clear();
+    lblPopis->clear();
+    tmrCasik->start();
+    tmrVypnuti->stop();
+    ukazateleDoKlidu();
 }
 
 void frmZaklad::poVyhodnoceni()

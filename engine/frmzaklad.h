@@ -245,6 +245,10 @@ private:
     void prepnoutPismo(int n);
     void nastavitBarvuPruhu();
     void kliknout();
+    // Both clock captions "00" : "00".
+    void hodinyNaNulu();
+    // The live speed and error indicators at rest.
+    void ukazateleDoKlidu();
     int aktualniPismo() const;
 
     Plocha m_plocha;
