@@ -5,6 +5,7 @@
 #include "shell/context.h"
 #include "shell/platform/fso.h"
 #include "sound/zvuky.h"
+#include "bench/wave_zapis.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,15 +31,7 @@ QByteArray klikWave()
     for (int i = 0; i < n; ++i)
         qToLittleEndian<qint16>(qint16(12000 * std::exp(-i / 800.0) * std::sin(2 * M_PI * 1000 * i / rate)),
                                 pcm.data() + 2 * i);
-    QByteArray w = "RIFF";
-    auto u32 = [&w](quint32 v) { char b[4]; qToLittleEndian(v, b); w.append(b, 4); };
-    auto u16 = [&w](quint16 v) { char b[2]; qToLittleEndian(v, b); w.append(b, 2); };
-    u32(36 + pcm.size());
-    w += "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    w += "data";
-    u32(pcm.size());
-    return w + pcm;
+    return zapsatWave(pcm, rate);
 }
 
 double median(std::vector<double> v)

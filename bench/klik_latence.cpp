@@ -9,6 +9,7 @@
 
 #include "sound/wave.h"
 #include "sound/zvuky.h"
+#include "bench/wave_zapis.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -42,15 +43,7 @@ QByteArray klikWave()
     QByteArray pcm(n * 2, Qt::Uninitialized);
     for (int i = 0; i < n; ++i)
         qToLittleEndian<qint16>(qint16(16000 * std::sin(2 * M_PI * 1000 * i / rate)), pcm.data() + 2 * i);
-    QByteArray w = "RIFF";
-    auto u32 = [&w](quint32 v) { char b[4]; qToLittleEndian(v, b); w.append(b, 4); };
-    auto u16 = [&w](quint16 v) { char b[2]; qToLittleEndian(v, b); w.append(b, 2); };
-    u32(36 + pcm.size());
-    w += "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    w += "data";
-    u32(pcm.size());
-    return w + pcm;
+    return zapsatWave(pcm, rate);
 }
 
 // parec's output, with the arrival time of every block read.
