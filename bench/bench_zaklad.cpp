@@ -6,10 +6,10 @@
 #include "engine/casovac.h"
 #include "engine/frmzaklad.h"
 #include "settings/options.h"
-#include "shell/context.h"
-#include "shell/platform/codec.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/scripted_platform.h"
+#include "app/context.h"
+#include "platform/codec.h"
+#include "platform/fso.h"
+#include "platform/scripted_platform.h"
 #include "sound/zvuky.h"
 
 #include <QApplication>

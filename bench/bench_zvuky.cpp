@@ -2,8 +2,8 @@
 // buffer, against loading that buffer (file, decoding, output stream), which
 // is what a keystroke must never do. Needs a sound server (tools/zvukovy-server.sh).
 
-#include "shell/context.h"
-#include "shell/platform/fso.h"
+#include "app/context.h"
+#include "platform/fso.h"
 #include "sound/zvuky.h"
 #include "bench/wave_zapis.h"
 

@@ -6,11 +6,11 @@
 //   zaklad_zdroje [seconds-of-each-CPU-measurement (default 30)]
 
 #include "engine/frmzaklad.h"
-#include "settings/store.h"
-#include "shell/context.h"
+#include "platform/store.h"
+#include "app/context.h"
 #include "shell/nacteni.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/qt_platform.h"
+#include "platform/fso.h"
+#include "platform/qt_platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,15 +1,16 @@
 #include "frmzaklad.h"
 
 #include "engine/hodiny.h"
+#include "engine/pismo.h"
 #include "engine/textblok.h"
 #include "engine/zadani.h"
 #include "settings/options.h"
-#include "settings/store.h"
-#include "shell/context.h"
-#include "shell/platform/colors.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
-#include "shell/platform/twips.h"
+#include "platform/store.h"
+#include "app/context.h"
+#include "platform/qcolors.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
+#include "platform/twips.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,7 @@
 #include "hodiny.h"
 
-#include "shell/context.h"
-#include "shell/platform/platform.h"
+#include "app/context.h"
+#include "platform/platform.h"
 
 #include <cmath>
 

@@ -7,10 +7,6 @@ int velikostPisma(int n) { return 9 + n; }
 int levaKurzoru(int n) { return n >= 3 ? 1065 : 1080; }
 int sirkaKurzoru(int n) { return n >= 3 ? 165 : (n == 2 ? 150 : 135); }
 
-namespace {
-QString g_family = QStringLiteral("Liberation Mono");
-}
-
 QString rodinaPismaTextu(const QStringList &installed)
 {
     for (const char *want : {"Courier New CE", "Courier New", "Liberation Mono"}) {
@@ -21,22 +17,6 @@ QString rodinaPismaTextu(const QStringList &installed)
     return QString();
 }
 
-void nastavitRodinuPismaTextu(const QString &family)
-{
-    if (!family.isEmpty())
-        g_family = family;
-}
-
-QFont pismoTextu(int points)
-{
-    QFont f(g_family);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSize(points);
-    f.setBold(true);
-    f.setKerning(false);
-    return f;
-}
 
 std::array<Pruh, 10> pruhyA(int n)
 {

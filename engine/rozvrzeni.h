@@ -3,9 +3,8 @@
 // target area: the stripes, the three copies of the target text on the
 // scrolling plane and the scroll rule. All values are in twips.
 
-#include "engine/promenne.h"
+#include "app/promenne.h"
 
-#include <QFont>
 #include <QStringList>
 #include <array>
 
@@ -19,9 +18,6 @@ int sirkaKurzoru(int n);    // width of the cursor box
 // metric-compatible stand-in "Liberation Mono", the first one installed; ""
 // when none is.
 QString rodinaPismaTextu(const QStringList &installed);
-// The bold text font at a size, in the family chosen at start-up.
-QFont pismoTextu(int points);
-void nastavitRodinuPismaTextu(const QString &family);
 
 struct Pruh {
     int top = 0;

@@ -6,10 +6,10 @@
 #include "evaluation/ulozeni.h"
 #include "evaluation/vypocet.h"
 #include "identities/identity.h"
-#include "shell/context.h"
-#include "shell/okna.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
+#include "app/context.h"
+#include "platform/okna.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "historie.h"
 
-#include "shell/platform/fso.h"
+#include "platform/fso.h"
 
 namespace {
 

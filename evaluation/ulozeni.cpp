@@ -2,9 +2,9 @@
 
 #include "evaluation/historie.h"
 #include "evaluation/vypocet.h"
-#include "shell/context.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
+#include "app/context.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
 
 #include <QFile>
 

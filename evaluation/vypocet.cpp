@@ -1,7 +1,7 @@
 #include "vypocet.h"
 
-#include "shell/context.h"
-#include "shell/platform/platform.h"
+#include "app/context.h"
+#include "platform/platform.h"
 
 #include <QHash>
 #include <QLocale>

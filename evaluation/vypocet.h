@@ -4,8 +4,8 @@
 // window, the offline scoring command, the benchmarks and the fuzz targets all
 // run the same functions on the state they are given.
 
-#include "engine/promenne.h"
-#include "evaluation/vysledky.h"
+#include "app/promenne.h"
+#include "app/vysledky.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,8 +7,8 @@
 // and compared.
 
 #include "evaluation/historie.h"
-#include "shell/platform/codec.h"
-#include "shell/platform/fso.h"
+#include "platform/codec.h"
+#include "platform/fso.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -8,7 +8,7 @@
 
 #include "engine/zadani.h"
 #include "evaluation/vypocet.h"
-#include "shell/platform/codec.h"
+#include "platform/codec.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "identity.h"
 
 #include "settings/options.h"
-#include "settings/store.h"
-#include "shell/context.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
+#include "platform/store.h"
+#include "app/context.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
 
 #include <sodium.h>
 

@@ -1,7 +1,7 @@
 #include "options.h"
 
-#include "settings/store.h"
-#include "shell/platform/colors.h"
+#include "platform/store.h"
+#include "platform/colors.h"
 
 #include <QLocale>
 #include <cfenv>

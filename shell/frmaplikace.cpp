@@ -1,8 +1,8 @@
 #include "frmaplikace.h"
 
 #include "engine/frmzaklad.h"
-#include "shell/obrazky.h"
-#include "shell/okna.h"
+#include "platform/obrazky.h"
+#include "platform/okna.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "frmuvod.h"
 
 #include "engine/frmzaklad.h"
-#include "shell/obrazky.h"
-#include "shell/platform/colors.h"
-#include "shell/platform/twips.h"
+#include "platform/obrazky.h"
+#include "platform/qcolors.h"
+#include "platform/twips.h"
 
 frmUvod::frmUvod(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)

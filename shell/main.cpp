@@ -1,6 +1,7 @@
+#include "app/context.h"
 #include "engine/frmzaklad.h"
-#include "shell/context.h"
-#include "shell/platform/fso.h"
+#include "platform/fso.h"
+#include "platform/qt_platform.h"
 #include "shell/start.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication a(argc, argv);
+    setPlatformFactory([]() -> std::unique_ptr<Platform> { return std::make_unique<QtPlatform>(); });
     QApplication::setApplicationName(QStringLiteral("Tastro"));
     app().fso->setAppPath(QCoreApplication::applicationDirPath());
 

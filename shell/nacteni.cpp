@@ -2,11 +2,11 @@
 
 #include "engine/frmzaklad.h"
 #include "engine/textblok.h"
-#include "settings/store.h"
-#include "shell/context.h"
-#include "shell/platform/colors.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
+#include "platform/store.h"
+#include "app/context.h"
+#include "platform/qcolors.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
 #include "shell/prikazy.h"
 #include "sound/zvuky.h"
 

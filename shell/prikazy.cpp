@@ -3,7 +3,7 @@
 #include "engine/frmzaklad.h"
 #include "evaluation/frmvysledek.h"
 #include "evaluation/ulozeni.h"
-#include "shell/context.h"
+#include "app/context.h"
 #include "shell/frmaplikace.h"
 #include "sound/zvuky.h"
 #include "sources/frmtest.h"

@@ -1,12 +1,13 @@
 #include "start.h"
 
 #include "engine/frmzaklad.h"
+#include "engine/pismo.h"
 #include "engine/rozvrzeni.h"
-#include "shell/context.h"
+#include "app/context.h"
 #include "shell/frmuvod.h"
 #include "shell/nacteni.h"
-#include "shell/okna.h"
-#include "shell/platform/platform.h"
+#include "platform/okna.h"
+#include "platform/platform.h"
 
 #include <QGuiApplication>
 #include <QScreen>

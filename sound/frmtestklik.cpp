@@ -1,9 +1,9 @@
 #include "frmtestklik.h"
 
-#include "shell/context.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
-#include "shell/platform/twips.h"
+#include "app/context.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
+#include "platform/twips.h"
 #include "sound/zvuky.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "zvuky.h"
 
-#include "shell/context.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
+#include "app/context.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
 
 #include <QAudioSink>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "frmtest.h"
 
 #include "engine/frmzaklad.h"
-#include "shell/context.h"
-#include "shell/obrazky.h"
-#include "shell/okna.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
+#include "app/context.h"
+#include "platform/obrazky.h"
+#include "platform/okna.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
 #include "sources/frmukaz.h"
 #include "sources/seznam.h"
 

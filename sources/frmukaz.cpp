@@ -1,11 +1,12 @@
 #include "frmukaz.h"
 
 #include "engine/frmzaklad.h"
+#include "engine/pismo.h"
 #include "engine/rozvrzeni.h"
-#include "shell/context.h"
-#include "shell/okna.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
+#include "app/context.h"
+#include "platform/okna.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #include "seznam.h"
 
-#include "shell/platform/fso.h"
+#include "platform/fso.h"
 
 #include <QCollator>
 #include <QDir>

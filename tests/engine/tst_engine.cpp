@@ -10,9 +10,9 @@
 #include "engine/hodiny.h"
 #include "engine/rozvrzeni.h"
 #include "engine/textblok.h"
-#include "settings/store.h"
-#include "shell/platform/codec.h"
-#include "shell/platform/twips.h"
+#include "platform/store.h"
+#include "platform/codec.h"
+#include "platform/twips.h"
 
 #include <QAction>
 #include <QApplication>

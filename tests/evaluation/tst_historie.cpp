@@ -1,8 +1,8 @@
 // The test record format: writing records and reading them back.
 
 #include "evaluation/historie.h"
-#include "shell/platform/codec.h"
-#include "shell/platform/fso.h"
+#include "platform/codec.h"
+#include "platform/fso.h"
 #include "testsupport.h"
 
 #include <QtTest>

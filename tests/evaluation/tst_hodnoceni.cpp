@@ -2,7 +2,7 @@
 
 #include "engine/zadani.h"
 #include "evaluation/vypocet.h"
-#include "shell/platform/codec.h"
+#include "platform/codec.h"
 #include "testsupport.h"
 
 #include <QDir>

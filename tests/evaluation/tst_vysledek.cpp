@@ -10,8 +10,8 @@
 #include "evaluation/frmvysledek.h"
 #include "evaluation/ulozeni.h"
 #include "identities/identity.h"
-#include "shell/platform/codec.h"
-#include "shell/platform/twips.h"
+#include "platform/codec.h"
+#include "platform/twips.h"
 
 #include <QAction>
 #include <QDir>

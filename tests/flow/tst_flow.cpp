@@ -9,8 +9,8 @@
 
 #include "evaluation/frmvysledek.h"
 #include "identities/identity.h"
-#include "shell/platform/codec.h"
-#include "shell/platform/twips.h"
+#include "platform/codec.h"
+#include "platform/twips.h"
 #include "sources/frmtest.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 
 #include "identities/identity.h"
 #include "settings/options.h"
-#include "settings/store.h"
-#include "shell/platform/fso.h"
+#include "platform/store.h"
+#include "platform/fso.h"
 #include "testsupport.h"
 
 #include <QDirIterator>

@@ -2,12 +2,12 @@
 
 #include "testsupport.h"
 
-#include "shell/platform/codec.h"
-#include "shell/platform/colors.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/platform.h"
-#include "shell/platform/qt_platform.h"
-#include "shell/platform/twips.h"
+#include "platform/codec.h"
+#include "platform/qcolors.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
+#include "platform/qt_platform.h"
+#include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

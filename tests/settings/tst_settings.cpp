@@ -3,8 +3,8 @@
 #include "testsupport.h"
 
 #include "settings/options.h"
-#include "settings/store.h"
-#include "shell/platform/colors.h"
+#include "platform/store.h"
+#include "platform/colors.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // heard on the server's monitor. The case without any sound server runs in a
 // child process, because Qt keeps its server connection for the whole process.
 
-#include "settings/store.h"
-#include "shell/platform/fso.h"
+#include "platform/store.h"
+#include "platform/fso.h"
 #include "sound/frmtestklik.h"
 #include "sound/zvuky.h"
 #include "testsupport.h"

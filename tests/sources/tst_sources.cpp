@@ -8,8 +8,8 @@
 
 #include "engine/casovac.h"
 #include "engine/frmzaklad.h"
-#include "shell/platform/codec.h"
-#include "shell/platform/twips.h"
+#include "platform/codec.h"
+#include "platform/twips.h"
 #include "shell/prikazy.h"
 #include "sources/frmtest.h"
 #include "sources/frmukaz.h"

@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
-#include "settings/store.h"
-#include "shell/platform/fso.h"
+#include "platform/store.h"
+#include "platform/fso.h"
 
 #include <QDir>
 #include <QDirIterator>

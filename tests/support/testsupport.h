@@ -1,8 +1,8 @@
 #pragma once
 // Helpers shared by the test executables.
 
-#include "shell/context.h"
-#include "shell/platform/scripted_platform.h"
+#include "app/context.h"
+#include "platform/scripted_platform.h"
 
 #include <QByteArray>
 #include <QString>

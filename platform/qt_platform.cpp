@@ -1,39 +1,20 @@
 #include "qt_platform.h"
 
-#include "colors.h"
+#include "qcolors.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTime>
-
-QString qtFilterFromBarFilter(const QString &filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString desc = parts[i].trimmed();
-        const QString pattern = parts[i + 1].trimmed();
-        if (desc.isEmpty() && pattern.isEmpty())
-            continue;
-        if (!desc.contains(QLatin1Char('(')))
-            desc += QLatin1String(" (") + QString(pattern).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
-        out << desc;
-    }
-    return out.join(QLatin1String(";;"));
-}
 
 namespace {
 
@@ -123,11 +104,6 @@ std::optional<qint32> QtPlatform::ShowColor(qint32 initial)
     return fromQColor(c);
 }
 
-void QtPlatform::DoEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 QSize QtPlatform::ScreenSize() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -140,27 +116,7 @@ QStringList QtPlatform::Fonts() const
     return QFontDatabase::families();
 }
 
-double QtPlatform::Timer() const
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
 
-QString QtPlatform::DateText() const
-{
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
-
-QString QtPlatform::TimeText() const
-{
-    // The short format with seconds: the long one carries a time zone.
-    QString fmt = QLocale().timeFormat(QLocale::ShortFormat);
-    if (!fmt.contains(QLatin1Char('s'))) {
-        const int m = fmt.lastIndexOf(QLatin1String("mm"));
-        if (m >= 0)
-            fmt.insert(m + 2, QLatin1String(":ss"));
-    }
-    return QLocale().toString(QTime::currentTime(), fmt);
-}
 
 void QtPlatform::ClearClipboard()
 {

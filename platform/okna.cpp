@@ -1,8 +1,8 @@
 #include "okna.h"
 
-#include "shell/context.h"
-#include "shell/platform/platform.h"
-#include "shell/platform/twips.h"
+#include "app/context.h"
+#include "platform/platform.h"
+#include "platform/twips.h"
 
 #include <QDialog>
 

@@ -1,19 +1,15 @@
 #pragma once
-#include "platform.h"
+#include "core_platform.h"
 
 // The real window-toolkit services on Qt Widgets.
-class QtPlatform : public Platform {
+class QtPlatform : public CorePlatform {
 public:
     MsgAnswer MsgBox(const QString &text, MsgIcon icon, const QString &title,
                      MsgButtons buttons = MsgButtons::Ok) override;
     QString ShowOpen(const QString &fileName, const QString &filter, const QString &initDir) override;
     QString ShowSave(const QString &fileName, const QString &filter, const QString &initDir) override;
     std::optional<qint32> ShowColor(qint32 initial) override;
-    void DoEvents() override;
     QSize ScreenSize() const override;
     QStringList Fonts() const override;
-    double Timer() const override;
-    QString DateText() const override;
-    QString TimeText() const override;
     void ClearClipboard() override;
 };

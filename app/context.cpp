@@ -1,16 +1,29 @@
 #include "context.h"
 
-#include "settings/store.h"
-#include "shell/platform/fso.h"
-#include "shell/platform/qt_platform.h"
+#include "platform/store.h"
+#include "platform/fso.h"
+#include "platform/core_platform.h"
 
 namespace {
 AppContext *g_current = nullptr;
 std::unique_ptr<AppContext> g_default;
+PlatformFactory g_platformFactory = nullptr;
+
+std::unique_ptr<Platform> novaPlatforma()
+{
+    if (g_platformFactory)
+        return g_platformFactory();
+    return std::make_unique<CorePlatform>();
+}
 } // namespace
 
+void setPlatformFactory(PlatformFactory factory)
+{
+    g_platformFactory = factory;
+}
+
 AppContext::AppContext()
-    : platform(std::make_unique<QtPlatform>())
+    : platform(novaPlatforma())
     , fso(std::make_unique<Fso>())
     , store(std::make_unique<SettingsStore>())
 {

@@ -1,9 +1,11 @@
 #include "colors.h"
 
+#include <iterator>
+
 namespace {
 
 // Classic defaults of the system colours a colour value can name (0..30).
-constexpr QRgb kSystemColors[] = {
+constexpr quint32 kSystemColors[] = {
     0xC8C8C8, // 0 scroll bar
     0x3A6EA5, // 1 desktop
     0x99B4D1, // 2 active title bar
@@ -39,21 +41,19 @@ constexpr QRgb kSystemColors[] = {
 
 } // namespace
 
-QColor toQColor(qint32 value)
+quint32 rgbOf(qint32 value)
 {
     const auto u = static_cast<quint32>(value);
     if (u & 0x80000000u) {
         const quint32 n = u & 0xFFu;
-        if (n < std::size(kSystemColors))
-            return QColor(kSystemColors[n]);
-        return QColor(Qt::black);
+        return n < std::size(kSystemColors) ? kSystemColors[n] : 0u;
     }
-    return QColor(int(u & 0xFF), int((u >> 8) & 0xFF), int((u >> 16) & 0xFF));
+    return ((u & 0xFF) << 16) | (u & 0xFF00) | ((u >> 16) & 0xFF);
 }
 
-qint32 fromQColor(const QColor &color)
+qint32 fromRgb(quint32 rgb)
 {
-    return qint32(color.red()) | (qint32(color.green()) << 8) | (qint32(color.blue()) << 16);
+    return static_cast<qint32>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
 }
 
 std::optional<qint32> parseColorText(const QString &raw)

@@ -2,9 +2,9 @@
 // The program-wide state, grouped by owner, reachable from one application
 // context. Tests install a fresh context with scripted services.
 
-#include "engine/promenne.h"
-#include "evaluation/vysledky.h"
-#include "settings/options.h"
+#include "app/promenne.h"
+#include "app/vysledky.h"
+#include "app/moznosti.h"
 
 #include <QString>
 #include <functional>
@@ -51,6 +51,11 @@ struct AppContext {
     MoznostiHooks moznostiHooks;
     std::function<void(const QString &)> identitaZmenena;
 };
+
+// What a new context's platform is: the window toolkit's once the program has
+// said so at start, the services without windows otherwise.
+using PlatformFactory = std::unique_ptr<Platform> (*)();
+void setPlatformFactory(PlatformFactory factory);
 
 // The current context. One exists from the first call on; `setApp` replaces it
 // (the caller keeps ownership of the replacement) and `resetApp` returns to a

@@ -1,0 +1,64 @@
+#include "core_platform.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+#include <cstdio>
+
+QString qtFilterFromBarFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        if (desc.isEmpty() && pattern.isEmpty())
+            continue;
+        if (!desc.contains(QLatin1Char('(')))
+            desc += QLatin1String(" (") + QString(pattern).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+        out << desc;
+    }
+    return out.join(QLatin1String(";;"));
+}
+
+
+void CorePlatform::DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+double CorePlatform::Timer() const
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+QString CorePlatform::DateText() const
+{
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QString CorePlatform::TimeText() const
+{
+    // The short format with seconds: the long one carries a time zone.
+    QString fmt = QLocale().timeFormat(QLocale::ShortFormat);
+    if (!fmt.contains(QLatin1Char('s'))) {
+        const int m = fmt.lastIndexOf(QLatin1String("mm"));
+        if (m >= 0)
+            fmt.insert(m + 2, QLatin1String(":ss"));
+    }
+    return QLocale().toString(QTime::currentTime(), fmt);
+}
+
+MsgAnswer CorePlatform::MsgBox(const QString &text, MsgIcon, const QString &title, MsgButtons buttons)
+{
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
+    return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+}
+
+QString CorePlatform::ShowOpen(const QString &, const QString &, const QString &) { return QString(); }
+QString CorePlatform::ShowSave(const QString &, const QString &, const QString &) { return QString(); }
+std::optional<qint32> CorePlatform::ShowColor(qint32) { return std::nullopt; }
+QSize CorePlatform::ScreenSize() const { return QSize(); }
+QStringList CorePlatform::Fonts() const { return {}; }
+void CorePlatform::ClearClipboard() {}
