@@ -66,7 +66,7 @@ BLOCK = set("""
 prd prsa prsu prsou prsy zadek zadku zadkem seru sere serou sereš poser vole
 sakra ksakru bože panebože proboha krucinál gay nahá nahý nahé nahou krev krve
 oběť oběti jed aids polda prachy kudla kudlu ser průser vypadni ježíš las maxi
-lily van von han dona rob kecy och ach korekce
+lily van von han dona rob kecy och ach korekce sklapni kruci
 ok super show madam house molly lady liz sire sir lorde max oz fair guru sushi
 silas lexie alexandra kate lir sira saku akrů kur rus rap papa filip iris udal
 prr haf fuj fuk hej hele jejda aha ehm hmm jé jó haha sis ses kdes cos žes tys
@@ -510,7 +510,7 @@ class Lesson:
 
     def numbers(self, new, count):
         """Number groups of the digits taught, each with a new one."""
-        digits = [c for c in self.allowed if c.isdigit()]
+        digits = sorted(c for c in self.allowed if c.isdigit())
         fresh = [c for c in new if c.isdigit()]
         for _ in range(count):
             tokens = []
