@@ -10,6 +10,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils
   fonts-liberation2 fonts-dejavu-core
+  python3
 )
 
 missing=()
