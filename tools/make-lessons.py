@@ -271,7 +271,7 @@ SENTENCES = {
          "Pozor: schod! Upozornění: zavřeno.",
          "Otec řekl: Jdeme domů.",
          "Poznámka: zítra nemáme školu.",
-         "Na výlet si vezmi: svačinu, vodu a čepici.",
+         "Na výlet: svačina, voda a čepice.",
          "Čas odjezdu: ráno. Místo: nádraží.",
          "Děti, pozor: přechod!"],
     54: ["Praha (hlavní město) leží na Vltavě.",
