@@ -81,7 +81,8 @@ idiot blb pitom sex posr zasr nasr vysr teplouš lesb ňadr zabi zabí zabij mrt
 smrt vražd zbraň zbran střel stříl pistol drog umř umír zemř ublíž kulk válk
 hrůz zrůd ďáb pekl vězen vězn vězň úzkost depres opil chlast útok útoč krvav
 teror bomb rakovin sebevra mučen mučit znásil otráv cigaret nenávid vrah
-frajer dealer šílen kómat milión šampión špión seržant parťák
+frajer dealer šílen kómat milión šampión špión seržant parťák bastard
+cloud chase
 """.split())
 # Forms the list gives only without their accents, which are words in their
 # own right all the same.
@@ -591,12 +592,9 @@ def build(number, words):
         L.sentences()
     elif kind == "opakování":
         focus = WIDE_REVIEW.get(number, since_last_review(number))
-        flet = []
-        for c in focus:
-            if c.isalpha() and c.lower() not in flet:
-                flet.append(c.lower())
+        flet = [c for c in focus if c.islower()]
         marks = [c for c in focus if not c.isalnum()]
-        caps = [c.lower() for c in focus if c.isupper() and not c.isascii()]
+        caps = [c.lower() for c in focus if c.isupper()]
         for chunk in (flet[:4], flet[4:8]):
             if chunk and not L.anchor_drill(chunk):
                 L.triple_drill(chunk)
@@ -606,8 +604,8 @@ def build(number, words):
             L.anchor_drill(marks)
         if caps:
             L.word_lines("", 1, top=300, start="".join(caps), transform=str.capitalize)
-        L.word_lines(flet or "", room, top=150)
-        L.word_lines("", max(2, room - 2), top=500, minlen=5)
+        L.word_lines(flet or "", 3, top=150)
+        L.word_lines("", 3, top=500, minlen=5)
         L.sentences()
     elif kind == "SHIFT":
         L.pairs(["f", "j", "d", "k", "a", "s", "l"])
