@@ -20,8 +20,10 @@ What is generated and what is written by hand:
   names and places (NAMES, PLACES), the words with ó (O_CARKA) and the
   words that must not be drilled (BLOCK: rude, violent or odd words, words
   of other languages and forms that are rare out of context).
-- The punctuation lessons 52 to 56 and the number lessons 57 to 62 are
-  mostly hand-written sentences with a generated drill in front.
+- Lessons 1 and 2 are drills and letter groups only: their keys make
+  (almost) no words. The punctuation lessons 52 to 56 and the number
+  lessons 57 to 62 are mostly hand-written sentences with a generated drill
+  in front.
 Any hand line that uses a key not yet taught stops the run.
 """
 import importlib.util
