@@ -33,6 +33,7 @@ import sys
 import unicodedata
 
 HERE = pathlib.Path(__file__).resolve().parent
+sys.dont_write_bytecode = True   # no __pycache__ beside the checker
 _spec = importlib.util.spec_from_file_location("check_lessons", HERE / "check-lessons.py")
 check = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(check)
