@@ -159,7 +159,7 @@ bool Uloz(const QString &soubor)
 
 QString vybratSouborTestu()
 {
-    return app().platform->ShowSave(QString(), QStringLiteral("Test soubor (*.tst)|*.tst|"), app().fso->AppPath());
+    return app().platform->ShowSave(QString(), QStringLiteral("Test soubor (*.tst)|*.tst|"), app().fso->UserPath());
 }
 
 bool UlozitJako()

@@ -114,7 +114,7 @@ QString SouborIdentity(const QString &jmeno)
 {
     if (!platneJmenoIdentity(jmeno))
         return QString();
-    return app().fso->programPath(QStringLiteral("\\uzivatele\\") + jmeno + QStringLiteral(".ide"));
+    return app().fso->userPath(QStringLiteral("\\uzivatele\\") + jmeno + QStringLiteral(".ide"));
 }
 
 bool ZalozIdentitu(const QString &jmeno, const QString &heslo)

@@ -1,7 +1,8 @@
 #pragma once
 // The identity store: one pair name -> password per identity in the settings
 // section "Uzivatele", and one history file per identity, "\uzivatele\" + name +
-// ".ide" below the program folder. "Hlavni" is the main identity: no password,
+// ".ide" below the user data folder (the program folder, or the user's own
+// folder for an installed copy: platform/umisteni.h). "Hlavni" is the main identity: no password,
 // no file. Names compare without regard to case; passwords exactly.
 //
 // Passwords are kept only as Argon2id hashes (libsodium's crypto_pwhash_str).

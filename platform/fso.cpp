@@ -75,6 +75,18 @@ QString Fso::programPath(const QString &literal) const
     return resolve(m_appPath + literal);
 }
 
+void Fso::setUserPath(const QString &folder)
+{
+    m_userPath = folder;
+    while (m_userPath.size() > 1 && (m_userPath.endsWith(QLatin1Char('/')) || m_userPath.endsWith(QLatin1Char('\\'))))
+        m_userPath.chop(1);
+}
+
+QString Fso::userPath(const QString &literal) const
+{
+    return resolve(UserPath() + literal);
+}
+
 bool Fso::FileExists(const QString &path) const
 {
     const QFileInfo fi(resolve(path));

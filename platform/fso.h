@@ -74,6 +74,14 @@ public:
     // The program folder followed by a literal such as "\Zvuk\Klik1.wav", resolved.
     QString programPath(const QString &literal) const;
 
+    // The folder the program writes its users' files in ("uzivatele" and the
+    // start of a save): the program folder unless set apart from it, as an
+    // installed copy does (platform/umisteni.h). "" follows the program folder.
+    QString UserPath() const { return m_userPath.isEmpty() ? m_appPath : m_userPath; }
+    void setUserPath(const QString &folder);
+    // The user data folder followed by a literal such as "\uzivatele\Karel.ide", resolved.
+    QString userPath(const QString &literal) const;
+
     bool FileExists(const QString &path) const;
     // Creates the file empty (replacing an existing one) and gives a stream
     // that writes into it.
@@ -89,5 +97,6 @@ public:
 
 private:
     QString m_appPath;
+    QString m_userPath;
     QString m_lastError;
 };

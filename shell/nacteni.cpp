@@ -7,6 +7,7 @@
 #include "platform/qcolors.h"
 #include "platform/fso.h"
 #include "platform/platform.h"
+#include "platform/umisteni.h"
 #include "shell/prikazy.h"
 #include "sound/zvuky.h"
 
@@ -104,6 +105,11 @@ void nacistHlavniOkno(frmZaklad &w)
     DoplnMoznosti(*a.store, a.fso->AppPath(), a.Options, a.moznostiHooks);
     // 8.
     a.aktualniIdentita = QStringLiteral("Hlavni");
+    // An installed copy keeps the users' files in the user's own folder, made
+    // at the first start; when it cannot be made the user hears it once and
+    // the program runs on (each failed history append warns as well).
+    if (const auto zprava = pripravitSlozkuUzivatelu(*a.fso))
+        a.platform->MsgBox(*zprava, MsgIcon::Error, QStringLiteral("Přerušení"));
     // 9.
     a.platform->DoEvents();
 }
