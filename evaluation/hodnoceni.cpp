@@ -2,6 +2,7 @@
 
 #include "engine/zadani.h"
 #include "evaluation/vypocet.h"
+#include "app/verze.h"
 #include "platform/codec.h"
 
 #include <QFile>
@@ -26,6 +27,7 @@ struct Volby {
     bool utf8 = false;
     bool json = false;
     bool napoveda = false;
+    bool verze = false;
 };
 
 struct Chyba {
@@ -58,6 +60,10 @@ std::optional<QString> rozebrat(const QStringList &argumenty, Volby &v)
         }
         if (a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("--napoveda")) {
             v.napoveda = true;
+            continue;
+        }
+        if (a == QLatin1String("-v") || a == QLatin1String("--version")) {
+            v.verze = true;
             continue;
         }
         if (a == QLatin1String("--utf8")) {
@@ -100,7 +106,7 @@ std::optional<QString> rozebrat(const QStringList &argumenty, Volby &v)
             v.ztrata = static_cast<qint16>(*x);
         }
     }
-    if (v.napoveda)
+    if (v.napoveda || v.verze)
         return std::nullopt;
     if (soubory.size() != 2)
         return QStringLiteral("čekám právě dva soubory, zadání a opis (dostal jsem %1)").arg(soubory.size());
@@ -151,6 +157,8 @@ QString napovedaHodnoceni()
         "  --ztrata N   úhozy odečtené za každou chybu (výchozí 20)\n"
         "  --utf8       soubory jsou v UTF-8 (jinak windows-1250)\n"
         "  --json       výsledek jako jeden objekt JSON v UTF-8\n"
+        "  -h, --help   vypíše tuto nápovědu\n"
+        "  --version    vypíše verzi programu\n"
         "\n"
         "Návratový kód: 0 úspěch, 2 chybné volby nebo nečitelný či prázdný soubor.\n");
 }
@@ -169,6 +177,11 @@ int spustitHodnoceni(const QStringList &argumenty, QTextStream &vystup, QTextStr
         return selhat(*chyba);
     if (volby.napoveda) {
         vystup << napovedaHodnoceni();
+        vystup.flush();
+        return kHodnoceniOk;
+    }
+    if (volby.verze) {
+        vystup << kPrikaz << " " << verzeProgramu() << "\n";
         vystup.flush();
         return kHodnoceniOk;
     }

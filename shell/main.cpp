@@ -1,17 +1,30 @@
 #include "app/context.h"
+#include "app/verze.h"
 #include "engine/frmzaklad.h"
 #include "platform/fso.h"
 #include "platform/qt_platform.h"
+#include "platform/umisteni.h"
+#include "shell/prikazovyradek.h"
 #include "shell/start.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    // --help and --version need no display, so they come before the toolkit.
+    if (const auto konec = volbyPredSpustenim(argc, argv))
+        return *konec;
     QApplication a(argc, argv);
+    if (const auto konec = overitZbyleVolby())
+        return *konec;
     setPlatformFactory([]() -> std::unique_ptr<Platform> { return std::make_unique<QtPlatform>(); });
     QApplication::setApplicationName(QStringLiteral("Tastro"));
-    app().fso->setAppPath(QCoreApplication::applicationDirPath());
+    QApplication::setApplicationVersion(verzeProgramu());
+    // The desktop entry and icon of an installed copy.
+    QGuiApplication::setDesktopFileName(idAplikace());
+    QApplication::setWindowIcon(QIcon::fromTheme(idAplikace()));
+    nastavitUmisteni(*app().fso, urcitUmisteni(QCoreApplication::applicationDirPath()));
 
     const std::unique_ptr<frmZaklad> zaklad = spustitProgram();
     if (!zaklad)
