@@ -11,6 +11,8 @@ packages=(
   pulseaudio pulseaudio-utils
   fonts-liberation2 fonts-dejavu-core
   python3
+  gstreamer1.0-pulseaudio
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

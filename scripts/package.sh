@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, makes a Release build for the prefix /usr in
+# build-deb/ and turns it into a Debian package with CPack; prints the
+# package's name and contents.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DTASTRO_TESTS=OFF -DTASTRO_BENCH=OFF
+cmake --build build-deb
+(cd build-deb && cpack -G DEB)
+deb=$(ls build-deb/tastro_*.deb)
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+echo "Package: $deb"
