@@ -5,6 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+# Debian's compiler and linker flags (hardening among them), as a package built
+# by the distribution gets.
+# CMake reads CXXFLAGS and LDFLAGS but not CPPFLAGS.
+eval "$(dpkg-buildflags --export=sh)"
+export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DTASTRO_TESTS=OFF -DTASTRO_BENCH=OFF
 cmake --build build-deb
