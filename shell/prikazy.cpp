@@ -3,6 +3,7 @@
 #include "engine/frmzaklad.h"
 #include "evaluation/frmvysledek.h"
 #include "evaluation/ulozeni.h"
+#include "keyboard/frmklavesnice.h"
 #include "app/context.h"
 #include "shell/frmaplikace.h"
 #include "sound/zvuky.h"
@@ -25,6 +26,8 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
         frmAplikace::ukazat(&w);
     else if (prikaz == QLatin1String("miUlozit"))
         UlozitJako();
+    else if (prikaz == QLatin1String("miKlavesnice"))
+        frmKlavesnice::ukazat(&w);
 }
 
 void ukoncitProgram(frmZaklad &w)
