@@ -475,3 +475,37 @@ int kodKlavesy(quint32 scanKod, int qtKlavesa)
 {
     return scanKod != 0 ? kodZeScanKodu(scanKod) : kodZKlavesyQt(qtKlavesa);
 }
+
+QString slozitSMrtvou(int mrtva, QChar znak)
+{
+    QChar samotna;
+    QChar znamenko;
+    switch (mrtva) {
+    case Qt::Key_Dead_Acute:
+        samotna = QChar(0x00B4);
+        znamenko = QChar(0x0301);
+        break;
+    case Qt::Key_Dead_Caron:
+        samotna = QChar(0x02C7);
+        znamenko = QChar(0x030C);
+        break;
+    case Qt::Key_Dead_Diaeresis:
+        samotna = QChar(0x00A8);
+        znamenko = QChar(0x0308);
+        break;
+    case Qt::Key_Dead_Abovering:
+        samotna = QChar(0x00B0);
+        znamenko = QChar(0x030A);
+        break;
+    default:
+        return {};
+    }
+    if (znak == QLatin1Char(' '))
+        return QString(samotna);
+    if (znak.isLetter()) {
+        const QString slozeny = (QString(znak) + znamenko).normalized(QString::NormalizationForm_C);
+        if (slozeny.size() == 1)
+            return slozeny;
+    }
+    return QString(samotna) + znak;
+}

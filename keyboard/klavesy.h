@@ -121,3 +121,12 @@ int kodZeScanKodu(quint32 scanKod);
 int kodZKlavesyQt(int qtKlavesa);
 // The key code of an event: by the scan code, by Qt's key when the scan code is 0.
 int kodKlavesy(quint32 scanKod, int qtKlavesa);
+
+// What a dead key followed by a character writes, for a typing box that takes
+// raw key events (with an input method the window system composes instead, and
+// the key-downs of both keys never reach the box). `mrtva` is Qt's dead key
+// (Qt::Key_Dead_Acute, _Caron, _Diaeresis, _Abovering): a letter that has the
+// accent becomes one composed character ("ť"), a space the accent alone ("´"),
+// anything else the accent and the character. Empty for a key that is not a
+// dead key.
+QString slozitSMrtvou(int mrtva, QChar znak);

@@ -198,6 +198,8 @@ private slots:
     void klavesyQt_data();
     void klavesyQt();
     void scanKodMaPrednost();
+    void mrtveKlavesy_data();
+    void mrtveKlavesy();
 
     // --- the practice panel ----------------------------------------------------------
 
@@ -604,6 +606,36 @@ void TstKeyboard::scanKodMaPrednost()
     QCOMPARE(kodKlavesy(29, Qt::Key_Y), 90);
     // A scan code this table does not know is not guessed from Qt's key.
     QCOMPARE(kodKlavesy(250, Qt::Key_A), 0);
+}
+
+void TstKeyboard::mrtveKlavesy_data()
+{
+    QTest::addColumn<int>("mrtva");
+    QTest::addColumn<QString>("znak");
+    QTest::addColumn<QString>("napsano");
+    const int carka = Qt::Key_Dead_Acute, hacek = Qt::Key_Dead_Caron, prehlaska = Qt::Key_Dead_Diaeresis,
+              krouzek = Qt::Key_Dead_Abovering;
+    QTest::newRow("´ o") << carka << QStringLiteral("o") << QStringLiteral("ó");
+    QTest::newRow("´ E") << carka << QStringLiteral("E") << QStringLiteral("É");
+    QTest::newRow("ˇ t") << hacek << QStringLiteral("t") << QStringLiteral("ť");
+    QTest::newRow("ˇ D") << hacek << QStringLiteral("D") << QStringLiteral("Ď");
+    QTest::newRow("ˇ n") << hacek << QStringLiteral("n") << QStringLiteral("ň");
+    QTest::newRow("ˇ S") << hacek << QStringLiteral("S") << QStringLiteral("Š");
+    QTest::newRow("¨ u") << prehlaska << QStringLiteral("u") << QStringLiteral("ü");
+    QTest::newRow("° U") << krouzek << QStringLiteral("U") << QStringLiteral("Ů");
+    QTest::newRow("´ space") << carka << QStringLiteral(" ") << QStringLiteral("´");
+    QTest::newRow("ˇ space") << hacek << QStringLiteral(" ") << QStringLiteral("ˇ");
+    QTest::newRow("ˇ q (none)") << hacek << QStringLiteral("q") << QStringLiteral("ˇq");
+    QTest::newRow("´ 1") << carka << QStringLiteral("1") << QStringLiteral("´1");
+    QTest::newRow("not a dead key") << int(Qt::Key_A) << QStringLiteral("o") << QString();
+}
+
+void TstKeyboard::mrtveKlavesy()
+{
+    QFETCH(int, mrtva);
+    QFETCH(QString, znak);
+    QFETCH(QString, napsano);
+    QCOMPARE(slozitSMrtvou(mrtva, znak.at(0)), napsano);
 }
 
 // --- the practice panel ---------------------------------------------------------
