@@ -431,6 +431,8 @@ void TstKeyboard::napoveda_data()
     QTest::newRow(";") << QStringLiteral(";") << false << Kody{} << 0 << QString();
     QTest::newRow("line feed") << QStringLiteral("\n") << false << Kody{} << 0 << QString();
     QTest::newRow("ô") << QStringLiteral("ô") << false << Kody{} << 0 << QString();
+    // A character code page 1250 does not have is not read as "?" (the key of ",").
+    QTest::newRow("not in code page 1250") << QStringLiteral("中") << false << Kody{} << 0 << QString();
 }
 
 void TstKeyboard::napoveda()
