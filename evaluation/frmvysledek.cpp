@@ -2,6 +2,7 @@
 
 #include "engine/frmzaklad.h"
 #include "engine/rozvrzeni.h"
+#include "evaluation/frmvyhodnoceni.h"
 #include "evaluation/historie.h"
 #include "evaluation/ulozeni.h"
 #include "evaluation/vypocet.h"
@@ -109,11 +110,10 @@ frmVysledek::frmVysledek(frmZaklad &zaklad)
     cmdOK->setDefault(true);
     cmdUloz->setAutoDefault(false);
     cmdPodrobne->setAutoDefault(false);
-    // The detailed evaluation does not exist yet.
-    cmdPodrobne->setEnabled(false);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdUloz, &QPushButton::clicked, this, [this] { cmdUloz_Click(); });
+    connect(cmdPodrobne, &QPushButton::clicked, this, [this] { cmdPodrobne_Click(); });
 
     // The main window's shortcut for "Uložit jako..." cannot reach it while
     // this window is up, which is the only time the entry is enabled.
@@ -130,6 +130,7 @@ void frmVysledek::povolitTlacitka(bool povolit)
 {
     cmdUloz->setEnabled(povolit);
     cmdOK->setEnabled(povolit);
+    cmdPodrobne->setEnabled(povolit);
 }
 
 void frmVysledek::Form_Load()
@@ -255,6 +256,13 @@ void frmVysledek::cmdUloz_Click()
     if (!Uloz(soubor))
         return;
     zavrit();
+}
+
+void frmVysledek::cmdPodrobne_Click()
+{
+    if (!m_nacteno || m_zavreno)
+        return;
+    frmVyhodnoceni::ukazat(this);
 }
 
 void frmVysledek::reject()

@@ -46,12 +46,13 @@ public:
     QFrame *Label6 = nullptr;
     QPushButton *cmdUloz = nullptr;
     QPushButton *cmdOK = nullptr;
-    // Opens the detailed evaluation, which does not exist yet: shown disabled.
+    // Opens the detailed evaluation over this window.
     QPushButton *cmdPodrobne = nullptr;
 
     // Handlers (public so tests can drive them like events).
     void cmdOK_Click();
     void cmdUloz_Click();
+    void cmdPodrobne_Click();
 
 public slots:
     // The close box.

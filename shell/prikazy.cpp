@@ -1,13 +1,16 @@
 #include "prikazy.h"
 
 #include "engine/frmzaklad.h"
+#include "evaluation/frmuzivatel.h"
 #include "evaluation/frmvysledek.h"
 #include "evaluation/ulozeni.h"
 #include "keyboard/frmklavesnice.h"
 #include "app/context.h"
 #include "shell/frmaplikace.h"
 #include "sound/zvuky.h"
+#include "sources/frmslozka.h"
 #include "sources/frmtest.h"
+#include "sources/otevrit.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +31,12 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
         UlozitJako();
     else if (prikaz == QLatin1String("miKlavesnice"))
         frmKlavesnice::ukazat(&w);
+    else if (prikaz == QLatin1String("miUzivatel"))
+        frmUzivatel::ukazat(&w);
+    else if (prikaz == QLatin1String("miOtevrit"))
+        OtevritTest(&w);
+    else if (prikaz == QLatin1String("miSlozka"))
+        frmSlozka::ukazat(&w);
 }
 
 void ukoncitProgram(frmZaklad &w)

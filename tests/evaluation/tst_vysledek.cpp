@@ -242,7 +242,7 @@ void TstVysledek::vysledkyHistorieAUlozeni()
     QCOMPARE(v.popisky(), popisky);
     QVERIFY(v.dlg->cmdOK->isEnabled());
     QVERIFY(v.dlg->cmdUloz->isEnabled());
-    QVERIFY(!v.dlg->cmdPodrobne->isEnabled());
+    QVERIFY(v.dlg->cmdPodrobne->isEnabled());
     QVERIFY(v.p().messages.isEmpty());
 
     // The main window is at rest under the window, ready for another attempt.

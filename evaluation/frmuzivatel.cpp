@@ -1,0 +1,566 @@
+#include "frmuzivatel.h"
+
+#include "app/context.h"
+#include "evaluation/grafy.h"
+#include "evaluation/protokolview.h"
+#include "evaluation/vyvoj.h"
+#include "identities/identity.h"
+#include "platform/fso.h"
+#include "platform/obrazky.h"
+#include "platform/okna.h"
+#include "platform/platform.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int kSirka = 10305;
+constexpr int kVyska = 6930;
+constexpr int kVyskaPopisku = 255;
+
+const QString kTitulek = QStringLiteral("Přerušení");
+const QString kZalozkaSeznam = QStringLiteral("Zobrazení uživatele");
+const QString kZalozkaVyvoj = QStringLiteral("Vývoj");
+
+void umistit(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
+{
+    auto *l = new QLabel(text, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    umistit(l, left, top, width, kVyskaPopisku);
+    return l;
+}
+
+QFrame *cara(QWidget *parent, int left, int top, int width)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    umistit(f, left, top, width, 30);
+    return f;
+}
+
+QPushButton *tlacitko(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    umistit(b, left, top, width, 375);
+    return b;
+}
+
+QString nazevSouboru(const QString &soubor)
+{
+    return QDir::toNativeSeparators(soubor);
+}
+
+Platform &platforma()
+{
+    return *app().platform;
+}
+
+} // namespace
+
+QString souborProhlizece()
+{
+    const AppContext &a = app();
+    if (a.aktualniIdentita == kHlavni || !a.otevrenySoubor.isEmpty())
+        return a.otevrenySoubor;
+    return SouborIdentity(a.aktualniIdentita);
+}
+
+frmUzivatel::frmUzivatel(QWidget *parent)
+    : QDialog(parent)
+    , drzeneKlavesy([] { return QGuiApplication::queryKeyboardModifiers(); })
+{
+    setObjectName(QStringLiteral("frmUzivatel"));
+    setWindowTitle(QStringLiteral("Uživatel ..."));
+    pripravitDialog(this, kSirka, kVyska);
+    vytvoritOvladace();
+}
+
+void frmUzivatel::vytvoritOvladace()
+{
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::StyledPanel);
+    Picture1->setFrameShadow(QFrame::Sunken);
+    umistit(Picture1, 120, 45, 10065, 660);
+    auto *ikona = new Obrazek(kreslitMalyObrazek, Picture1);
+    umistit(ikona, 90, 60, 540, 540);
+    Label1 = new QLabel(QStringLiteral("Tady si můžete prohlédnout testy, které jste již napsali, a výpis celého testu "
+                                       "i s napsanými chybami. Do historie uživatele se ukládají všechny testy, pokud "
+                                       "jste byli přihlášeni jako uživatel. Je to jediné místo, kde můžete odstranit "
+                                       "testy."),
+                        Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    QFont mensi = Label1->font();
+    mensi.setPointSizeF(mensi.pointSizeF() * 0.9);
+    Label1->setFont(mensi);
+    umistit(Label1, 720, 15, 9240, 630);
+
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    umistit(TabStrip1, 120, 765, 10095, 5490);
+    TabStrip1->addTab(new QWidget, kZalozkaSeznam);
+    TabStrip1->addTab(new QWidget, kZalozkaVyvoj);
+
+    // The list page.
+    picSeznam = new QWidget(this);
+    picSeznam->setObjectName(QStringLiteral("picSeznam"));
+    umistit(picSeznam, 240, 1200, 9855, 4455);
+    ListView1 = new QTreeWidget(picSeznam);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    umistit(ListView1, 120, 240, 9615, 3135);
+    ListView1->setHeaderLabels({QStringLiteral("Název testu"), QStringLiteral("Doba zahájení"),
+                                QStringLiteral("Čisté úhozy")});
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->header()->setSectionsMovable(false);
+    ListView1->setColumnWidth(0, twipsToPx(4800));
+    ListView1->setColumnWidth(1, twipsToPx(2700));
+    cmdVybrat = tlacitko(picSeznam, QStringLiteral("cmdVybrat"), QStringLiteral("&Vybrat"), 2640, 3720, 1455);
+    cmdVybrat->setDefault(true);
+    cmdVymazat = tlacitko(picSeznam, QStringLiteral("cmdVymazat"), QStringLiteral("V&ymazat"), 5400, 3720, 1455);
+    cmdVymazat->setEnabled(false);
+    cmdVybrat->setEnabled(false);
+
+    // The protocol page.
+    picProtokol = new QWidget(this);
+    picProtokol->setObjectName(QStringLiteral("picProtokol"));
+    umistit(picProtokol, 240, 1200, 9615, 4095);
+    picProtokol->hide();
+    picPosun = new QWidget(picProtokol);
+    picPosun->setObjectName(QStringLiteral("picPosun"));
+    umistit(picPosun, 0, 0, 9000, 2280);
+    popisek(picPosun, QString(), QStringLiteral("Název testu:"), 360, 0, 1800);
+    lblNazev = popisek(picPosun, QStringLiteral("lblNazev"), QString(), 2160, 0, 6600);
+    popisek(picPosun, QString(), QStringLiteral("Datum testu:"), 360, 210, 1800);
+    lblDatum = popisek(picPosun, QStringLiteral("lblDatum"), QString(), 2160, 210, 6600);
+    popisek(picPosun, QString(), QStringLiteral("Doba testu:"), 360, 420, 1800);
+    lblDoba = popisek(picPosun, QStringLiteral("lblDoba"), QString(), 2160, 420, 6600);
+    cara(picPosun, 360, 660, 4800);
+    const int radky[] = {720, 960, 1200, 1440, 1680};
+    const QString nazvy[] = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"),
+                             QStringLiteral("Čisté úhozy:"), QStringLiteral("Čisté úhozy za minutu:"),
+                             QStringLiteral("Procento chyb:")};
+    QLabel **hodnoty[] = {&lblHrubeUhozy, &lblPocetChyb, &lblCisteUhozy, &lblCisteUhozyMin, &lblProcentoChyb};
+    const QString jmena[] = {QStringLiteral("lblHrubeUhozy"), QStringLiteral("lblPocetChyb"),
+                             QStringLiteral("lblCisteUhozy"), QStringLiteral("lblCisteUhozyMin"),
+                             QStringLiteral("lblProcentoChyb")};
+    for (int i = 0; i < 5; ++i) {
+        popisek(picPosun, QString(), nazvy[i], 360, radky[i], 2400);
+        *hodnoty[i] = popisek(picPosun, jmena[i], QString(), 2760, radky[i], 2400);
+        (*hodnoty[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    cara(picPosun, 360, 2040, 4800);
+    lblProtokol = new ProtokolView(picPosun);
+    lblProtokol->setObjectName(QStringLiteral("lblProtokol"));
+    umistit(lblProtokol, 360, 2280, 8400, 255);
+
+    vscVertikalni = new QScrollBar(Qt::Vertical, this);
+    vscVertikalni->setObjectName(QStringLiteral("vscVertikalni"));
+    umistit(vscVertikalni, 9840, 1200, 255, 4095);
+    vscVertikalni->hide();
+    connect(vscVertikalni, &QScrollBar::valueChanged, this, [this] { vscVertikalni_Change(); });
+    picProtokol->installEventFilter(this);
+    vscVertikalni->installEventFilter(this);
+
+    // The progress page.
+    picVyvoj = new QWidget(this);
+    picVyvoj->setObjectName(QStringLiteral("picVyvoj"));
+    umistit(picVyvoj, 240, 1200, 9855, 4935);
+    picVyvoj->hide();
+    lblVyvoj = popisek(picVyvoj, QStringLiteral("lblVyvoj"), QString(), 120, 4650, 9615);
+
+    cmdZpet = tlacitko(this, QStringLiteral("cmdZpet"), QStringLiteral("&Zpět"), 8280, 5760, 1455);
+    cmdZpet->hide();
+    cmdZavrit = tlacitko(this, QStringLiteral("cmdZavrit"), QStringLiteral("Zavřít"), 8280, 6480, 1455);
+    cmdExportovat = tlacitko(this, QStringLiteral("cmdExportovat"), QStringLiteral("Exportovat CSV..."), 240, 6480,
+                             2175);
+    cmdExportovat->setEnabled(false);
+
+    for (QWidget *w : {picSeznam, picProtokol, picVyvoj})
+        w->raise();
+    vscVertikalni->raise();
+    cmdZpet->raise();
+
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_Click(); });
+    connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item)
+            ListView1_Click();
+    });
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { cmdVybrat_Click(); });
+    connect(cmdVybrat, &QPushButton::clicked, this, [this] { cmdVybrat_Click(); });
+    connect(cmdVymazat, &QPushButton::clicked, this, [this] { cmdVymazat_Click(); });
+    connect(cmdZpet, &QPushButton::clicked, this, [this] { cmdZpet_Click(); });
+    connect(cmdZavrit, &QPushButton::clicked, this, [this] { cmdZavrit_Click(); });
+    connect(cmdExportovat, &QPushButton::clicked, this, [this] { cmdExportovat_Click(); });
+    connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
+
+    // The delete button's mode follows the Shift key in the window and its controls.
+    for (QObject *o : std::initializer_list<QObject *>{this, cmdVybrat, cmdVymazat, cmdZpet, ListView1,
+                                                       ListView1->viewport(), TabStrip1, TabStrip1->tabBar()})
+        o->installEventFilter(this);
+}
+
+void frmUzivatel::Form_Load()
+{
+    cmdVymazat->setEnabled(false);
+    cmdZpet->hide();
+    m_soubor = TSouborTestu();
+    m_vyvojPlatny = false;
+
+    const QString soubor = souborProhlizece();
+    QByteArray data;
+    const CteniSouboru cteni = nacistSouborTestu(soubor, data);
+    if (cteni == CteniSouboru::PrilisVelky) {
+        platforma().MsgBox(QStringLiteral("Soubor s testy je příliš velký, nelze jej otevřít:\n%1")
+                               .arg(nazevSouboru(soubor)),
+                           MsgIcon::Warning, kTitulek);
+    } else if (cteni != CteniSouboru::Precteno) {
+        platforma().MsgBox(QStringLiteral("Soubor s testy chybí nebo je poškozený:\n%1").arg(nazevSouboru(soubor)),
+                           MsgIcon::Warning, kTitulek);
+    } else {
+        m_soubor = rozebratSouborTestu(data);
+        // An identity's empty history is a new one; a test file ought to hold a test.
+        const bool otevreny = soubor == app().otevrenySoubor;
+        if (m_soubor.zaznamy.isEmpty() && (m_soubor.zbyvaNecitelne() || otevreny))
+            platforma().MsgBox(QStringLiteral("V souboru není žádný čitelný test:\n%1").arg(nazevSouboru(soubor)),
+                               MsgIcon::Warning, kTitulek);
+    }
+    naplnitSeznam();
+}
+
+void frmUzivatel::naplnitSeznam()
+{
+    const QSignalBlocker blok(ListView1);
+    ListView1->clear();
+    QList<QTreeWidgetItem *> polozky;
+    polozky.reserve(m_soubor.zaznamy.size());
+    for (const TZaznamVSouboru &z : std::as_const(m_soubor.zaznamy))
+        polozky.append(new QTreeWidgetItem(QStringList{z.polaHlavicky.value(0), z.polaHlavicky.value(1),
+                                                       z.polaUdaju.value(4)}));
+    ListView1->addTopLevelItems(polozky);
+    if (!polozky.isEmpty())
+        ListView1->setCurrentItem(polozky.first());
+    m_vyvojPlatny = false;
+    povolitTlacitka();
+    if (picVyvoj->isVisible())
+        obnovitVyvoj();
+}
+
+void frmUzivatel::povolitTlacitka()
+{
+    const bool polozky = ListView1->topLevelItemCount() > 0;
+    cmdVybrat->setEnabled(polozky);
+    cmdVymazat->setEnabled(polozky);
+    cmdExportovat->setEnabled(polozky);
+}
+
+int frmUzivatel::vybranyZaznam() const
+{
+    QTreeWidgetItem *item = ListView1->currentItem();
+    return item ? ListView1->indexOfTopLevelItem(item) + 1 : 0;
+}
+
+void frmUzivatel::ListView1_Click()
+{
+    povolitTlacitka();
+}
+
+void frmUzivatel::cmdVybrat_Click()
+{
+    const int n = vybranyZaznam();
+    if (n < 1 || n > m_soubor.zaznamy.size())
+        return;
+    const TZaznamVSouboru &z = m_soubor.zaznamy.at(n - 1);
+    lblNazev->setText(z.polaHlavicky.value(0));
+    lblDatum->setText(z.polaHlavicky.value(1));
+    lblDoba->setText(z.polaUdaju.value(2) + QStringLiteral(" min"));
+    lblHrubeUhozy->setText(z.polaUdaju.value(0));
+    lblPocetChyb->setText(z.polaUdaju.value(1));
+    lblCisteUhozy->setText(z.polaUdaju.value(3));
+    lblCisteUhozyMin->setText(z.polaUdaju.value(4));
+    lblProcentoChyb->setText(z.polaUdaju.value(5));
+    cmdZpet->show();
+    // The texts as stored.
+    lblProtokol->setVrstvy(z.zaznam.napsanyText, z.zaznam.oznacenyText);
+    picSeznam->hide();
+    picProtokol->show();
+    m_naProtokolu = true;
+
+    picPosun->resize(lblProtokol->x() + lblProtokol->width() + 50, lblProtokol->y() + lblProtokol->height() + 50);
+    vscVertikalni->move(picProtokol->x() + picProtokol->width(), picProtokol->y());
+    vscVertikalni->setMaximum(std::max(0, picPosun->height() - picProtokol->height()));
+    picPosun->move(picPosun->x(), 0);
+    vscVertikalni->setValue(0);
+    vscVertikalni->setVisible(svislyPosuvnikViditelny());
+    cmdZpet->setFocus();
+}
+
+bool frmUzivatel::svislyPosuvnikViditelny() const
+{
+    return lblProtokol->y() + lblProtokol->height() > picProtokol->height();
+}
+
+void frmUzivatel::vscVertikalni_Change()
+{
+    picPosun->move(picPosun->x(), -vscVertikalni->value());
+}
+
+void frmUzivatel::cmdZpet_Click()
+{
+    picProtokol->hide();
+    picSeznam->show();
+    cmdZpet->hide();
+    m_naProtokolu = false;
+    ListView1->setFocus();
+}
+
+void frmUzivatel::cmdZavrit_Click()
+{
+    m_soubor = TSouborTestu();
+    done(QDialog::Accepted);
+}
+
+void frmUzivatel::reject()
+{
+    if (m_naProtokolu && cmdZpet->isVisible())
+        cmdZpet_Click();
+}
+
+void frmUzivatel::closeEvent(QCloseEvent *event)
+{
+    // The close box closes like "Zavřít".
+    event->accept();
+    cmdZavrit_Click();
+}
+
+void frmUzivatel::prepnoutRezim(bool vse)
+{
+    if (vse == m_rezimVse)
+        return;
+    m_rezimVse = vse;
+    cmdVymazat->setText(vse ? QStringLiteral("Vymazat vše") : QStringLiteral("Vymazat"));
+}
+
+void frmUzivatel::cmdVymazat_Click()
+{
+    // The all mode lasts only while Shift is held: a release the window did
+    // not see (it happened over another window) must not leave it on.
+    if (m_rezimVse && !(drzeneKlavesy() & Qt::ShiftModifier))
+        prepnoutRezim(false);
+    if (m_rezimVse)
+        smazatVse();
+    else
+        smazatJeden();
+}
+
+void frmUzivatel::smazatJeden()
+{
+    const int n = vybranyZaznam();
+    if (n < 1 || n > m_soubor.zaznamy.size())
+        return;
+    if (platforma().MsgBox(QStringLiteral("Opravdu chcete smazat tento test?"), MsgIcon::None, kTitulek,
+                           MsgButtons::YesNo)
+        != MsgAnswer::Yes)
+        return;
+    cmdZpet->hide();
+    const QString soubor = souborProhlizece();
+    TSouborTestu novy;
+    QString chyba;
+    switch (smazatZaznam(soubor, n, m_soubor.zaznamy.at(n - 1).zaznam, &novy, &chyba)) {
+    case VysledekMazani::Smazano: {
+        m_soubor = std::move(novy);
+        {
+            const QSignalBlocker blok(ListView1);
+            delete ListView1->takeTopLevelItem(n - 1);
+        }
+        // Another program may have added tests meanwhile: list what is there.
+        if (ListView1->topLevelItemCount() != m_soubor.zaznamy.size())
+            naplnitSeznam();
+        m_vyvojPlatny = false;
+        cmdVybrat->setEnabled(false);
+        cmdVymazat->setEnabled(false);
+        cmdExportovat->setEnabled(ListView1->topLevelItemCount() > 0);
+        break;
+    }
+    case VysledekMazani::Zmeneno:
+        m_soubor = std::move(novy);
+        naplnitSeznam();
+        platforma().MsgBox(QStringLiteral("Soubor s testy se mezitím změnil, proto nebylo nic smazáno. "
+                                          "Seznam testů byl načten znovu."),
+                           MsgIcon::Warning, kTitulek);
+        break;
+    case VysledekMazani::Chyba:
+        platforma().MsgBox(QStringLiteral("Test se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)),
+                           MsgIcon::Error, kTitulek);
+        break;
+    }
+}
+
+void frmUzivatel::smazatVse()
+{
+    if (platforma().MsgBox(QStringLiteral("Opravdu chcete smazat všechny testy?"), MsgIcon::None, kTitulek,
+                           MsgButtons::YesNo)
+        != MsgAnswer::Yes)
+        return;
+    const QString soubor = souborProhlizece();
+    QString chyba;
+    if (!vyprazdnitSouborTestu(soubor, &chyba)) {
+        platforma().MsgBox(QStringLiteral("Testy se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)),
+                           MsgIcon::Error, kTitulek);
+        return;
+    }
+    m_soubor = rozebratSouborTestu(QByteArray());
+    {
+        const QSignalBlocker blok(ListView1);
+        ListView1->clear();
+    }
+    m_vyvojPlatny = false;
+    cmdVybrat->setEnabled(false);
+    cmdVymazat->setEnabled(false);
+    cmdExportovat->setEnabled(false);
+    if (picVyvoj->isVisible())
+        obnovitVyvoj();
+}
+
+void frmUzivatel::TabStrip1_Click()
+{
+    const bool vyvoj = TabStrip1->tabText(TabStrip1->currentIndex()) == kZalozkaVyvoj;
+    picVyvoj->setVisible(vyvoj);
+    picSeznam->setVisible(!vyvoj && !m_naProtokolu);
+    picProtokol->setVisible(!vyvoj && m_naProtokolu);
+    cmdZpet->setVisible(!vyvoj && m_naProtokolu);
+    vscVertikalni->setVisible(!vyvoj && m_naProtokolu && svislyPosuvnikViditelny());
+    if (vyvoj && !m_vyvojPlatny)
+        obnovitVyvoj();
+}
+
+void frmUzivatel::obnovitVyvoj()
+{
+    delete grafVyvoje;
+    grafVyvoje = nullptr;
+    const TRadaVyvoje rada = radaVyvoje(m_soubor.zaznamy);
+    if (rada.body.isEmpty()) {
+        lblVyvoj->setText(QStringLiteral("Vývoj lze ukázat, až budou v seznamu testy s čitelným datem a výsledky."));
+    } else {
+        grafVyvoje = vytvoritGrafVyvoje(rada, picVyvoj);
+        grafVyvoje->setObjectName(QStringLiteral("grafVyvoje"));
+        umistit(grafVyvoje, 0, 0, 9855, 4620);
+        grafVyvoje->show();
+        QString text = QStringLiteral("Testů v grafu: %1").arg(rada.body.size());
+        if (rada.vynechano > 0)
+            text += QStringLiteral(" (bez čitelného data nebo výsledků: %1)").arg(rada.vynechano);
+        lblVyvoj->setText(text);
+    }
+    m_vyvojPlatny = true;
+}
+
+void frmUzivatel::cmdExportovat_Click()
+{
+    if (m_soubor.zaznamy.isEmpty())
+        return;
+    QString jmeno = QFileInfo(souborProhlizece()).completeBaseName();
+    if (jmeno.isEmpty())
+        jmeno = QStringLiteral("testy");
+    QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (slozka.isEmpty() || !QFileInfo(slozka).isDir())
+        slozka = QDir::homePath();
+    QString cil = platforma().ShowSave(jmeno + QStringLiteral(".csv"), QStringLiteral("Soubor CSV (*.csv)|*.csv|"),
+                                       slozka);
+    if (cil.isEmpty())
+        return;
+    if (QFileInfo(cil).suffix().isEmpty())
+        cil += QStringLiteral(".csv");
+    const QFileInfo info(cil);
+    if (info.exists()) {
+        if (!info.isFile()) {
+            platforma().MsgBox(QStringLiteral("Do „%1“ nelze uložit: není to soubor.").arg(nazevSouboru(cil)),
+                               MsgIcon::Error, kTitulek);
+            return;
+        }
+        if (platforma().MsgBox(QStringLiteral("Soubor již existuje. Chcete jej přepsat?"), MsgIcon::None, kTitulek,
+                               MsgButtons::YesNo)
+            != MsgAnswer::Yes)
+            return;
+    }
+    if (!zapsatAtomicky(cil, csvTestu(m_soubor.zaznamy))) {
+        platforma().MsgBox(QStringLiteral("Soubor se nepodařilo uložit:\n%1").arg(nazevSouboru(cil)), MsgIcon::Error,
+                           kTitulek);
+        return;
+    }
+    platforma().MsgBox(QStringLiteral("Seznam testů byl uložen do souboru:\n%1").arg(nazevSouboru(cil)),
+                       MsgIcon::Information, QStringLiteral("Hláška"));
+}
+
+bool frmUzivatel::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers ostatni = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        const bool shift = (k->modifiers() & Qt::ShiftModifier) || k->key() == Qt::Key_Shift;
+        if (shift && !(k->modifiers() & ostatni) && !m_rezimVse)
+            prepnoutRezim(true);
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (m_rezimVse)
+            prepnoutRezim(false);
+        break;
+    case QEvent::Wheel:
+        if ((watched == picProtokol || watched == vscVertikalni) && vscVertikalni->isVisible()) {
+            const int kroky = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120;
+            vscVertikalni->setValue(vscVertikalni->value() - kroky * 3 * lblProtokol->vyskaRadku());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmUzivatel::changeEvent(QEvent *event)
+{
+    // Leaving the window leaves the Shift key behind.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        prepnoutRezim(false);
+    QDialog::changeEvent(event);
+}
+
+void frmUzivatel::ukazat(QWidget *parent)
+{
+    frmUzivatel dlg(parent);
+    vycentrovat(&dlg);
+    dlg.show();
+    dlg.Form_Load();
+    dlg.exec();
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The history browser: lists the tests of the current identity's history, or
+// of the test file last opened, shows one of them in full, deletes one or all
+// of them, charts the learner's progress and exports the list as CSV. It is
+// the only place where tests are deleted.
+
+#include "evaluation/soubortestu.h"
+
+#include <QDialog>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QTreeWidget;
+class ProtokolView;
+
+// The file the browser works on: the opened test file under the main
+// identity or once a file was opened, else the identity's history.
+QString souborProhlizece();
+
+class frmUzivatel : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmUzivatel(QWidget *parent = nullptr);
+
+    // Reads the chosen file and fills the list.
+    void Form_Load();
+    // Opens the browser modally, centred on the screen, and loads it.
+    static void ukazat(QWidget *parent);
+
+    QFrame *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QTabWidget *TabStrip1 = nullptr;
+    QWidget *picSeznam = nullptr;
+    QTreeWidget *ListView1 = nullptr;
+    QPushButton *cmdVybrat = nullptr;
+    QPushButton *cmdVymazat = nullptr;
+
+    QWidget *picProtokol = nullptr;
+    QWidget *picPosun = nullptr;
+    QLabel *lblNazev = nullptr;
+    QLabel *lblDatum = nullptr;
+    QLabel *lblDoba = nullptr;
+    QLabel *lblHrubeUhozy = nullptr;
+    QLabel *lblPocetChyb = nullptr;
+    QLabel *lblCisteUhozy = nullptr;
+    QLabel *lblCisteUhozyMin = nullptr;
+    QLabel *lblProcentoChyb = nullptr;
+    ProtokolView *lblProtokol = nullptr;
+    QScrollBar *vscVertikalni = nullptr;
+    QPushButton *cmdZpet = nullptr;
+    QPushButton *cmdZavrit = nullptr;
+
+    // The progress page and the export.
+    QWidget *picVyvoj = nullptr;
+    QLabel *lblVyvoj = nullptr;
+    QWidget *grafVyvoje = nullptr; // made when the page is first shown
+    QPushButton *cmdExportovat = nullptr;
+
+    // Which keys are held down right now; the real keyboard unless a test
+    // replaces it.
+    std::function<Qt::KeyboardModifiers()> drzeneKlavesy;
+
+    // The records the list shows, entry n being record n.
+    const TSouborTestu &soubor() const { return m_soubor; }
+    bool rezimVse() const { return m_rezimVse; }
+
+    // Handlers (public so tests can drive them like events).
+    void ListView1_Click();
+    void cmdVybrat_Click();
+    void cmdVymazat_Click();
+    void cmdZpet_Click();
+    void cmdZavrit_Click();
+    void cmdExportovat_Click();
+    void TabStrip1_Click();
+    void vscVertikalni_Change();
+
+public slots:
+    // Esc is "Zpět" on the protocol page and does nothing on the list; the
+    // close box is "Zavřít".
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void vytvoritOvladace();
+    void naplnitSeznam();
+    void povolitTlacitka();
+    void prepnoutRezim(bool vse);
+    int vybranyZaznam() const;
+    void smazatJeden();
+    void smazatVse();
+    void obnovitVyvoj();
+    bool svislyPosuvnikViditelny() const;
+
+    TSouborTestu m_soubor;
+    bool m_rezimVse = false;
+    bool m_naProtokolu = false;
+    bool m_vyvojPlatny = false;
+};

@@ -1,0 +1,380 @@
+#include "frmvyhodnoceni.h"
+
+#include "app/context.h"
+#include "evaluation/grafy.h"
+#include "evaluation/podrobne.h"
+#include "evaluation/protokolview.h"
+#include "evaluation/vypocet.h"
+#include "platform/obrazky.h"
+#include "platform/okna.h"
+#include "platform/platform.h"
+#include "platform/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int kSirka = 10515;
+constexpr int kVyska = 6975;
+constexpr int kVyskaPopisku = 255;
+
+const QString kProtokol = QStringLiteral("Protokol");
+const QString kGrafRychlosti = QStringLiteral("Graf Rychlosti");
+const QString kGrafChyb = QStringLiteral("Graf chyb");
+const QString kPrehledChyb = QStringLiteral("Přehled chyb");
+const QString kZkratit = QStringLiteral("Zkrátit");
+const QString kRozsirit = QStringLiteral("Rozšířit");
+
+void umistit(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                int height = kVyskaPopisku)
+{
+    auto *l = new QLabel(text, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    umistit(l, left, top, width, height);
+    return l;
+}
+
+QFrame *cara(QWidget *parent, int left, int top, int width)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    umistit(f, left, top, width, 30);
+    return f;
+}
+
+// A list column's label: plain text from the top, a line per entry, small
+// enough that sixteen rows fit.
+QLabel *sloupec(QWidget *parent, const QString &name, int left, int width)
+{
+    QLabel *l = popisek(parent, name, QString(), left, 900, width, 3255);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f = l->font();
+    f.setPointSize(8);
+    l->setFont(f);
+    return l;
+}
+
+QString bezAmpersandu(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+frmVyhodnoceni::frmVyhodnoceni(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmVyhodnoceni"));
+    setWindowTitle(QStringLiteral("Vyhodnocení"));
+    pripravitDialog(this, kSirka, kVyska);
+    vytvoritOvladace();
+    Form_Load();
+}
+
+void frmVyhodnoceni::vytvoritOvladace()
+{
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::StyledPanel);
+    Picture1->setFrameShadow(QFrame::Sunken);
+    umistit(Picture1, 120, 60, 10275, 840);
+    auto *ikona = new Obrazek(kreslitMalyObrazek, Picture1);
+    umistit(ikona, 120, 120, 600, 600);
+    Label11 = popisek(Picture1, QStringLiteral("Label11"),
+                      QStringLiteral("Ve vyhodnocení si můžete podrobně prohlédnout stav a výsledek Vašeho testu. Mezi "
+                                     "hlavní položky zde patří: Hrubé úhozy, Počet chyb, Čisté úhozy, Čisté úhozy za "
+                                     "minutu a Procento chyb. Dále si můžete prohlédnout, kde všude jste udělal(a) "
+                                     "chybu, abyste se jich příště vyvaroval(a). Další funkce: Graf Rychlosti úhozů, "
+                                     "popřípadě Graf chyb."),
+                      840, 30, 9360, 780);
+    Label11->setWordWrap(true);
+    QFont mensi = Label11->font();
+    mensi.setPointSizeF(mensi.pointSizeF() * 0.9);
+    Label11->setFont(mensi);
+
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    umistit(TabStrip1, 360, 960, 10095, 5415);
+    for (const QString &text : {kProtokol, kGrafRychlosti, kGrafChyb, kPrehledChyb})
+        TabStrip1->addTab(new QWidget, text);
+
+    // The protocol page.
+    picProtokol = new QWidget(this);
+    picProtokol->setObjectName(QStringLiteral("picProtokol"));
+    umistit(picProtokol, 480, 1440, 9615, 4455);
+    picPosun = new QWidget(picProtokol);
+    picPosun->setObjectName(QStringLiteral("picPosun"));
+    umistit(picPosun, 120, 0, 9120, 2280);
+    popisek(picPosun, QString(), QStringLiteral("Název testu:"), 0, 0, 1800);
+    lblNazev = popisek(picPosun, QStringLiteral("lblNazev"), QString(), 1800, 0, 7200);
+    popisek(picPosun, QString(), QStringLiteral("Datum testu:"), 0, 210, 1800);
+    lblDatum = popisek(picPosun, QStringLiteral("lblDatum"), QString(), 1800, 210, 7200);
+    popisek(picPosun, QString(), QStringLiteral("Doba testu:"), 0, 420, 1800);
+    lblDoba = popisek(picPosun, QStringLiteral("lblDoba"), QString(), 1800, 420, 7200);
+    cara(picPosun, 0, 660, 4800);
+    const int radky[] = {720, 960, 1200, 1440, 1680};
+    const QString nazvy[] = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"),
+                             QStringLiteral("Čisté úhozy:"), QStringLiteral("Čisté úhozy za minutu:"),
+                             QStringLiteral("Procento chyb:")};
+    QLabel **hodnoty[] = {&lblHrubeUhozy, &lblPocetChyb, &lblCisteUhozy, &lblCisteUhozyMin, &lblProcentoChyb};
+    const QString jmena[] = {QStringLiteral("lblHrubeUhozy"), QStringLiteral("lblPocetChyb"),
+                             QStringLiteral("lblCisteUhozy"), QStringLiteral("lblCisteUhozyMin"),
+                             QStringLiteral("lblProcentoChyb")};
+    for (int i = 0; i < 5; ++i) {
+        popisek(picPosun, QString(), nazvy[i], 0, radky[i], 2400);
+        *hodnoty[i] = popisek(picPosun, jmena[i], QString(), 2400, radky[i], 2400);
+        (*hodnoty[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    cara(picPosun, 0, 2040, 4800);
+    lblProtokol = new ProtokolView(picPosun);
+    lblProtokol->setObjectName(QStringLiteral("lblProtokol"));
+    umistit(lblProtokol, 0, 2280, 9120, 255);
+
+    vscVertikalni = new QScrollBar(Qt::Vertical, this);
+    vscVertikalni->setObjectName(QStringLiteral("vscVertikalni"));
+    umistit(vscVertikalni, 10080, 1440, 255, 4455);
+    vscVertikalni->setSingleStep(1);
+    vscVertikalni->setPageStep(5);
+    connect(vscVertikalni, &QScrollBar::valueChanged, this, [this] { vscVertikalni_Change(); });
+    picProtokol->installEventFilter(this);
+    vscVertikalni->installEventFilter(this);
+
+    // The two graph pages.
+    const QString strany[] = {QStringLiteral("picGraf1"), QStringLiteral("picGraf2")};
+    const QString posuvniky[] = {QStringLiteral("hscScroll1"), QStringLiteral("hscScroll2")};
+    const QString tlacitka[] = {QStringLiteral("cmdZkratitRychlost"), QStringLiteral("cmdZkratitPresnost")};
+    const QString popisky[] = {kZkratit, QStringLiteral("&Zkrátit")};
+    for (int g = 0; g < 2; ++g) {
+        picGraf[g] = new QWidget(this);
+        picGraf[g]->setObjectName(QStringLiteral("picGraf_%1").arg(g + 1));
+        umistit(picGraf[g], 840, 1560, 9060, 4695);
+        picGraf[g]->hide();
+        m_okno[g] = new QWidget(picGraf[g]);
+        m_okno[g]->setObjectName(strany[g]);
+        umistit(m_okno[g], 480, 120, 8055, 3975);
+        m_okno[g]->installEventFilter(this);
+        m_posuvnik[g] = new QScrollBar(Qt::Horizontal, picGraf[g]);
+        m_posuvnik[g]->setObjectName(posuvniky[g]);
+        umistit(m_posuvnik[g], 480, 3840, 8055, 255);
+        m_posuvnik[g]->setPageStep(5);
+        connect(m_posuvnik[g], &QScrollBar::valueChanged, this, [this, g] { hscScroll_Change(g); });
+        m_zkratit[g] = new QPushButton(popisky[g], picGraf[g]);
+        m_zkratit[g]->setObjectName(tlacitka[g]);
+        m_zkratit[g]->setAutoDefault(false);
+        umistit(m_zkratit[g], 3840, 4200, 1215, 375);
+        connect(m_zkratit[g], &QPushButton::clicked, this, [this, g] { cmdZkratit_Click(g); });
+    }
+    picGraf1 = m_okno[0];
+    picGraf2 = m_okno[1];
+    hscScroll1 = m_posuvnik[0];
+    hscScroll2 = m_posuvnik[1];
+    cmdZkratitRychlost = m_zkratit[0];
+    cmdZkratitPresnost = m_zkratit[1];
+
+    // The overview page.
+    picPrehledChyb = new QWidget(this);
+    picPrehledChyb->setObjectName(QStringLiteral("picPrehledChyb"));
+    umistit(picPrehledChyb, 480, 1440, 9615, 4455);
+    picPrehledChyb->hide();
+    popisek(picPrehledChyb, QString(), QStringLiteral("Seznam chyb, které jste během testu napsali:"), 480, 240,
+            4140);
+    Label14 = popisek(picPrehledChyb, QStringLiteral("Label14"),
+                      QStringLiteral("Časové pomlky mezi jednotlivými písmeny"), 4740, 240, 4800);
+    cara(picPrehledChyb, 480, 600, 8835);
+    lblSeznamChyb[0] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamChyb_0"), 480, 285);
+    lblPomlcka = sloupec(picPrehledChyb, QStringLiteral("lblPomlcka"), 765, 285);
+    lblSeznamChyb1[0] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamChyb1_0"), 1080, 1200);
+    lblSeznamChyb[1] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamChyb_1"), 2415, 300);
+    lblPomlcka1 = sloupec(picPrehledChyb, QStringLiteral("lblPomlcka1"), 2715, 285);
+    lblSeznamChyb1[1] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamChyb1_1"), 3030, 1200);
+    const int xProdlev[] = {4740, 6420, 8055};
+    for (int n = 0; n < 3; ++n) {
+        lblSeznamProdlev[n] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamProdlev_%1").arg(n), xProdlev[n], 285);
+        lblPomlckaProdlevy[n] =
+            sloupec(picPrehledChyb, QStringLiteral("lblPomlckaProdlevy_%1").arg(n), xProdlev[n] + 285, 240);
+        lblProdleva[n] = sloupec(picPrehledChyb, QStringLiteral("lblProdleva_%1").arg(n), xProdlev[n] + 525, 1080);
+    }
+
+    cmdZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
+    umistit(cmdZavrit, 9120, 6480, 1215, 375);
+    cmdZavrit->setDefault(true);
+    connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::reject);
+
+    for (QWidget *strana : {picProtokol, picGraf[0], picGraf[1], picPrehledChyb})
+        strana->raise();
+    vscVertikalni->raise();
+    connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
+}
+
+void frmVyhodnoceni::Form_Load()
+{
+    AppContext &a = app();
+    const ModPromenne &s = a.stav;
+    TVysledky &v = a.vysledky;
+    m_vyuka = s.rezim == QLatin1String("Vyuka");
+
+    // 1. The error list.
+    const QList<TSloupecSeznamu> chyby = sloupceChyb(s);
+    QLabel *pomlcky[] = {lblPomlcka, lblPomlcka1};
+    for (int c = 0; c < 2; ++c) {
+        lblSeznamChyb[c]->setText(chyby.at(c).znaky);
+        pomlcky[c]->setText(chyby.at(c).pomlcky);
+        lblSeznamChyb1[c]->setText(chyby.at(c).hodnoty);
+    }
+    // 2. The pause list (empty in free copying).
+    const QList<TSloupecSeznamu> prodlevy = sloupceProdlev(s);
+    for (int c = 0; c < 3; ++c) {
+        lblSeznamProdlev[c]->setText(prodlevy.at(c).znaky);
+        lblPomlckaProdlevy[c]->setText(prodlevy.at(c).pomlcky);
+        lblProdleva[c]->setText(prodlevy.at(c).hodnoty);
+    }
+    // 3. The pauses exist only in practice.
+    Label14->setEnabled(m_vyuka);
+
+    // 4. The header. Negative net figures are shown, and kept, as 0.
+    orezatZaporneVysledky(v);
+    lblNazev->setText(s.nazevTestu);
+    lblDoba->setText(v.dobaTestuText + QStringLiteral(" min"));
+    lblDatum->setText(v.datumTestu);
+    lblHrubeUhozy->setText(textCisla(v.hrubeUhozy));
+    lblPocetChyb->setText(textCisla(s.pocetChyb));
+    lblCisteUhozy->setText(textCisla(v.cisteUhozy));
+    lblCisteUhozyMin->setText(textCisla(v.cisteUhozyMin));
+    lblProcentoChyb->setText(textPevneCarky(v.procentoChyb));
+
+    // 5. The protocol.
+    lblProtokol->setVrstvy(v.textCerveny, v.textProtokolu);
+    rozvrhnoutProtokol();
+
+    // 6. The tabs.
+    const QStringList zalozky = zalozkyVyhodnoceni(m_vyuka, s.pocetVzorku);
+    {
+        const QSignalBlocker blok(TabStrip1);
+        for (int i = TabStrip1->count() - 1; i >= 0; --i)
+            if (!zalozky.contains(TabStrip1->tabText(i)))
+                TabStrip1->removeTab(i);
+    }
+    if (s.pocetVzorku < 2) {
+        for (int g = 0; g < 2; ++g) {
+            m_zkratit[g]->hide();
+            m_posuvnik[g]->hide();
+        }
+        return;
+    }
+
+    // 7. The charts.
+    const QList<TBodGrafu> data[2] = {dataGrafu(s.popisyRychlosti, s.uhozyVIntervalu, s.pocetVzorku),
+                                      dataGrafu(s.popisyPresnosti, s.chybyVIntervalu, s.pocetVzorku)};
+    const bool siroke = s.pocetVzorku >= kVzorkuProRozsireni;
+    for (int g = 0; g < 2; ++g) {
+        if (g == 1 && !m_vyuka) {
+            m_zkratit[g]->hide();
+            m_posuvnik[g]->hide();
+            continue;
+        }
+        m_graf[g] = vytvoritGrafIntervalu(data[g], m_okno[g]);
+        m_graf[g]->setObjectName(g == 0 ? QStringLiteral("mchGrafRychlosti") : QStringLiteral("mchGrafPresnosti"));
+        plnaSirka[g] = plnaSirkaGrafu(m_okno[g]->width(), s.pocetVzorku);
+        m_graf[g]->setGeometry(0, 0, plnaSirka[g], m_okno[g]->height());
+        m_posuvnik[g]->setMaximum(maximumPosuvniku(plnaSirka[g], m_okno[g]->width()));
+        m_posuvnik[g]->setVisible(siroke);
+        m_zkratit[g]->setVisible(siroke);
+    }
+    mchGrafRychlosti = m_graf[0];
+    mchGrafPresnosti = m_graf[1];
+}
+
+void frmVyhodnoceni::rozvrhnoutProtokol()
+{
+    picPosun->resize(lblProtokol->x() + lblProtokol->width() + 50, lblProtokol->y() + lblProtokol->height() + 50);
+    vscVertikalni->move(picProtokol->x() + picProtokol->width(), picProtokol->y());
+    vscVertikalni->setMaximum(maximumSvislehoPosuvniku(picPosun->height(), picProtokol->height()));
+    vscVertikalni->setVisible(svislyPosuvnikViditelny());
+}
+
+bool frmVyhodnoceni::svislyPosuvnikViditelny() const
+{
+    return vscVertikalni->height() <= lblProtokol->y() + lblProtokol->height();
+}
+
+void frmVyhodnoceni::TabStrip1_Click()
+{
+    const QString zalozka = TabStrip1->tabText(TabStrip1->currentIndex());
+    picProtokol->setVisible(zalozka == kProtokol);
+    picGraf[0]->setVisible(zalozka == kGrafRychlosti);
+    picGraf[1]->setVisible(zalozka == kGrafChyb);
+    picPrehledChyb->setVisible(zalozka == kPrehledChyb);
+    vscVertikalni->setVisible(zalozka == kProtokol && svislyPosuvnikViditelny());
+}
+
+void frmVyhodnoceni::vscVertikalni_Change()
+{
+    picPosun->move(picPosun->x(), -vscVertikalni->value());
+}
+
+void frmVyhodnoceni::hscScroll_Change(int g)
+{
+    if (m_graf[g])
+        m_graf[g]->move(-m_posuvnik[g]->value(), m_graf[g]->y());
+}
+
+void frmVyhodnoceni::cmdZkratit_Click(int g)
+{
+    QWidget *graf = m_graf[g];
+    if (!graf)
+        return;
+    if (bezAmpersandu(m_zkratit[g]->text()) == kZkratit) {
+        graf->move(0, graf->y());
+        m_posuvnik[g]->setValue(0);
+        graf->resize(picGraf[g]->width() - graf->x() - 60, graf->height());
+        m_posuvnik[g]->hide();
+        m_zkratit[g]->setText(kRozsirit);
+    } else {
+        graf->resize(plnaSirka[g], graf->height());
+        m_zkratit[g]->setText(kZkratit);
+        m_posuvnik[g]->show();
+    }
+}
+
+bool frmVyhodnoceni::eventFilter(QObject *watched, QEvent *event)
+{
+    // The wheel scrolls three protocol lines, or one bar of a wide chart.
+    if (event->type() == QEvent::Wheel) {
+        const int kroky = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120;
+        if (watched == picProtokol || watched == vscVertikalni) {
+            if (vscVertikalni->isVisible())
+                vscVertikalni->setValue(vscVertikalni->value() - kroky * 3 * lblProtokol->vyskaRadku());
+            return true;
+        }
+        for (int g = 0; g < 2; ++g) {
+            if (watched == m_okno[g] && m_posuvnik[g]->isVisible()) {
+                m_posuvnik[g]->setValue(m_posuvnik[g]->value() - kroky * kRozsireniNaVzorek);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmVyhodnoceni::ukazat(QWidget *parent)
+{
+    frmVyhodnoceni dlg(parent);
+    app().platform->DoEvents();
+    vycentrovat(&dlg);
+    dlg.exec();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The detailed evaluation: opened from the result window over it, it shows the
+// finished test in up to four tabs: the protocol (results and the typed text
+// with every error in red), the speed chart, the error chart (practice only)
+// and the overview of erroneous characters and pauses. It reads the results
+// and the test state; it only changes negative net figures to 0.
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class ProtokolView;
+
+class frmVyhodnoceni : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmVyhodnoceni(QWidget *parent = nullptr);
+
+    // Fills the window from the results and the test state; the constructor
+    // runs it.
+    void Form_Load();
+    // Opens the window modally, centred on the screen, over `parent`.
+    static void ukazat(QWidget *parent);
+
+    QFrame *Picture1 = nullptr;
+    QLabel *Label11 = nullptr;
+    QTabWidget *TabStrip1 = nullptr;
+
+    QWidget *picProtokol = nullptr;
+    QWidget *picPosun = nullptr;
+    QLabel *lblNazev = nullptr;
+    QLabel *lblDatum = nullptr;
+    QLabel *lblDoba = nullptr;
+    QLabel *lblHrubeUhozy = nullptr;
+    QLabel *lblPocetChyb = nullptr;
+    QLabel *lblCisteUhozy = nullptr;
+    QLabel *lblCisteUhozyMin = nullptr;
+    QLabel *lblProcentoChyb = nullptr;
+    // Both protocol layers, drawn by one widget so they break lines together.
+    ProtokolView *lblProtokol = nullptr;
+    QScrollBar *vscVertikalni = nullptr;
+
+    // The two graph pages: [0] speed, [1] errors.
+    QWidget *picGraf[2] = {nullptr, nullptr};
+    QWidget *picGraf1 = nullptr;
+    QWidget *picGraf2 = nullptr;
+    QWidget *mchGrafRychlosti = nullptr; // made by the load when the tab stays
+    QWidget *mchGrafPresnosti = nullptr;
+    QScrollBar *hscScroll1 = nullptr;
+    QScrollBar *hscScroll2 = nullptr;
+    QPushButton *cmdZkratitRychlost = nullptr;
+    QPushButton *cmdZkratitPresnost = nullptr;
+
+    QWidget *picPrehledChyb = nullptr;
+    QLabel *Label14 = nullptr;
+    QLabel *lblSeznamChyb[2] = {nullptr, nullptr};
+    QLabel *lblPomlcka = nullptr;
+    QLabel *lblPomlcka1 = nullptr;
+    QLabel *lblSeznamChyb1[2] = {nullptr, nullptr};
+    QLabel *lblSeznamProdlev[3] = {nullptr, nullptr, nullptr};
+    QLabel *lblPomlckaProdlevy[3] = {nullptr, nullptr, nullptr};
+    QLabel *lblProdleva[3] = {nullptr, nullptr, nullptr};
+
+    QPushButton *cmdZavrit = nullptr;
+
+    // The charts' full widths after the load (32-bit: a long test's chart is
+    // wider than 32,767 pixels).
+    qint32 plnaSirka[2] = {0, 0};
+
+    // Handlers (public so tests can drive them like events).
+    void TabStrip1_Click();
+    void vscVertikalni_Change();
+    void hscScroll_Change(int graf);
+    void cmdZkratit_Click(int graf);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void vytvoritOvladace();
+    void rozvrhnoutProtokol();
+    bool svislyPosuvnikViditelny() const;
+
+    QPushButton *m_zkratit[2] = {nullptr, nullptr};
+    QScrollBar *m_posuvnik[2] = {nullptr, nullptr};
+    QWidget *m_okno[2] = {nullptr, nullptr};
+    QWidget *m_graf[2] = {nullptr, nullptr};
+    bool m_vyuka = false;
+};

@@ -1,0 +1,233 @@
+#include "soubortestu.h"
+
+#include "platform/codec.h"
+#include "platform/fso.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <optional>
+
+namespace {
+
+// Reads physical lines of the decoded file as the text stream does: up to a
+// line feed, a carriage return before it dropped; nothing past the end. One
+// character of code page 1250 is one byte, so positions are byte offsets.
+class Radky {
+public:
+    explicit Radky(const QString &text) : m_text(text) {}
+
+    std::optional<QString> dalsi()
+    {
+        if (m_pos >= m_text.size())
+            return std::nullopt;
+        const qsizetype lf = m_text.indexOf(QLatin1Char('\n'), m_pos);
+        const qsizetype konec = lf < 0 ? m_text.size() : lf;
+        qsizetype delka = konec - m_pos;
+        if (delka > 0 && m_text.at(konec - 1) == QLatin1Char('\r'))
+            --delka;
+        QString radek = m_text.mid(m_pos, delka);
+        m_pos = lf < 0 ? m_text.size() : lf + 1;
+        return radek;
+    }
+    qsizetype pozice() const { return m_pos; }
+
+private:
+    const QString &m_text;
+    qsizetype m_pos = 0;
+};
+
+std::optional<QStringList> rozdelitPole(const QString &radek, int pocet)
+{
+    QStringList pole;
+    pole.reserve(pocet);
+    qsizetype zacatek = 0;
+    for (int i = 0; i < pocet; ++i) {
+        const qsizetype p = radek.indexOf(QLatin1Char('_'), zacatek);
+        if (p < 0)
+            return std::nullopt;
+        pole.append(radek.mid(zacatek, p - zacatek));
+        zacatek = p + 1;
+    }
+    return pole;
+}
+
+std::optional<QString> cistText(Radky &radky)
+{
+    QString text;
+    for (;;) {
+        const std::optional<QString> radek = radky.dalsi();
+        if (!radek)
+            return std::nullopt;
+        text += *radek;
+        if (text.endsWith(QLatin1Char('#'))) {
+            text.chop(1);
+            return text;
+        }
+        text += QStringLiteral("\r\n");
+    }
+}
+
+void nastavit(QString *chyba, const QString &text)
+{
+    if (chyba)
+        *chyba = text;
+}
+
+} // namespace
+
+bool TSouborTestu::zbyvaNecitelne() const
+{
+    for (qsizetype i = konecCteni; i < data.size(); ++i) {
+        const char c = data.at(i);
+        if (c != '\r' && c != '\n' && c != ' ' && c != '\t')
+            return true;
+    }
+    return false;
+}
+
+TSouborTestu rozebratSouborTestu(const QByteArray &data)
+{
+    TSouborTestu soubor;
+    soubor.data = data;
+    const QString text = decodeCp1250(data);
+    Radky radky(text);
+    for (;;) {
+        TZaznamVSouboru z;
+        z.od = radky.pozice();
+        const std::optional<QString> hlavicka = radky.dalsi();
+        if (!hlavicka)
+            break;
+        const std::optional<QString> udaje = radky.dalsi();
+        if (!udaje)
+            break;
+        auto polaH = rozdelitPole(*hlavicka, 3);
+        if (!polaH)
+            break;
+        auto polaU = rozdelitPole(*udaje, 6);
+        if (!polaU)
+            break;
+        const std::optional<QString> napsany = cistText(radky);
+        if (!napsany)
+            break;
+        const std::optional<QString> oznaceny = cistText(radky);
+        if (!oznaceny)
+            break;
+        z.zaznam = {*hlavicka, *udaje, *napsany, *oznaceny};
+        z.polaHlavicky = std::move(*polaH);
+        z.polaUdaju = std::move(*polaU);
+        z.po = radky.pozice();
+        soubor.konecCteni = z.po;
+        soubor.zaznamy.append(std::move(z));
+    }
+    return soubor;
+}
+
+CteniSouboru nacistSouborTestu(const QString &soubor, QByteArray &data)
+{
+    data.clear();
+    if (soubor.isEmpty())
+        return CteniSouboru::Chybi;
+    const QString cesta = Fso::resolve(soubor);
+    const QFileInfo info(cesta);
+    if (!info.exists())
+        return CteniSouboru::Chybi;
+    if (!info.isFile())
+        return CteniSouboru::NeniSoubor;
+    if (info.size() > kNejvetsiSouborTestu)
+        return CteniSouboru::PrilisVelky;
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return CteniSouboru::Nelze;
+    // Read at most one byte past the cap: a file that grew meanwhile is refused.
+    data = f.read(kNejvetsiSouborTestu + 1);
+    if (f.error() != QFileDevice::NoError) {
+        data.clear();
+        return CteniSouboru::Nelze;
+    }
+    if (data.size() > kNejvetsiSouborTestu) {
+        data.clear();
+        return CteniSouboru::PrilisVelky;
+    }
+    return CteniSouboru::Precteno;
+}
+
+bool stejnyZaznam(const TZaznamTestu &a, const TZaznamTestu &b)
+{
+    return a.hlavicka == b.hlavicka && a.udaje == b.udaje && a.napsanyText == b.napsanyText
+           && a.oznacenyText == b.oznacenyText;
+}
+
+QByteArray bezZaznamu(const TSouborTestu &soubor, int n)
+{
+    if (n < 1 || n > soubor.zaznamy.size())
+        return soubor.data;
+    const TZaznamVSouboru &z = soubor.zaznamy.at(n - 1);
+    QByteArray vysledek;
+    vysledek.reserve(soubor.data.size() - (z.po - z.od));
+    vysledek.append(soubor.data.constData(), z.od);
+    vysledek.append(soubor.data.constData() + z.po, soubor.data.size() - z.po);
+    return vysledek;
+}
+
+VysledekMazani smazatZaznam(const QString &soubor, int n, const TZaznamTestu &ocekavany, TSouborTestu *novy,
+                            QString *chyba)
+{
+    QByteArray data;
+    if (nacistSouborTestu(soubor, data) != CteniSouboru::Precteno) {
+        nastavit(chyba, QStringLiteral("Soubor %1 nelze přečíst.").arg(soubor));
+        return VysledekMazani::Chyba;
+    }
+    TSouborTestu precteny = rozebratSouborTestu(data);
+    if (n < 1 || n > precteny.zaznamy.size() || !stejnyZaznam(precteny.zaznamy.at(n - 1).zaznam, ocekavany)) {
+        if (novy)
+            *novy = std::move(precteny);
+        return VysledekMazani::Zmeneno;
+    }
+    const QByteArray zbytek = bezZaznamu(precteny, n);
+    if (!zapsatAtomicky(Fso::resolve(soubor), zbytek, chyba))
+        return VysledekMazani::Chyba;
+    if (novy) {
+        // The records after n moved up by the deleted record's length.
+        const qsizetype delka = precteny.zaznamy.at(n - 1).po - precteny.zaznamy.at(n - 1).od;
+        precteny.zaznamy.removeAt(n - 1);
+        for (qsizetype i = n - 1; i < precteny.zaznamy.size(); ++i) {
+            precteny.zaznamy[i].od -= delka;
+            precteny.zaznamy[i].po -= delka;
+        }
+        precteny.konecCteni -= delka;
+        precteny.data = zbytek;
+        *novy = std::move(precteny);
+    }
+    return VysledekMazani::Smazano;
+}
+
+bool vyprazdnitSouborTestu(const QString &soubor, QString *chyba)
+{
+    const QString cesta = Fso::resolve(soubor);
+    if (soubor.isEmpty() || !QFileInfo(cesta).isFile()) {
+        nastavit(chyba, QStringLiteral("Soubor %1 neexistuje.").arg(soubor));
+        return false;
+    }
+    return zapsatAtomicky(cesta, QByteArray(), chyba);
+}
+
+bool zapsatAtomicky(const QString &soubor, const QByteArray &data, QString *chyba)
+{
+    QSaveFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly)) {
+        nastavit(chyba, f.errorString());
+        return false;
+    }
+    if (f.write(data) != data.size()) {
+        nastavit(chyba, f.errorString());
+        f.cancelWriting();
+        f.commit();
+        return false;
+    }
+    if (!f.commit()) {
+        nastavit(chyba, f.errorString());
+        return false;
+    }
+    return true;
+}

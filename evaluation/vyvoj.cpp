@@ -1,0 +1,174 @@
+#include "vyvoj.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+QList<int> cisla(const QString &text)
+{
+    static const QRegularExpression rx(QStringLiteral("\\d+"));
+    QList<int> vysledek;
+    auto it = rx.globalMatch(text);
+    while (it.hasNext()) {
+        bool ok = false;
+        const int n = it.next().captured().toInt(&ok);
+        if (!ok)
+            return {};
+        vysledek.append(n);
+    }
+    return vysledek;
+}
+
+// The order of day, month and year in the locale's short date format, as
+// indexes: poradi[0] is where the day stands, [1] the month, [2] the year.
+std::array<int, 3> poradiDatumu()
+{
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    const qsizetype d = format.indexOf(QLatin1Char('d'));
+    const qsizetype m = format.indexOf(QLatin1Char('M'));
+    const qsizetype y = format.indexOf(QLatin1Char('y'));
+    if (d < 0 || m < 0 || y < 0)
+        return {0, 1, 2};
+    std::array<qsizetype, 3> pozice{d, m, y};
+    std::array<int, 3> poradi{};
+    for (int i = 0; i < 3; ++i) {
+        int pred = 0;
+        for (int j = 0; j < 3; ++j)
+            if (pozice[j] < pozice[i])
+                ++pred;
+        poradi[i] = pred;
+    }
+    return poradi;
+}
+
+QDate datumZ(const QList<int> &c, const std::array<int, 3> &poradi)
+{
+    int rok = c.at(poradi[2]);
+    if (rok < 100)
+        rok += 2000;
+    return QDate(rok, c.at(poradi[1]), c.at(poradi[0]));
+}
+
+bool vzorec(const QString &pole)
+{
+    if (pole.isEmpty())
+        return false;
+    const QChar c = pole.front();
+    if (c != QLatin1Char('=') && c != QLatin1Char('+') && c != QLatin1Char('-') && c != QLatin1Char('@')
+        && c != QLatin1Char('\t') && c != QLatin1Char('\r'))
+        return false;
+    // A plain negative number stays a number.
+    return !desetinneCislo(pole).has_value();
+}
+
+QString poleCsv(QString pole)
+{
+    if (vzorec(pole))
+        pole.prepend(QLatin1Char('\''));
+    if (pole.contains(QLatin1Char(';')) || pole.contains(QLatin1Char('"')) || pole.contains(QLatin1Char('\n'))
+        || pole.contains(QLatin1Char('\r'))) {
+        pole.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        pole = QLatin1Char('"') + pole + QLatin1Char('"');
+    }
+    return pole;
+}
+
+} // namespace
+
+std::optional<QDateTime> casTestu(const QString &datum, const QString &cas)
+{
+    const QList<int> d = cisla(datum);
+    if (d.size() != 3)
+        return std::nullopt;
+    QDate den;
+    if (datum.trimmed().indexOf(QRegularExpression(QStringLiteral("^\\d{4}\\D"))) == 0)
+        den = datumZ(d, {2, 1, 0});
+    else
+        den = datumZ(d, poradiDatumu());
+    if (!den.isValid())
+        return std::nullopt;
+
+    const QList<int> t = cisla(cas);
+    QTime cast(0, 0);
+    if (t.size() >= 2) {
+        int hodina = t.at(0);
+        const QString male = cas.toLower();
+        if (male.contains(QLatin1String("pm")) && hodina < 12)
+            hodina += 12;
+        else if (male.contains(QLatin1String("am")) && hodina == 12)
+            hodina = 0;
+        cast = QTime(hodina, t.at(1), t.size() >= 3 ? t.at(2) : 0);
+        if (!cast.isValid())
+            cast = QTime(0, 0);
+    }
+    return QDateTime(den, cast);
+}
+
+std::optional<double> desetinneCislo(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double x = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        return std::nullopt;
+    return x;
+}
+
+TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy)
+{
+    TRadaVyvoje rada;
+    for (qsizetype i = 0; i < zaznamy.size(); ++i) {
+        const TZaznamVSouboru &z = zaznamy.at(i);
+        const auto kdy = casTestu(z.polaHlavicky.value(1), z.polaHlavicky.value(2));
+        bool okRychlost = false;
+        const qint32 rychlost = z.polaUdaju.value(4).trimmed().toInt(&okRychlost);
+        const auto procento = desetinneCislo(z.polaUdaju.value(5));
+        if (!kdy || !okRychlost || !procento) {
+            ++rada.vynechano;
+            continue;
+        }
+        TBodVyvoje bod;
+        bod.kdy = *kdy;
+        bod.cisteZaMinutu = rychlost;
+        bod.procentoChyb = *procento;
+        bod.zaznam = static_cast<int>(i + 1);
+        rada.body.append(bod);
+    }
+    std::stable_sort(rada.body.begin(), rada.body.end(),
+                     [](const TBodVyvoje &a, const TBodVyvoje &b) { return a.kdy < b.kdy; });
+    qint32 nejlepsi = std::numeric_limits<qint32>::min();
+    for (TBodVyvoje &bod : rada.body) {
+        nejlepsi = std::max(nejlepsi, bod.cisteZaMinutu);
+        bod.nejlepsiDosud = nejlepsi;
+    }
+    return rada;
+}
+
+QByteArray csvTestu(const QList<TZaznamVSouboru> &zaznamy)
+{
+    const QString konec = QStringLiteral("\r\n");
+    const QStringList hlavicka{QStringLiteral("Název testu"),     QStringLiteral("Datum"),
+                               QStringLiteral("Doba testu"),      QStringLiteral("Hrubé úhozy"),
+                               QStringLiteral("Počet chyb"),      QStringLiteral("Čisté úhozy"),
+                               QStringLiteral("Čisté úhozy za minutu"), QStringLiteral("Procento chyb")};
+    QString text = hlavicka.join(QLatin1Char(';')) + konec;
+    for (const TZaznamVSouboru &z : zaznamy) {
+        const QStringList &h = z.polaHlavicky;
+        const QStringList &u = z.polaUdaju;
+        const QString datum = (h.value(1).trimmed() + QLatin1Char(' ') + h.value(2).trimmed()).trimmed();
+        const QStringList radek{h.value(0), datum,      u.value(2), u.value(0),
+                                u.value(1), u.value(3), u.value(4), u.value(5)};
+        QStringList pole;
+        for (const QString &p : radek)
+            pole.append(poleCsv(p));
+        text += pole.join(QLatin1Char(';')) + konec;
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}

@@ -1,0 +1,43 @@
+#include "otevrit.h"
+
+#include "app/context.h"
+#include "evaluation/frmuzivatel.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString vybratTestovySoubor()
+{
+    AppContext &a = app();
+    for (;;) {
+        const QString soubor =
+            a.platform->ShowOpen(QString(), QStringLiteral("Test soubor (*.tst)|*.tst|"), a.fso->AppPath());
+        if (soubor.isEmpty())
+            return QString();
+        const QFileInfo info(Fso::resolve(soubor));
+        if (!info.exists()) {
+            a.platform->MsgBox(QStringLiteral("Tento název souboru neexistuje"), MsgIcon::Warning,
+                               QStringLiteral("Přerušení"));
+            continue;
+        }
+        // Only a regular file is read: a FIFO or a device could block the program.
+        if (!info.isFile()) {
+            a.platform->MsgBox(QStringLiteral("„%1“ není soubor s testy.").arg(QDir::toNativeSeparators(soubor)),
+                               MsgIcon::Warning, QStringLiteral("Přerušení"));
+            continue;
+        }
+        return info.absoluteFilePath();
+    }
+}
+
+void OtevritTest(QWidget *parent)
+{
+    const QString soubor = vybratTestovySoubor();
+    if (soubor.isEmpty())
+        return;
+    app().otevrenySoubor = soubor;
+    app().platform->DoEvents();
+    frmUzivatel::ukazat(parent);
+}
