@@ -1,0 +1,129 @@
+// A learner's progress: the dates of stored tests, the series in date order
+// with the best speed so far, and the CSV export, on a fixture history.
+
+#include "evaluation/soubortestu.h"
+#include "evaluation/vyvoj.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+namespace {
+
+TSouborTestu fixture()
+{
+    return rozebratSouborTestu(readBytes(QStringLiteral(TASTRO_FIXTURES_DIR "/evaluation/vyvoj.ide")));
+}
+
+} // namespace
+
+class TstVyvoj : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pinCzechLocale(); }
+
+    void casTestu_data();
+    void casTestu();
+    void desetinneCislo_data();
+    void desetinneCislo();
+    void rada();
+    void csv();
+};
+
+void TstVyvoj::casTestu_data()
+{
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QDateTime>("ocekavano");
+
+    QTest::newRow("Czech date and time") << "13.12.2026" << "10:05:07" << QDateTime(QDate(2026, 12, 13), QTime(10, 5, 7));
+    QTest::newRow("two-digit year") << "6.2.26" << "12:00" << QDateTime(QDate(2026, 2, 6), QTime(12, 0));
+    QTest::newRow("ISO date") << "2026-02-06" << "08:00:00" << QDateTime(QDate(2026, 2, 6), QTime(8, 0));
+    QTest::newRow("afternoon in 12 hours") << "6.2.2026" << "3:04:05 PM" << QDateTime(QDate(2026, 2, 6), QTime(15, 4, 5));
+    QTest::newRow("no time") << "6.2.2026" << "" << QDateTime(QDate(2026, 2, 6), QTime(0, 0));
+    QTest::newRow("not a date") << QString::fromUtf8("neznámé") << "?" << QDateTime();
+    QTest::newRow("impossible date") << "31.2.2026" << "10:00" << QDateTime();
+    QTest::newRow("title shifted into the date") << "cviceni" << "1.1.2026" << QDateTime();
+}
+
+void TstVyvoj::casTestu()
+{
+    QFETCH(QString, datum);
+    QFETCH(QString, cas);
+    QFETCH(QDateTime, ocekavano);
+    const std::optional<QDateTime> kdy = ::casTestu(datum, cas);
+    QCOMPARE(kdy.has_value(), ocekavano.isValid());
+    if (kdy)
+        QCOMPARE(*kdy, ocekavano);
+}
+
+void TstVyvoj::desetinneCislo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("cislo");
+    QTest::addColumn<bool>("platne");
+
+    QTest::newRow("comma") << "1,626" << 1.626 << true;
+    QTest::newRow("point") << "1.626" << 1.626 << true;
+    QTest::newRow("whole") << "100" << 100.0 << true;
+    QTest::newRow("negative") << "-2,5" << -2.5 << true;
+    QTest::newRow("empty") << "" << 0.0 << false;
+    QTest::newRow("text") << "abc" << 0.0 << false;
+}
+
+void TstVyvoj::desetinneCislo()
+{
+    QFETCH(QString, text);
+    QFETCH(double, cislo);
+    QFETCH(bool, platne);
+    const std::optional<double> x = ::desetinneCislo(text);
+    QCOMPARE(x.has_value(), platne);
+    if (x)
+        QCOMPARE(*x, cislo);
+}
+
+void TstVyvoj::rada()
+{
+    const TSouborTestu s = fixture();
+    QCOMPARE(s.zaznamy.size(), 6);
+    const TRadaVyvoje r = radaVyvoje(s.zaznamy);
+    QCOMPARE(r.vynechano, 1); // the test whose date cannot be read
+    QList<int> zaznamy, rychlosti, nejlepsi;
+    QList<double> chyby;
+    for (const TBodVyvoje &b : r.body) {
+        zaznamy << b.zaznam;
+        rychlosti << b.cisteZaMinutu;
+        nejlepsi << b.nejlepsiDosud;
+        chyby << b.procentoChyb;
+    }
+    // In date order, not the file's order.
+    QCOMPARE(zaznamy, (QList<int>{2, 1, 3, 6, 4}));
+    QCOMPARE(rychlosti, (QList<int>{150, 220, 145, 160, 310}));
+    QCOMPARE(nejlepsi, (QList<int>{150, 220, 220, 220, 310}));
+    QCOMPARE(chyby, (QList<double>{2.5, 1.2, 0.3333, 1.1111, 0}));
+    QCOMPARE(r.body.first().kdy, QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
+}
+
+void TstVyvoj::csv()
+{
+    const QByteArray csv = csvTestu(fixture().zaznamy);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList radky = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+    const QStringList ocekavano{
+        QString::fromUtf8("Název testu;Datum;Doba testu;Hrubé úhozy;Počet chyb;Čisté úhozy;Čisté úhozy za "
+                          "minutu;Procento chyb"),
+        QString::fromUtf8("001 Jaro;3.2.2026 10:15:00;1 : 00;250;3;220;220;1,2"),
+        QString::fromUtf8("002 Ranní vlak;1.2.2026 09:00:00;1 : 00;200;5;150;150;2,5"),
+        QString::fromUtf8("\"Můj; text\";5.2.2026 18:30:05;2 : 00;300;1;290;145;0,3333"),
+        QString::fromUtf8("'=SUM(A1);7.2.2026 08:00:00;1 : 00;310;0;310;310;0"),
+        QString::fromUtf8("Bez data;neznámé ?;1 : 00;100;10;0;0;10"),
+        QString::fromUtf8("003 Včely;6.2.26 12:00;1 : 00;180;2;160;160;1,1111"),
+        QString(),
+    };
+    QCOMPARE(radky, ocekavano);
+    // Only a header for no tests.
+    QCOMPARE(csvTestu({}).count("\r\n"), 1);
+}
+
+QTEST_GUILESS_MAIN(TstVyvoj)
+#include "tst_vyvoj.moc"
