@@ -8,6 +8,8 @@
 #include "program.h"
 
 #include "evaluation/frmvysledek.h"
+#include "evaluation/frmvyhodnoceni.h"
+#include "evaluation/protokolview.h"
 #include "evaluation/ulozeni.h"
 #include "identities/identity.h"
 #include "platform/codec.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <unistd.h>
 
@@ -117,6 +120,7 @@ private slots:
     void neulozenoNechaOknoOtevrene();
     void ulozitJako_data();
     void ulozitJako();
+    void podrobne();
 };
 
 // --- the window -------------------------------------------------------------------------
@@ -617,6 +621,39 @@ void TstVysledek::ulozitJako()
     QVERIFY(v.dlg->isVisible());
     QTest::mouseClick(v.dlg->cmdOK, Qt::LeftButton);
     QVERIFY(!v.w->miUlozit->isEnabled());
+}
+
+void TstVysledek::podrobne()
+{
+    // "Podrobně" opens the detailed evaluation over the result window. A test
+    // whose net keystrokes per minute came out negative shows "0" there, and
+    // keeps 0 for a save after it.
+    Vysledek v;
+    v.pripravit(20);
+    v.test(QString::fromUtf8("Jaro přuchází"), 61);
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QVERIFY(app().vysledky.cisteUhozyMin < 0);
+    QStringList videno;
+    PriOknu<frmVyhodnoceni> okno(nullptr, [&](frmVyhodnoceni *d) {
+        videno << d->lblNazev->text() << d->lblHrubeUhozy->text() << d->lblPocetChyb->text()
+               << d->lblCisteUhozyMin->text() << d->lblProtokol->sedy();
+        for (int i = 0; i < d->TabStrip1->count(); ++i)
+            videno << d->TabStrip1->tabText(i);
+        QTest::mouseClick(d->cmdZavrit, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.dlg->cmdPodrobne, Qt::LeftButton);
+    QCOMPARE(okno.pocet(), 1);
+    QCOMPARE(videno, (QStringList{kJaro, "14", "1", "0", QString::fromUtf8("Jaro př_chází"), "Protokol",
+                                  "Graf Rychlosti", QString::fromUtf8("Přehled chyb")}));
+    QCOMPARE(app().vysledky.cisteUhozyMin, qint16(0));
+    QVERIFY(v.dlg->isVisible()); // the result window stays open underneath
+
+    const QString tst = v.soubor(QStringLiteral("zaporny.tst"));
+    v.p().saveAnswers.enqueue(tst);
+    const QString h = hlavicka(v.p());
+    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QCOMPARE(readBytes(tst), zaznam(h, {"14", "1", "1 : 00", "0", "0", "7,1429"}, QString::fromUtf8("Jaro přuchází"),
+                                    QString::fromUtf8("Jaro př_chází")));
 }
 
 QTEST_MAIN(TstVysledek)
