@@ -399,8 +399,11 @@ void frmUzivatel::smazatJeden()
     case VysledekMazani::Smazano: {
         m_soubor = std::move(novy);
         {
+            // Nothing stays selected: the buttons wait for the next choice.
             const QSignalBlocker blok(ListView1);
             delete ListView1->takeTopLevelItem(n - 1);
+            ListView1->setCurrentItem(nullptr);
+            ListView1->clearSelection();
         }
         // Another program may have added tests meanwhile: list what is there.
         if (ListView1->topLevelItemCount() != m_soubor.zaznamy.size())

@@ -88,7 +88,6 @@ QWidget *vytvoritGrafVyvoje(const TRadaVyvoje &rada, QWidget *parent)
     for (const TBodVyvoje &bod : rada.body) {
         const qreal x = bod.kdy.toMSecsSinceEpoch();
         rychlost->append(x, bod.cisteZaMinutu);
-        nejlepsi->append(x, bod.nejlepsiDosud);
         chyby->append(x, bod.procentoChyb);
         nejvyssi = std::max(nejvyssi, bod.nejlepsiDosud);
         nejvicChyb = std::max(nejvicChyb, bod.procentoChyb);
@@ -97,21 +96,26 @@ QWidget *vytvoritGrafVyvoje(const TRadaVyvoje &rada, QWidget *parent)
         if (!po.isValid() || bod.kdy > po)
             po = bod.kdy;
     }
-    // A single day still gets some width.
+    // The first and last tests stand a little inside the axis; a single
+    // moment still gets a day's width.
     if (!od.isValid()) {
         od = QDateTime(QDate::currentDate(), QTime(0, 0));
         po = od;
     }
-    if (od.secsTo(po) < 2 * 3600) {
-        od = od.addSecs(-12 * 3600);
-        po = po.addSecs(12 * 3600);
+    const qint64 okraj = std::max<qint64>(od.secsTo(po) / 30, 12 * 3600);
+    od = od.addSecs(-okraj);
+    po = po.addSecs(okraj);
+    // The personal best so far as a level across the whole chart.
+    if (!rada.body.isEmpty()) {
+        nejlepsi->append(od.toMSecsSinceEpoch(), rada.body.last().nejlepsiDosud);
+        nejlepsi->append(po.toMSecsSinceEpoch(), rada.body.last().nejlepsiDosud);
     }
 
     QPen pero(QColor(0, 0, 160));
     pero.setWidth(2);
     rychlost->setPen(pero);
     rychlost->setPointsVisible(true);
-    QPen carkovane(QColor(0, 128, 0));
+    QPen carkovane(QColor(0, 150, 0));
     carkovane.setStyle(Qt::DashLine);
     carkovane.setWidth(2);
     nejlepsi->setPen(carkovane);
@@ -120,8 +124,9 @@ QWidget *vytvoritGrafVyvoje(const TRadaVyvoje &rada, QWidget *parent)
     chyby->setPen(cervene);
     chyby->setPointsVisible(true);
 
-    chart->addSeries(rychlost);
+    // The best so far goes beneath the speed it follows.
     chart->addSeries(nejlepsi);
+    chart->addSeries(rychlost);
     chart->addSeries(chyby);
 
     auto *osaX = new QDateTimeAxis;

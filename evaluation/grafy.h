@@ -12,8 +12,8 @@ class QWidget;
 QWidget *vytvoritGrafIntervalu(const QList<TBodGrafu> &data, QWidget *parent);
 
 // The progress chart: net keystrokes per minute (left axis) and the error
-// percentage (right axis) over the dates of the tests, with a dashed line at
-// the best net keystrokes per minute so far.
+// percentage (right axis) over the dates of the tests, with a dashed level
+// line at the best net keystrokes per minute so far.
 QWidget *vytvoritGrafVyvoje(const TRadaVyvoje &rada, QWidget *parent);
 
 // For tests: the values and labels of a chart made above, series by series.

@@ -51,6 +51,8 @@ MsgAnswer QtPlatform::MsgBox(const QString &text, MsgIcon icon, const QString &t
 {
     Otazka box(QApplication::activeWindow());
     box.setWindowTitle(title);
+    // Messages carry file names and other outside text: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -115,6 +115,12 @@ frmSlozka::frmSlozka(QWidget *parent)
                 if (index.isValid())
                     Dir1_Change(m_model->filePath(index));
             });
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &slozka) {
+        // Only the folders on the way to the current one: a folder the user
+        // opens elsewhere does not pull the view back.
+        if (naJednotce(m_slozka, slozka))
+            ukazatVeStromu();
+    });
     connect(txtPrikaz, &QLineEdit::editingFinished, this, [this] { txtPrikaz_Potvrdit(); });
     connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -187,14 +193,24 @@ void frmSlozka::nastavitSlozku(const QString &slozka)
         m_model->setRootPath(m_jednotka);
         Dir1->setRootIndex(m_model->index(m_jednotka));
     }
-    const QModelIndex index = m_model->index(slozka);
-    if (index.isValid() && Dir1->currentIndex() != index) {
+    ukazatVeStromu();
+    obnovitSoubory();
+}
+
+void frmSlozka::ukazatVeStromu()
+{
+    // The folders load in the background: this runs again as each arrives,
+    // until the current folder is open and in view.
+    const QModelIndex index = m_model->index(m_slozka);
+    if (!index.isValid())
+        return;
+    for (QModelIndex i = index.parent(); i.isValid(); i = i.parent())
+        Dir1->expand(i);
+    if (Dir1->currentIndex() != index) {
         const QSignalBlocker blok(Dir1->selectionModel());
         Dir1->setCurrentIndex(index);
-        Dir1->expand(index);
-        Dir1->scrollTo(index);
     }
-    obnovitSoubory();
+    Dir1->scrollTo(index);
 }
 
 void frmSlozka::obnovitSoubory()

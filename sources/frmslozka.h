@@ -56,6 +56,7 @@ private:
     void naplnitJednotky();
     void nastavitSlozku(const QString &slozka);
     void obnovitSoubory();
+    void ukazatVeStromu();
 
     QFileSystemModel *m_model = nullptr;
     QList<TJednotka> m_jednotky;

@@ -466,10 +466,10 @@ void TstUzivatel::vyvoj()
     QVERIFY(!b.dlg->picVyvoj->isHidden());
     QVERIFY(b.dlg->picSeznam->isHidden());
     const TObsahGrafu g = obsahGrafu(b.dlg->grafVyvoje);
-    QCOMPARE(g.nazvyRad, (QStringList{QString::fromUtf8("Čisté úhozy za minutu"), QString::fromUtf8("Nejlepší dosud"),
+    QCOMPARE(g.nazvyRad, (QStringList{QString::fromUtf8("Nejlepší dosud"), QString::fromUtf8("Čisté úhozy za minutu"),
                                       "Procento chyb"}));
-    QCOMPARE(g.rady.value(0), (QList<qreal>{150, 220, 145, 160, 310}));
-    QCOMPARE(g.rady.value(1), (QList<qreal>{150, 220, 220, 220, 310}));
+    QCOMPARE(g.rady.value(1), (QList<qreal>{150, 220, 145, 160, 310}));
+    QCOMPARE(g.rady.value(0), (QList<qreal>{310, 310})); // the best so far, across the chart
     QCOMPARE(g.rady.value(2), (QList<qreal>{2.5, 1.2, 0.3333, 1.1111, 0}));
     QCOMPARE(b.dlg->lblVyvoj->text(), QString::fromUtf8("Testů v grafu: 5 (bez čitelného data nebo výsledků: 1)"));
 
@@ -482,8 +482,8 @@ void TstUzivatel::vyvoj()
     b.dlg->cmdVymazat_Click();
     QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 5);
     b.dlg->TabStrip1->setCurrentIndex(1);
-    QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(0), (QList<qreal>{150, 220, 145, 160}));
-    QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(1), (QList<qreal>{150, 220, 220, 220}));
+    QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(1), (QList<qreal>{150, 220, 145, 160}));
+    QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(0), (QList<qreal>{220, 220}));
 }
 
 void TstUzivatel::exportCsv()
