@@ -1,7 +1,8 @@
 // The windows of the evaluation on large inputs:
 // - the detailed evaluation of a 60-minute test (720 samples, 18,000 typed
-//   characters): opened and painted whole; one frame of the protocol page
-//   while it scrolls;
+//   characters): opened and painted whole; its speed chart made and painted
+//   when its tab is first shown; one frame of the protocol page while it
+//   scrolls;
 // - the history browser on a history of 1,000 tests: loaded and painted; one
 //   test deleted (question answered, file checked and replaced).
 // Run with QT_QPA_PLATFORM=offscreen and
@@ -116,6 +117,25 @@ void BM_VyhodnoceniOtevrit(benchmark::State &state)
     }
 }
 
+// The first showing of the speed chart's page, which makes the chart.
+void BM_GrafPrvniZobrazeni(benchmark::State &state)
+{
+    Kontext k;
+    pripravitSedesatMinut(*k.ctx, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dlg = std::make_unique<frmVyhodnoceni>();
+        dlg->show();
+        state.ResumeTiming();
+        dlg->TabStrip1->setCurrentIndex(1);
+        const QImage obraz = dlg->grab().toImage();
+        benchmark::DoNotOptimize(obraz.constBits());
+        state.PauseTiming();
+        dlg.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_ProtokolPosun(benchmark::State &state)
 {
     Kontext k;
@@ -209,8 +229,9 @@ void BM_ProhlizecSmazatJeden(benchmark::State &state)
 
 } // namespace
 
-// The samples: 720 for the whole test; 1 leaves out the charts, for comparison.
+// The samples: 720 for the whole test; 1 has no chart tabs, for comparison.
 BENCHMARK(BM_VyhodnoceniOtevrit)->Arg(720)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GrafPrvniZobrazeni)->Arg(720)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ProtokolPosun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProhlizecSeznam)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ProhlizecSmazatJeden)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -2,7 +2,6 @@
 
 #include "app/context.h"
 #include "evaluation/grafy.h"
-#include "evaluation/podrobne.h"
 #include "evaluation/protokolview.h"
 #include "evaluation/vypocet.h"
 #include "platform/obrazky.h"
@@ -277,9 +276,10 @@ void frmVyhodnoceni::Form_Load()
         return;
     }
 
-    // 7. The charts.
-    const QList<TBodGrafu> data[2] = {dataGrafu(s.popisyRychlosti, s.uhozyVIntervalu, s.pocetVzorku),
-                                      dataGrafu(s.popisyPresnosti, s.chybyVIntervalu, s.pocetVzorku)};
+    // 7. The charts: their tables, widths and scroll ranges now; the chart
+    // itself when its page is first shown, so a long test opens at once.
+    m_data[0] = dataGrafu(s.popisyRychlosti, s.uhozyVIntervalu, s.pocetVzorku);
+    m_data[1] = dataGrafu(s.popisyPresnosti, s.chybyVIntervalu, s.pocetVzorku);
     const bool siroke = s.pocetVzorku >= kVzorkuProRozsireni;
     for (int g = 0; g < 2; ++g) {
         if (g == 1 && !m_vyuka) {
@@ -287,16 +287,23 @@ void frmVyhodnoceni::Form_Load()
             m_posuvnik[g]->hide();
             continue;
         }
-        m_graf[g] = vytvoritGrafIntervalu(data[g], m_okno[g]);
-        m_graf[g]->setObjectName(g == 0 ? QStringLiteral("mchGrafRychlosti") : QStringLiteral("mchGrafPresnosti"));
+        m_maGraf[g] = true;
         plnaSirka[g] = plnaSirkaGrafu(m_okno[g]->width(), s.pocetVzorku);
-        m_graf[g]->setGeometry(0, 0, plnaSirka[g], m_okno[g]->height());
         m_posuvnik[g]->setMaximum(maximumPosuvniku(plnaSirka[g], m_okno[g]->width()));
         m_posuvnik[g]->setVisible(siroke);
         m_zkratit[g]->setVisible(siroke);
     }
-    mchGrafRychlosti = m_graf[0];
-    mchGrafPresnosti = m_graf[1];
+}
+
+void frmVyhodnoceni::vytvoritGraf(int g)
+{
+    if (!m_maGraf[g] || m_graf[g])
+        return;
+    m_graf[g] = vytvoritGrafIntervalu(m_data[g], m_okno[g]);
+    m_graf[g]->setObjectName(g == 0 ? QStringLiteral("mchGrafRychlosti") : QStringLiteral("mchGrafPresnosti"));
+    m_graf[g]->setGeometry(-m_posuvnik[g]->value(), 0, plnaSirka[g], m_okno[g]->height());
+    m_graf[g]->show();
+    (g == 0 ? mchGrafRychlosti : mchGrafPresnosti) = m_graf[g];
 }
 
 void frmVyhodnoceni::rozvrhnoutProtokol()
@@ -316,6 +323,10 @@ void frmVyhodnoceni::TabStrip1_Click()
 {
     const QString zalozka = TabStrip1->tabText(TabStrip1->currentIndex());
     picProtokol->setVisible(zalozka == kProtokol);
+    if (zalozka == kGrafRychlosti)
+        vytvoritGraf(0);
+    if (zalozka == kGrafChyb)
+        vytvoritGraf(1);
     picGraf[0]->setVisible(zalozka == kGrafRychlosti);
     picGraf[1]->setVisible(zalozka == kGrafChyb);
     picPrehledChyb->setVisible(zalozka == kPrehledChyb);

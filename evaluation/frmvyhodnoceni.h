@@ -5,6 +5,8 @@
 // and the overview of erroneous characters and pauses. It reads the results
 // and the test state; it only changes negative net figures to 0.
 
+#include "evaluation/podrobne.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -47,7 +49,8 @@ public:
     QWidget *picGraf[2] = {nullptr, nullptr};
     QWidget *picGraf1 = nullptr;
     QWidget *picGraf2 = nullptr;
-    QWidget *mchGrafRychlosti = nullptr; // made by the load when the tab stays
+    // The charts, made when their page is first shown.
+    QWidget *mchGrafRychlosti = nullptr;
     QWidget *mchGrafPresnosti = nullptr;
     QScrollBar *hscScroll1 = nullptr;
     QScrollBar *hscScroll2 = nullptr;
@@ -82,11 +85,14 @@ protected:
 private:
     void vytvoritOvladace();
     void rozvrhnoutProtokol();
+    void vytvoritGraf(int graf);
     bool svislyPosuvnikViditelny() const;
 
     QPushButton *m_zkratit[2] = {nullptr, nullptr};
     QScrollBar *m_posuvnik[2] = {nullptr, nullptr};
     QWidget *m_okno[2] = {nullptr, nullptr};
     QWidget *m_graf[2] = {nullptr, nullptr};
+    QList<TBodGrafu> m_data[2];
+    bool m_maGraf[2] = {false, false};
     bool m_vyuka = false;
 };

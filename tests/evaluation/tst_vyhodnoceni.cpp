@@ -55,6 +55,14 @@ QStringList zalozky(const frmVyhodnoceni &dlg)
     return z;
 }
 
+// Clicks the tab with this caption.
+void zalozka(frmVyhodnoceni &dlg, const QString &text)
+{
+    for (int i = 0; i < dlg.TabStrip1->count(); ++i)
+        if (dlg.TabStrip1->tabText(i) == text)
+            dlg.TabStrip1->setCurrentIndex(i);
+}
+
 bool cervena(QRgb p)
 {
     return qRed(p) - std::max(qGreen(p), qBlue(p)) > 60;
@@ -108,7 +116,12 @@ void TstVyhodnoceni::okno()
     QCOMPARE(dlg.lblProtokol->cerveny(), QStringLiteral("Jaro je tu"));
     QCOMPARE(dlg.lblProtokol->sedy(), QStringLiteral("Jaro j_ tu"));
     QCOMPARE(dlg.findChild<QWidget *>("picGraf1"), dlg.picGraf1);
+    // The chart is made when its page is first shown.
+    QVERIFY(!dlg.mchGrafRychlosti);
+    zalozka(dlg, "Graf Rychlosti");
+    QVERIFY(dlg.mchGrafRychlosti);
     QCOMPARE(dlg.findChild<QWidget *>("mchGrafRychlosti"), dlg.mchGrafRychlosti);
+    zalozka(dlg, "Protokol");
     QCOMPARE(dlg.vscVertikalni->singleStep(), 1);
     QCOMPARE(dlg.vscVertikalni->pageStep(), 5);
     QCOMPARE(dlg.cmdZkratitRychlost->text(), QString::fromUtf8("Zkrátit"));
@@ -144,6 +157,8 @@ void TstVyhodnoceni::zalozky()
     pripravit(vyuka, vzorku);
     frmVyhodnoceni dlg;
     QCOMPARE(::zalozky(dlg), ocekavano);
+    for (const QString &z : ocekavano)
+        zalozka(dlg, z);
     QCOMPARE(dlg.mchGrafRychlosti != nullptr, ocekavano.contains("Graf Rychlosti"));
     QCOMPARE(dlg.mchGrafPresnosti != nullptr, ocekavano.contains("Graf chyb"));
     if (vzorku < 2) {
@@ -184,6 +199,7 @@ void TstVyhodnoceni::rozsireniGrafu()
     QFETCH(int, rozsireni);
     pripravit(false, vzorku);
     frmVyhodnoceni dlg;
+    zalozka(dlg, "Graf Rychlosti");
     const int navrzena = dlg.picGraf1->width();
     QCOMPARE(navrzena, 537);
     QCOMPARE(dlg.mchGrafRychlosti->width(), navrzena + rozsireni);
@@ -200,11 +216,11 @@ void TstVyhodnoceni::sedesatMinut()
     pripravit(false, 720, 25);
     frmVyhodnoceni dlg;
     QCOMPARE(dlg.plnaSirka[0], 36137);
-    QCOMPARE(dlg.mchGrafRychlosti->width(), 36137);
     QCOMPARE(dlg.hscScroll1->maximum(), 35600);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    dlg.TabStrip1->setCurrentIndex(1);
+    zalozka(dlg, "Graf Rychlosti");
+    QCOMPARE(dlg.mchGrafRychlosti->width(), 36137);
     dlg.hscScroll1->setValue(dlg.hscScroll1->maximum());
     QCOMPARE(dlg.mchGrafRychlosti->x(), -35600);
     const QImage obraz = dlg.picGraf1->grab().toImage();
@@ -235,6 +251,7 @@ void TstVyhodnoceni::grafChybVPraxi()
     // The error page's button reads "&Zkrátit" and shortens on its first click.
     pripravit(true, 12);
     frmVyhodnoceni dlg;
+    zalozka(dlg, "Graf chyb");
     QVERIFY(dlg.mchGrafPresnosti);
     QCOMPARE(dlg.mchGrafPresnosti->width(), dlg.picGraf2->width() + 200);
     QCOMPARE(obsahGrafu(dlg.mchGrafPresnosti).rady.value(0).value(2), 0.0); // 3 % 3
@@ -243,6 +260,7 @@ void TstVyhodnoceni::grafChybVPraxi()
     QCOMPARE(dlg.cmdZkratitPresnost->text(), QString::fromUtf8("Rozšířit"));
     QCOMPARE(dlg.mchGrafPresnosti->width(), dlg.picGraf[1]->width() - 60);
     // The speed chart is left alone.
+    zalozka(dlg, "Graf Rychlosti");
     QCOMPARE(dlg.mchGrafRychlosti->width(), dlg.plnaSirka[0]);
 }
 
@@ -250,6 +268,7 @@ void TstVyhodnoceni::grafBezLegendy()
 {
     pripravit(false, 3);
     frmVyhodnoceni dlg;
+    zalozka(dlg, "Graf Rychlosti");
     const TObsahGrafu g = obsahGrafu(dlg.mchGrafRychlosti);
     QCOMPARE(g.popisy, (QStringList{"5 sec", "10 sec", "15 sec"}));
     QCOMPARE(g.rady, (QList<QList<qreal>>{{21, 22, 23}}));
