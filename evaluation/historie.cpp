@@ -1,5 +1,6 @@
 #include "historie.h"
 
+#include "platform/codec.h"
 #include "platform/fso.h"
 
 namespace {
@@ -74,19 +75,123 @@ bool ZapsatZaznam(TextStream &stream, const TZaznamTestu &zaznam)
     return stream.Write(textZaznamu(zaznam));
 }
 
-bool PripsatZaznam(Fso &fso, const QString &soubor, const TZaznamTestu &zaznam)
-{
-    std::unique_ptr<TextStream> stream;
-    if (fso.FileExists(soubor)) {
-        if (auto file = fso.GetFile(soubor))
-            stream = file->OpenAsTextStream(TextStream::ForAppending);
-    } else {
-        stream = fso.CreateTextFile(soubor);
+namespace {
+
+// The physical lines of a file's bytes as the reader's ReadLine gives them
+// (code page 1250 keeps "_", "#", CR and LF as single bytes).
+class RadkyBajtu {
+public:
+    explicit RadkyBajtu(const QByteArray &bajty)
+        : m_b(bajty)
+    {
     }
-    if (!stream)
+    // The next line without its line end; false past the end.
+    bool dalsi(QByteArrayView &radek)
+    {
+        if (m_pos >= m_b.size())
+            return false;
+        qsizetype lf = m_b.indexOf('\n', m_pos);
+        m_maKonec = lf >= 0;
+        if (lf < 0)
+            lf = m_b.size();
+        radek = QByteArrayView(m_b).sliced(m_pos, lf - m_pos);
+        m_surovyKonec = radek.endsWith('\r');
+        if (m_surovyKonec)
+            radek.chop(1);
+        m_pos = m_maKonec ? lf + 1 : lf;
+        return true;
+    }
+    qsizetype pozice() const { return m_pos; }
+    // Whether the last line read ended with LF; and with a CR before it.
+    bool maKonec() const { return m_maKonec; }
+    bool konciCR() const { return m_surovyKonec; }
+
+private:
+    const QByteArray &m_b;
+    qsizetype m_pos = 0;
+    bool m_maKonec = true;
+    bool m_surovyKonec = false;
+};
+
+// A text ended by the physical line whose text so far ends with "#".
+bool preskocitText(RadkyBajtu &radky)
+{
+    QByteArrayView radek;
+    while (radky.dalsi(radek)) {
+        if (radek.endsWith('#'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TKonecZaznamu najitKonecZaznamu(const QByteArray &bajty)
+{
+    TKonecZaznamu konec;
+    RadkyBajtu radky(bajty);
+    QByteArrayView hlavicka, udaje;
+    while (radky.dalsi(hlavicka)) {
+        if (!radky.dalsi(udaje) || hlavicka.count('_') < 3 || udaje.count('_') < 6)
+            break;
+        if (!preskocitText(radky) || !preskocitText(radky))
+            break;
+        ++konec.pocet;
+        konec.delka = radky.pozice();
+        if (!radky.maKonec()) {
+            // Whole but for the line end: the last bytes before a crash.
+            konec.chybiKonecRadku = radky.konciCR() ? QByteArray("\n") : QByteArray("\r\n");
+            break;
+        }
+    }
+    return konec;
+}
+
+bool PripsatNaKonec(AppendFile &soubor, const TZaznamTestu &zaznam, QString *chyba)
+{
+    auto selhat = [&](const QString &proc) {
+        if (chyba)
+            *chyba = QStringLiteral("Soubor %1: %2").arg(soubor.path(), proc);
         return false;
-    const bool zapsano = ZapsatZaznam(*stream, zaznam);
-    return stream->Close() && zapsano;
+    };
+    const std::optional<QByteArray> obsah = soubor.readAll(sizeCap(FileKind::History));
+    if (!obsah)
+        return selhat(soubor.error());
+    const TKonecZaznamu konec = najitKonecZaznamu(*obsah);
+    QByteArray dopsat = encodeCp1250(textZaznamu(zaznam));
+    if (konec.delka < obsah->size()) {
+        QString proc;
+        if (keepDamagedCopy(soubor.path(), *obsah, &proc).isEmpty())
+            return selhat(QStringLiteral("kopii poškozeného souboru nelze uložit: %1").arg(proc));
+        if (!soubor.truncate(konec.delka))
+            return selhat(soubor.error());
+    } else {
+        dopsat.prepend(konec.chybiKonecRadku);
+    }
+    if (!soubor.append(dopsat))
+        return selhat(soubor.error());
+    return true;
+}
+
+bool PripsatZaznam(Fso &fso, const QString &soubor, const TZaznamTestu &zaznam, Links odkazy, QString *chyba)
+{
+    const QString cesta = Fso::resolve(soubor);
+    if (!fso.FileExists(cesta)) {
+        std::unique_ptr<TextStream> prazdny = fso.CreateTextFile(cesta);
+        if (!prazdny || !prazdny->Close()) {
+            if (chyba)
+                *chyba = fso.lastError();
+            return false;
+        }
+    }
+    QString proc;
+    const std::unique_ptr<AppendFile> f = AppendFile::open(cesta, odkazy, &proc);
+    if (!f) {
+        if (chyba)
+            *chyba = QStringLiteral("Soubor %1 nelze otevřít: %2").arg(cesta, proc);
+        return false;
+    }
+    return PripsatNaKonec(*f, zaznam, chyba);
 }
 
 bool PrepsatZaznamy(Fso &fso, const QString &soubor, const QList<TZaznamTestu> &zaznamy)

@@ -9,8 +9,7 @@
 #include <functional>
 #include <optional>
 
-class Fso;
-class TextStream;
+#include "platform/fso.h"
 
 // One record as its four logical lines, without the line ends and the "#"
 // that the file adds. The result window keeps the typed text from before the
@@ -32,8 +31,28 @@ QString udajeZaznamu(const QStringList &pole);
 QString textZaznamu(const TZaznamTestu &zaznam);
 // Writes one record to an open stream; false when a write failed.
 bool ZapsatZaznam(TextStream &stream, const TZaznamTestu &zaznam);
-// Appends one record to a file (created when missing).
-bool PripsatZaznam(Fso &fso, const QString &soubor, const TZaznamTestu &zaznam);
+
+// How much of a file in the record format is whole records, read as the
+// reader reads them but past its 100 records.
+struct TKonecZaznamu {
+    qint64 delka = 0; // bytes of the whole records from the start of the file
+    int pocet = 0;    // how many there are
+    // The line end that the last record lacks when nothing else is missing;
+    // empty otherwise.
+    QByteArray chybiKonecRadku;
+};
+TKonecZaznamu najitKonecZaznamu(const QByteArray &bajty);
+
+// Appends one record to an open file as one write flushed to disk. The file's
+// tail is checked first, so that a record cut short by a crash cannot hide the
+// records appended after it: a last record that lacks only its line end gets
+// it; anything after the last whole record is cut off, once a copy of the
+// whole file is kept beside it (see keepDamagedCopy). False, with the file
+// unchanged and the reason in `chyba`, when that cannot be done.
+bool PripsatNaKonec(AppendFile &soubor, const TZaznamTestu &zaznam, QString *chyba = nullptr);
+// Appends one record to a file, created when missing.
+bool PripsatZaznam(Fso &fso, const QString &soubor, const TZaznamTestu &zaznam, Links odkazy = Links::Follow,
+                   QString *chyba = nullptr);
 // Replaces the file's content by these records (none: an empty file). The
 // old content stays when anything fails.
 bool PrepsatZaznamy(Fso &fso, const QString &soubor, const QList<TZaznamTestu> &zaznamy);

@@ -4,8 +4,9 @@
 #include "evaluation/vypocet.h"
 #include "app/verze.h"
 #include "platform/codec.h"
+#include "platform/fso.h"
 
-#include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,12 +124,13 @@ std::optional<QString> nacist(const QString &cesta, bool utf8, QString &text)
         return QStringLiteral("soubor „%1“ neexistuje").arg(cesta);
     if (info.isDir())
         return QStringLiteral("„%1“ je složka, ne soubor").arg(cesta);
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("soubor „%1“ nelze přečíst: %2").arg(cesta, f.errorString());
-    const QByteArray bajty = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return QStringLiteral("soubor „%1“ nelze přečíst: %2").arg(cesta, f.errorString());
+    // A regular file of at most 1 MB: a FIFO or a device given by mistake is
+    // refused at once instead of waited on or read without end.
+    QString proc;
+    const std::optional<QByteArray> precteno = readRegularFile(cesta, sizeCap(FileKind::Text), &proc);
+    if (!precteno)
+        return QStringLiteral("soubor „%1“ nelze přečíst: %2").arg(cesta, proc);
+    const QByteArray &bajty = *precteno;
     if (!utf8) {
         text = decodeCp1250(bajty);
         return std::nullopt;
@@ -160,10 +162,14 @@ QString napovedaHodnoceni()
         "  -h, --help   vypíše tuto nápovědu\n"
         "  --version    vypíše verzi programu\n"
         "\n"
-        "Návratový kód: 0 úspěch, 2 chybné volby nebo nečitelný či prázdný soubor.\n");
+        "Návratový kód: 0 úspěch, 2 chybné volby, nečitelný či prázdný soubor nebo výstup,\n"
+        "               který nešlo zapsat.\n");
 }
 
-int spustitHodnoceni(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby)
+namespace {
+
+// The command itself; its caller checks that the output was written.
+int spustitHodnoceniBezKontroly(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby)
 {
     auto selhat = [&](const QString &zprava) {
         chyby << kPrikaz << ": " << zprava << "\n"
@@ -247,3 +253,34 @@ int spustitHodnoceni(const QStringList &argumenty, QTextStream &vystup, QTextStr
     vystup.flush();
     return kHodnoceniOk;
 }
+
+// Whether everything written reached the output: a full disk or a closed
+// pipe must not pass for success.
+bool vystupZapsan(QTextStream &vystup)
+{
+    vystup.flush();
+    if (vystup.status() != QTextStream::Ok)
+        return false;
+    if (auto *soubor = qobject_cast<QFileDevice *>(vystup.device()))
+        return soubor->flush() && soubor->error() == QFileDevice::NoError;
+    return true;
+}
+
+QString zpravaVystupNezapsan()
+{
+    return QStringLiteral("výsledek nelze zapsat na standardní výstup (plný disk, zavřená roura?)");
+}
+
+} // namespace
+
+int spustitHodnoceni(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby)
+{
+    const int kod = spustitHodnoceniBezKontroly(argumenty, vystup, chyby);
+    if (kod == kHodnoceniOk && !vystupZapsan(vystup)) {
+        chyby << kPrikaz << ": " << zpravaVystupNezapsan() << "\n";
+        chyby.flush();
+        return kHodnoceniChyba;
+    }
+    return kod;
+}
+

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QCoreApplication aplikace(argc, argv);
@@ -17,5 +19,12 @@ int main(int argc, char *argv[])
     chyby.setEncoding(QStringConverter::Utf8);
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
-    return spustitHodnoceni(argumenty, vystup, chyby);
+    const int kod = spustitHodnoceni(argumenty, vystup, chyby);
+    // What the C library still holds must reach the output too.
+    if (kod == kHodnoceniOk && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+        chyby << "tastro-hodnoceni: výsledek nelze zapsat na standardní výstup\n";
+        chyby.flush();
+        return kHodnoceniChyba;
+    }
+    return kod;
 }

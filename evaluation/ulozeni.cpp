@@ -6,28 +6,13 @@
 #include "platform/fso.h"
 #include "platform/platform.h"
 
-#include <QFile>
-
-namespace {
-
-const QString kKonecRadku = QStringLiteral("\r\n");
-const QString kKonecTextu = QStringLiteral("#");
-
-} // namespace
-
 // --- the history append ------------------------------------------------------------
 
-ZapisHistorie::ZapisHistorie(Fso &fso)
-    : m_fso(fso)
+ZapisHistorie::ZapisHistorie(Fso &)
 {
 }
 
-ZapisHistorie::~ZapisHistorie()
-{
-    // A record begun and never finished must not stay in the file.
-    if (m_stream)
-        zrusit();
-}
+ZapisHistorie::~ZapisHistorie() = default;
 
 bool ZapisHistorie::selhat(const QString &chyba)
 {
@@ -37,57 +22,46 @@ bool ZapisHistorie::selhat(const QString &chyba)
     return false;
 }
 
-bool ZapisHistorie::otevrit(const QString &soubor)
+bool ZapisHistorie::otevrit(const QString &soubor, Links odkazy)
 {
-    m_soubor = soubor;
     if (soubor.isEmpty())
         return selhat(QStringLiteral("neplatný název souboru"));
-    std::optional<FsoFile> file = m_fso.GetFile(soubor);
-    if (!file)
-        return selhat(m_fso.lastError());
-    m_puvodniDelka = file->Size();
-    QString chyba;
-    m_stream = file->OpenAsTextStream(TextStream::ForAppending, &chyba);
-    if (!m_stream)
-        return selhat(chyba);
+    const QString cesta = Fso::resolve(soubor);
+    QString proc;
+    m_soubor = AppendFile::open(cesta, odkazy, &proc);
+    if (!m_soubor)
+        return selhat(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(cesta, proc));
     return true;
 }
 
 bool ZapisHistorie::zapsatZacatek(const QString &hlavicka, const QString &udaje, const QString &napsany)
 {
-    if (!m_stream || m_selhalo)
+    if (!m_soubor || m_selhalo)
         return false;
-    if (!m_stream->Write(hlavicka + kKonecRadku + udaje + kKonecRadku + napsany + kKonecTextu + kKonecRadku)) {
-        selhat(m_stream->error());
-        zrusit();
-        return false;
-    }
+    m_zaznam.hlavicka = hlavicka;
+    m_zaznam.udaje = udaje;
+    m_zaznam.napsanyText = napsany;
+    m_zacatek = true;
     return true;
 }
 
 bool ZapisHistorie::zapsatKonec(const QString &oznaceny)
 {
-    if (!m_stream || m_selhalo)
+    if (!m_soubor || m_selhalo || !m_zacatek)
         return false;
-    const bool zapsano = m_stream->Write(oznaceny + kKonecTextu + kKonecRadku);
-    const bool zavreno = m_stream->Close();
-    if (!zapsano || !zavreno) {
-        selhat(m_stream->error());
-        zrusit();
-        return false;
-    }
-    m_stream.reset();
+    m_zaznam.oznacenyText = oznaceny;
+    QString chyba;
+    const bool zapsano = PripsatNaKonec(*m_soubor, m_zaznam, &chyba);
+    m_soubor.reset();
+    if (!zapsano)
+        return selhat(chyba);
     return true;
 }
 
 void ZapisHistorie::zrusit()
 {
-    if (m_stream) {
-        m_stream->Close();
-        m_stream.reset();
-    }
-    if (m_puvodniDelka >= 0)
-        QFile::resize(Fso::resolve(m_soubor), m_puvodniDelka);
+    m_soubor.reset();
+    m_zacatek = false;
 }
 
 QString zpravaHistorieNezapsana(const QString &identita)
@@ -139,8 +113,9 @@ bool Uloz(const QString &soubor)
         zaznam.oznacenyText = v.txtVysledek1;
 
         if (pripojit) {
+            // A test file is the learner's choice: a link to it is followed.
             ZapisHistorie zapis(fso);
-            ok = zapis.otevrit(soubor) && zapis.zapsatZacatek(zaznam.hlavicka, zaznam.udaje, zaznam.napsanyText)
+            ok = zapis.otevrit(soubor, Links::Follow) && zapis.zapsatZacatek(zaznam.hlavicka, zaznam.udaje, zaznam.napsanyText)
                  && zapis.zapsatKonec(zaznam.oznacenyText);
         } else {
             // Overwriting replaces the file whole: the old tests stay if anything fails.

@@ -4,30 +4,34 @@
 // the learner's choice (the result window's "Uložit" and the menu's "Uložit
 // jako..."). Both read the state the result window's load has left.
 
+#include "evaluation/historie.h"
+#include "platform/fso.h"
+
 #include <QString>
 #include <memory>
 
-class Fso;
-class TextStream;
-
-// Appends one record to an existing file in two parts: lines 1 to 3 first, the
-// marked text (line 4) once it exists. When anything fails the file is cut
-// back to its former length, so no half record stays behind to spoil the
-// records appended after it.
+// Appends one record to an existing file. The result window knows the record
+// in two parts, lines 1 to 3 before the marking and the marked text (line 4)
+// after it; both are kept in memory and the whole record goes into the file
+// in one write, flushed to disk (see PripsatNaKonec), so a crash or a kill
+// never leaves half a record to spoil the records appended after it.
 class ZapisHistorie {
 public:
+    // Files are reached through the file-system service's checks; the
+    // service itself keeps no state the append needs.
     explicit ZapisHistorie(Fso &fso);
     ~ZapisHistorie();
 
-    // Opens the file for appending. A missing file (or a folder in its place)
-    // is a failure: the history file belongs to its identity and is not made
-    // here.
-    bool otevrit(const QString &soubor);
-    // Header, data line and the typed text with its "#".
+    // Opens the file for appending. A missing file (or a folder, a FIFO or a
+    // device in its place) is a failure: the history file belongs to its
+    // identity and is not made here. An identity's file is never reached
+    // through a symbolic link.
+    bool otevrit(const QString &soubor, Links odkazy = Links::Refuse);
+    // Header, data line and the typed text; kept until the record is whole.
     bool zapsatZacatek(const QString &hlavicka, const QString &udaje, const QString &napsany);
-    // The marked text with its "#"; closes the file.
+    // The marked text; writes the record and closes the file.
     bool zapsatKonec(const QString &oznaceny);
-    // Cuts the file back when the record was not written whole.
+    // Drops the record; nothing of it has reached the file.
     void zrusit();
 
     bool selhalo() const { return m_selhalo; }
@@ -36,10 +40,9 @@ public:
 private:
     bool selhat(const QString &chyba);
 
-    Fso &m_fso;
-    QString m_soubor;
-    qint64 m_puvodniDelka = -1;
-    std::unique_ptr<TextStream> m_stream;
+    std::unique_ptr<AppendFile> m_soubor;
+    TZaznamTestu m_zaznam;
+    bool m_zacatek = false;
     bool m_selhalo = false;
     QString m_chyba;
 };

@@ -6,6 +6,9 @@
 #include "platform/fso.h"
 #include "platform/platform.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <sodium.h>
 
 namespace {
@@ -63,7 +66,12 @@ bool platneJmenoIdentity(const QString &jmeno)
             || kategorie == QChar::Other_PrivateUse)
             return false;
     }
-    return jmeno.isValidUtf16();
+    if (!jmeno.isValidUtf16())
+        return false;
+    // The file name with ".ide", and the copy ".ide.poskozeny.NNNN" a damaged
+    // history gets, must fit the 255 bytes a file name may have.
+    constexpr qsizetype kNejviceBajtu = 255 - 4 - 15;
+    return QFile::encodeName(jmeno).size() <= kNejviceBajtu;
 }
 
 QString zpravaNeplatneJmeno()
@@ -117,17 +125,61 @@ QString SouborIdentity(const QString &jmeno)
     return app().fso->userPath(QStringLiteral("\\uzivatele\\") + jmeno + QStringLiteral(".ide"));
 }
 
-bool ZalozIdentitu(const QString &jmeno, const QString &heslo)
+QString slozkaUzivatelu()
 {
-    if (!platneJmenoIdentity(jmeno) || stejneJmeno(jmeno, kHlavni))
+    return app().fso->programPath(QStringLiteral("\\uzivatele"));
+}
+
+bool slozkaUzivateluExistuje()
+{
+    return isListableFolder(slozkaUzivatelu());
+}
+
+QString zpravaChybiSlozkaUzivatelu()
+{
+    return QStringLiteral("Složka pro historie uživatelů (%1) chybí nebo ji nelze přečíst. Dokud nebude "
+                          "k dispozici, testy se do historie identit neukládají a identity nelze zakládat.")
+        .arg(QDir::toNativeSeparators(slozkaUzivatelu()));
+}
+
+bool ZalozIdentitu(const QString &jmeno, const QString &heslo, ChybaIdentity *chyba)
+{
+    auto selhat = [chyba](ChybaIdentity c) {
+        if (chyba)
+            *chyba = c;
         return false;
+    };
+    // Every check comes before anything is written.
+    if (!platneJmenoIdentity(jmeno))
+        return selhat(ChybaIdentity::NeplatneJmeno);
+    if (stejneJmeno(jmeno, kHlavni) || ExistujeIdentita(jmeno))
+        return selhat(ChybaIdentity::JizExistuje);
+    if (!store().writable(kAppName))
+        return selhat(ChybaIdentity::NastaveniNelzeUlozit);
+    if (!slozkaUzivateluExistuje())
+        return selhat(ChybaIdentity::ChybiSlozka);
+    const QString soubor = SouborIdentity(jmeno);
+    qint64 velikost = 0;
+    const EntryType co = entryType(soubor, &velikost);
+    if (co == EntryType::Regular && velikost > 0)
+        return selhat(ChybaIdentity::HistorieNeniPrazdna); // tests of an earlier identity of that name
+    if (co != EntryType::Regular && co != EntryType::Missing)
+        return selhat(ChybaIdentity::SouborNelzeVytvorit); // never through a link, never a special file
     const QString ulozit = heslo.isEmpty() ? QString() : hashHesla(heslo);
     if (!heslo.isEmpty() && ulozit.isEmpty())
-        return false; // never fall back to keeping the password itself
-    auto soubor = app().fso->CreateTextFile(SouborIdentity(jmeno));
-    if (!soubor || !soubor->Close())
-        return false;
-    return store().SaveSetting(kAppName, kSectionUzivatele, jmeno, ulozit);
+        return selhat(ChybaIdentity::HesloNelzeZpracovat); // never fall back to keeping the password itself
+
+    const bool novy = co == EntryType::Missing;
+    if (novy && !createNewFile(soubor))
+        return selhat(ChybaIdentity::SouborNelzeVytvorit);
+    if (!store().SaveSetting(kAppName, kSectionUzivatele, jmeno, ulozit)) {
+        if (novy)
+            QFile::remove(soubor);
+        return selhat(ChybaIdentity::NastaveniNelzeUlozit);
+    }
+    if (chyba)
+        *chyba = ChybaIdentity::Zadna;
+    return true;
 }
 
 bool OverHeslo(const QString &jmeno, const QString &zadane)
@@ -167,6 +219,10 @@ bool OdeberIdentitu(const QString &jmeno)
 
 void ProcistiIdentity(QStringList &seznam)
 {
+    // Without the folder every file looks missing: an unmounted or unreadable
+    // folder must not cost every identity its entry and password.
+    if (!slozkaUzivateluExistuje())
+        return;
     for (qsizetype i = 0; i < seznam.size();) {
         const QString &jmeno = seznam.at(i);
         const QString soubor = SouborIdentity(jmeno);

@@ -23,10 +23,27 @@ void ZalozHlavniIdentitu();
 QStringList SeznamIdentit();
 // True when the store has that name, compared without regard to case.
 bool ExistujeIdentita(const QString &jmeno);
-// Creates the identity: an empty identity file, then the pair name -> hashed
-// password. The identity does not become current. False, with nothing stored,
-// when the name is refused or the file cannot be created.
-bool ZalozIdentitu(const QString &jmeno, const QString &heslo);
+// Why creating or removing an identity was refused or failed.
+enum class ChybaIdentity {
+    Zadna,
+    NeplatneJmeno,        // not a plain file name, or too long for one
+    JizExistuje,          // the store has the name, in any spelling of case
+    ChybiSlozka,          // the users' folder is missing or cannot be read
+    HistorieNeniPrazdna,  // a history file of that name still holds tests
+    SouborNelzeVytvorit,  // the file cannot be made (a link or special file in its place, no room, no right)
+    SouborNelzeSmazat,
+    NastaveniNelzeUlozit, // the settings store cannot be written
+    HesloNelzeZpracovat,  // hashing the password failed
+};
+
+// Creates the identity: the pair name -> hashed password, and its identity
+// file, empty. An empty file of that name is taken over; one that still
+// holds tests is never emptied, and a link in its place is never followed:
+// both refuse the name. Every check is made before anything is written; when
+// the store cannot be written, a file made for it is removed again. The
+// identity does not become current. False, with the reason, when nothing was
+// created.
+bool ZalozIdentitu(const QString &jmeno, const QString &heslo, ChybaIdentity *chyba = nullptr);
 // True when the typed password is the identity's password. A missing name
 // never matches. A value that is no hash (a store edited by hand) is compared
 // as plain text once and, when it matches, replaced by its hash.
@@ -37,8 +54,15 @@ QString SouborIdentity(const QString &jmeno);
 // "Hlavni". False for a refused name and for "Hlavni".
 bool OdeberIdentitu(const QString &jmeno);
 // Drops from the store and from `seznam` every identity but "Hlavni" whose
-// file is missing.
+// file is missing. When the users' folder itself is missing or cannot be read
+// (an unmounted folder), nothing is dropped.
 void ProcistiIdentity(QStringList &seznam);
+
+// The users' folder, "uzivatele" below the program folder, exists and can be
+// listed. The program never creates it.
+bool slozkaUzivateluExistuje();
+// The warning shown once at start when it does not.
+QString zpravaChybiSlozkaUzivatelu();
 // Makes the identity current. A refused name changes nothing.
 void PrepniIdentitu(const QString &jmeno);
 // Asks whether to log the current identity out and, on Yes, makes "Hlavni"
@@ -47,7 +71,8 @@ void Odhlaseni();
 
 // A name that is a plain file name in "uzivatele": not empty, no "/" or "\",
 // no control character or character a file name cannot hold, not "." or "..",
-// and no space or dot at either end.
+// no space or dot at either end, and short enough that its file name, with
+// room for the copy of a damaged file beside it, fits the file system's limit.
 bool platneJmenoIdentity(const QString &jmeno);
 // The warning for a refused name, and a check that shows it ("Přerušení",
 // warning icon); true when the name may be used.

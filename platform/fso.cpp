@@ -6,7 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // --- path resolution -------------------------------------------------------
 
@@ -56,6 +63,385 @@ QString Fso::resolve(const QString &input)
     return current;
 }
 
+// --- low-level helpers -------------------------------------------------------------
+
+namespace {
+
+QString reason(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+QString mb(qint64 bytes)
+{
+    return QString::number(bytes / (1024 * 1024));
+}
+
+int openNoIntr(const QByteArray &path, int flags, int mode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(path.constData(), flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Writes everything, going on after short writes and interruptions.
+bool writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Flushes a folder's entries, so a rename or a new name survives a crash.
+void syncFolder(const QString &folder)
+{
+    const int fd = openNoIntr(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// What is wrong with an entry that should be a regular file; "" when nothing.
+QString notRegular(const struct stat &st)
+{
+    if (S_ISREG(st.st_mode))
+        return QString();
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("je to složka, ne soubor");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("je to symbolický odkaz");
+    return QStringLiteral("není to obyčejný soubor");
+}
+
+// Opens an existing regular file without blocking on a FIFO or a device: a
+// look at the entry first (a special file is never opened at all), then the
+// open handle is checked, which closes the race with a swapped entry. The
+// descriptor is left blocking, as for any file. -1 with the reason otherwise.
+int openRegular(const QString &path, int flags, Links links, QString *why, struct stat *out = nullptr)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    const int looked = links == Links::Refuse ? ::lstat(native.constData(), &st) : ::stat(native.constData(), &st);
+    if (looked != 0) {
+        *why = errno == ENOENT ? QStringLiteral("soubor neexistuje") : reason(errno);
+        return -1;
+    }
+    if (const QString bad = notRegular(st); !bad.isEmpty()) {
+        *why = bad;
+        return -1;
+    }
+    flags |= O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    if (links == Links::Refuse)
+        flags |= O_NOFOLLOW;
+    const int fd = openNoIntr(native, flags);
+    if (fd < 0) {
+        *why = errno == ELOOP && links == Links::Refuse ? QStringLiteral("je to symbolický odkaz") : reason(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *why = notRegular(st).isEmpty() ? reason(errno) : notRegular(st);
+        ::close(fd);
+        return -1;
+    }
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) < 0) {
+        *why = reason(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (out)
+        *out = st;
+    return fd;
+}
+
+// Reads from `offset` to the end; nothing when there is more than `cap`.
+std::optional<QByteArray> readToEnd(int fd, qint64 cap, qint64 expected, QString *why)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(qBound<qint64>(0, expected, cap)) + 1);
+    char buffer[65536];
+    qint64 offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *why = reason(errno);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        offset += n;
+        if (offset > cap) {
+            *why = QStringLiteral("soubor je větší než %1 MB").arg(mb(cap));
+            return std::nullopt;
+        }
+        bytes.append(buffer, n);
+    }
+    return bytes;
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+qint64 sizeCap(FileKind kind)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    switch (kind) {
+    case FileKind::Text: return 1 * MB;
+    case FileKind::Sound: return 64 * MB;
+    case FileKind::History: return 256 * MB;
+    case FileKind::Settings: return 64 * MB;
+    }
+    return 1 * MB;
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QString *error, Links links)
+{
+    QString why;
+    struct stat st {};
+    const int fd = openRegular(path, O_RDONLY, links, &why, &st);
+    if (fd < 0) {
+        setError(error, why);
+        return std::nullopt;
+    }
+    std::optional<QByteArray> bytes;
+    if (st.st_size > cap)
+        why = QStringLiteral("soubor je větší než %1 MB").arg(mb(cap));
+    else
+        bytes = readToEnd(fd, cap, st.st_size, &why);
+    ::close(fd);
+    if (!bytes)
+        setError(error, why);
+    return bytes;
+}
+
+bool replaceFile(const QString &path, const QByteArray &bytes, QString *error, int mode, Links links)
+{
+    QString target = path;
+    struct stat st {};
+    bool exists = ::lstat(QFile::encodeName(target).constData(), &st) == 0;
+    if (exists && S_ISLNK(st.st_mode)) {
+        if (links == Links::Refuse) {
+            setError(error, QStringLiteral("je to symbolický odkaz"));
+            return false;
+        }
+        // The link stays; its target gets the new content.
+        target = QFileInfo(path).canonicalFilePath();
+        if (target.isEmpty()) {
+            setError(error, QStringLiteral("odkaz nevede k žádnému souboru"));
+            return false;
+        }
+        exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;
+    }
+    if (exists && !S_ISREG(st.st_mode)) {
+        setError(error, notRegular(st));
+        return false;
+    }
+
+    const QString folder = QFileInfo(target).absolutePath();
+    QString temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder + QStringLiteral("/.tastro-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        fd = openNoIntr(QFile::encodeName(temp), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        mode >= 0 ? mode : 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        setError(error, reason(errno));
+        return false;
+    }
+    const QByteArray nativeTemp = QFile::encodeName(temp);
+    auto failed = [&](int err) {
+        ::close(fd);
+        ::unlink(nativeTemp.constData());
+        setError(error, reason(err));
+        return false;
+    };
+    // The umask may have narrowed the bits asked for; a replaced file keeps its own.
+    if (mode >= 0 ? ::fchmod(fd, mode_t(mode)) != 0 : exists && ::fchmod(fd, st.st_mode & 07777) != 0)
+        return failed(errno);
+    if (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)
+        return failed(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(nativeTemp.constData());
+        setError(error, reason(err));
+        return false;
+    }
+    if (::rename(nativeTemp.constData(), QFile::encodeName(target).constData()) != 0) {
+        const int err = errno;
+        ::unlink(nativeTemp.constData());
+        setError(error, reason(err));
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+QString keepDamagedCopy(const QString &path, const QByteArray &bytes, QString *error, int mode)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString temp = folder + QStringLiteral("/.tastro-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    const QByteArray nativeTemp = QFile::encodeName(temp);
+    const int fd = openNoIntr(nativeTemp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0) {
+        setError(error, reason(errno));
+        return QString();
+    }
+    // Whole before it gets its name: a copy cut short by a crash is never
+    // taken for the original.
+    if (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(nativeTemp.constData());
+        setError(error, reason(err));
+        return QString();
+    }
+    ::close(fd);
+    for (int n = 1; n <= 9999; ++n) {
+        const QString copy = path + QStringLiteral(".poskozeny") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        // A link never replaces an existing name.
+        if (::link(nativeTemp.constData(), QFile::encodeName(copy).constData()) == 0) {
+            ::unlink(nativeTemp.constData());
+            syncFolder(folder);
+            return copy;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    const int err = errno;
+    ::unlink(nativeTemp.constData());
+    setError(error, reason(err));
+    return QString();
+}
+
+EntryType entryType(const QString &path, qint64 *size)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? EntryType::Missing : EntryType::Unknown;
+    if (size)
+        *size = st.st_size;
+    if (S_ISREG(st.st_mode))
+        return EntryType::Regular;
+    if (S_ISDIR(st.st_mode))
+        return EntryType::Folder;
+    if (S_ISLNK(st.st_mode))
+        return EntryType::Link;
+    return EntryType::Special;
+}
+
+bool createNewFile(const QString &path, QString *error)
+{
+    const int fd = openNoIntr(QFile::encodeName(path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        setError(error, errno == EEXIST ? QStringLiteral("soubor tohoto jména už existuje") : reason(errno));
+        return false;
+    }
+    ::close(fd);
+    syncFolder(QFileInfo(path).absolutePath());
+    return true;
+}
+
+bool isListableFolder(const QString &path)
+{
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return false;
+    errno = 0;
+    const bool readable = ::readdir(dir) != nullptr || errno == 0;
+    ::closedir(dir);
+    return readable;
+}
+
+// --- AppendFile -------------------------------------------------------------------
+
+AppendFile::AppendFile(int fd, const QString &path)
+    : m_fd(fd)
+    , m_path(path)
+{
+}
+
+AppendFile::~AppendFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::unique_ptr<AppendFile> AppendFile::open(const QString &path, Links links, QString *error)
+{
+    QString why;
+    const int fd = openRegular(path, O_RDWR | O_APPEND, links, &why);
+    if (fd < 0) {
+        setError(error, why);
+        return nullptr;
+    }
+    return std::unique_ptr<AppendFile>(new AppendFile(fd, path));
+}
+
+bool AppendFile::fail(const QString &what)
+{
+    m_error = what;
+    return false;
+}
+
+qint64 AppendFile::size() const
+{
+    struct stat st {};
+    return ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+std::optional<QByteArray> AppendFile::readAll(qint64 cap)
+{
+    QString why;
+    const qint64 expected = size();
+    if (expected > cap) {
+        fail(QStringLiteral("soubor je větší než %1 MB").arg(mb(cap)));
+        return std::nullopt;
+    }
+    auto bytes = readToEnd(m_fd, cap, expected, &why);
+    if (!bytes)
+        fail(why);
+    return bytes;
+}
+
+bool AppendFile::truncate(qint64 length)
+{
+    if (::ftruncate(m_fd, off_t(length)) != 0 || ::fdatasync(m_fd) != 0)
+        return fail(reason(errno));
+    return true;
+}
+
+bool AppendFile::append(const QByteArray &bytes)
+{
+    if (!writeAll(m_fd, bytes.constData(), bytes.size()) || ::fdatasync(m_fd) != 0)
+        return fail(reason(errno));
+    return true;
+}
+
 // --- Fso --------------------------------------------------------------------
 
 Fso::Fso(const QString &programFolder)
@@ -97,13 +483,12 @@ std::unique_ptr<TextStream> Fso::CreateTextFile(const QString &path)
 {
     const QString real = resolve(path);
     // Empty the file at once, whole: a dropped stream leaves an empty file.
-    QSaveFile empty(real);
-    if (!empty.open(QIODevice::WriteOnly) || !empty.commit()) {
-        m_lastError = QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(real, empty.errorString());
+    QString err;
+    if (!replaceFile(real, QByteArray(), &err)) {
+        m_lastError = QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(real, err);
         return nullptr;
     }
     auto file = FsoFile{real};
-    QString err;
     auto stream = file.OpenAsTextStream(TextStream::ForWriting, &err);
     if (!stream)
         m_lastError = err;
@@ -132,33 +517,30 @@ bool Fso::DeleteFile(const QString &path)
     return true;
 }
 
-std::optional<QString> Fso::readAllText(const QString &path)
-{
-    auto file = GetFile(path);
-    if (!file)
-        return std::nullopt;
-    QString err;
-    auto stream = file->OpenAsTextStream(TextStream::ForReading, &err);
-    if (!stream) {
-        m_lastError = err;
-        return std::nullopt;
-    }
-    auto text = stream->ReadAll();
-    stream->Close();
-    return text;
-}
-
-bool Fso::writeAllText(const QString &path, const QString &text)
+std::optional<QByteArray> Fso::readAllBytes(const QString &path, FileKind kind)
 {
     const QString real = resolve(path);
     QString err;
-    auto stream = FsoFile{real}.OpenAsTextStream(TextStream::ForWriting, &err);
-    if (!stream) {
-        m_lastError = err;
-        return false;
-    }
-    if (!stream->Write(text) || !stream->Close()) {
-        m_lastError = stream->error();
+    auto bytes = readRegularFile(real, sizeCap(kind), &err);
+    if (!bytes)
+        m_lastError = QStringLiteral("Soubor %1 nelze otevřít: %2").arg(real, err);
+    return bytes;
+}
+
+std::optional<QString> Fso::readAllText(const QString &path, FileKind kind)
+{
+    const auto bytes = readAllBytes(path, kind);
+    if (!bytes)
+        return std::nullopt;
+    return decodeCp1250(*bytes);
+}
+
+bool Fso::writeAllText(const QString &path, const QString &text, Links links)
+{
+    const QString real = resolve(path);
+    QString err;
+    if (!replaceFile(real, encodeCp1250(text), &err, -1, links)) {
+        m_lastError = QStringLiteral("Soubor %1 nelze zapsat: %2").arg(real, err);
         return false;
     }
     return true;
@@ -171,7 +553,7 @@ qint64 FsoFile::Size() const
     return QFileInfo(Path).size();
 }
 
-std::unique_ptr<TextStream> FsoFile::OpenAsTextStream(int mode, QString *error) const
+std::unique_ptr<TextStream> FsoFile::OpenAsTextStream(int mode, QString *error, FileKind kind) const
 {
     std::unique_ptr<TextStream> s(new TextStream);
     s->m_path = Path;
@@ -180,32 +562,32 @@ std::unique_ptr<TextStream> FsoFile::OpenAsTextStream(int mode, QString *error) 
             *error = QStringLiteral("Soubor %1 nelze otevřít: %2").arg(Path, why);
         return nullptr;
     };
+    QString why;
     switch (mode) {
     case TextStream::ForReading: {
-        QFile f(Path);
-        if (!f.open(QIODevice::ReadOnly))
-            return failed(f.errorString());
-        const QByteArray bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            return failed(f.errorString());
+        const auto bytes = readRegularFile(Path, sizeCap(kind), &why);
+        if (!bytes)
+            return failed(why);
         s->m_mode = TextStream::ForReading;
-        s->m_text = decodeCp1250(bytes);
+        s->m_text = decodeCp1250(*bytes);
         return s;
     }
     case TextStream::ForWriting: {
-        auto f = std::make_unique<QSaveFile>(Path);
-        if (!f->open(QIODevice::WriteOnly))
-            return failed(f->errorString());
+        // Refused now rather than at Close: the target must be a regular file
+        // or not exist yet.
+        const QFileInfo fi(Path);
+        if (fi.exists() && !fi.isFile())
+            return failed(QStringLiteral("není to obyčejný soubor"));
+        if (!QFileInfo(fi.absolutePath()).isDir())
+            return failed(QStringLiteral("složka neexistuje"));
         s->m_mode = TextStream::ForWriting;
-        s->m_file = std::move(f);
         return s;
     }
     case TextStream::ForAppending: {
-        auto f = std::make_unique<QFile>(Path);
-        if (!f->open(QIODevice::WriteOnly | QIODevice::Append))
-            return failed(f->errorString());
+        s->m_append = AppendFile::open(Path, Links::Follow, &why);
+        if (!s->m_append)
+            return failed(why);
         s->m_mode = TextStream::ForAppending;
-        s->m_file = std::move(f);
         return s;
     }
     default:
@@ -265,13 +647,11 @@ std::optional<QString> TextStream::ReadLine()
 
 bool TextStream::Write(const QString &text)
 {
-    if (m_closed || !m_file)
+    if (m_closed || m_mode == ForReading)
         return fail(QStringLiteral("soubor není otevřen pro zápis"));
     if (m_failed)
         return false;
-    const QByteArray bytes = encodeCp1250(text);
-    if (m_file->write(bytes) != bytes.size())
-        return fail(m_file->errorString());
+    m_pending += encodeCp1250(text);
     return true;
 }
 
@@ -285,22 +665,15 @@ bool TextStream::Close()
     if (m_closed)
         return !m_failed;
     m_closed = true;
-    if (!m_file)
-        return !m_failed;
-    if (auto *save = dynamic_cast<QSaveFile *>(m_file.get())) {
-        if (m_failed) {
-            save->cancelWriting();
-            save->commit(); // discards the temporary file
-            return false;
-        }
-        if (!save->commit())
-            return fail(save->errorString());
-        return true;
+    QString why;
+    if (m_mode == ForWriting) {
+        if (!m_failed && !replaceFile(m_path, m_pending, &why))
+            fail(why);
+    } else if (m_mode == ForAppending) {
+        if (!m_failed && !m_pending.isEmpty() && !m_append->append(m_pending))
+            fail(m_append->error());
+        m_append.reset();
     }
-    if (!m_file->flush())
-        fail(m_file->errorString());
-    m_file->close();
-    if (m_file->error() != QFileDevice::NoError && !m_failed)
-        fail(m_file->errorString());
+    m_pending.clear();
     return !m_failed;
 }

@@ -4,13 +4,90 @@
 // system the data folders were named for. Text is code page 1250 with CR LF.
 // Failures are reported by the result (false, null, nothing) and the error
 // text, never by an exception.
+//
+// Every file read or appended to by name must be a regular file under the size
+// cap of its kind. The check is made on the open handle, and the file is opened
+// without blocking, so a FIFO or a device given as a file name is refused at
+// once instead of hanging or filling memory.
 
 #include <QByteArray>
 #include <QString>
 #include <memory>
 #include <optional>
 
-class QFileDevice;
+// What a file holds decides how large it may be.
+enum class FileKind {
+    Text,     // exercise, practice and typed texts: 1 MB
+    Sound,    // wave files: 64 MB
+    History,  // identity histories and test files: 256 MB
+    Settings, // the settings store: 64 MB
+};
+qint64 sizeCap(FileKind kind);
+
+// Whether the last component of a path may be a symbolic link.
+enum class Links { Follow, Refuse };
+
+// Reads a whole regular file of at most `cap` bytes. Nothing, with the reason
+// in `error`, for a missing file, a folder, a FIFO, a device, a link when links
+// are refused, a file over the cap, and a read error.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QString *error = nullptr,
+                                          Links links = Links::Follow);
+
+// Replaces the file whole: the bytes go to a temporary file beside it, are
+// flushed to disk and renamed over the old file, so a crash leaves the old
+// content or the new, never a mix. An existing target that is not a regular
+// file is refused; a link is followed to its target unless links are refused.
+// `mode` is the new file's permission bits; -1 keeps those of the file it
+// replaces (0666 less the umask for a new file).
+bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr, int mode = -1,
+                 Links links = Links::Follow);
+
+// Keeps the bytes of a damaged file beside it before the file is mended:
+// "<path>.poskozeny", or ".poskozeny.2", ".poskozeny.3" ... when earlier
+// copies exist (none is ever replaced). The copy is on disk when this returns.
+// Gives the copy's path, "" when it could not be made.
+QString keepDamagedCopy(const QString &path, const QByteArray &bytes, QString *error = nullptr, int mode = 0600);
+
+// What a name is, without following a link in its last component.
+enum class EntryType { Missing, Regular, Folder, Link, Special, Unknown };
+EntryType entryType(const QString &path, qint64 *size = nullptr);
+// Makes a new empty regular file; fails when the name exists in any form (a
+// link included, which is never followed). The new name is on disk when this
+// returns.
+bool createNewFile(const QString &path, QString *error = nullptr);
+// A folder that exists and whose entries can be listed.
+bool isListableFolder(const QString &path);
+
+// An existing regular file opened for appending whole pieces. The history
+// writers use it to check a file's tail and mend it before a record goes on.
+class AppendFile {
+public:
+    // Nothing, with the reason, when the file is missing, not a regular file,
+    // or a link while links are refused.
+    static std::unique_ptr<AppendFile> open(const QString &path, Links links, QString *error = nullptr);
+    ~AppendFile();
+    AppendFile(const AppendFile &) = delete;
+    AppendFile &operator=(const AppendFile &) = delete;
+
+    QString path() const { return m_path; }
+    qint64 size() const;
+    // The whole present content; nothing when it is over the cap or unreadable.
+    std::optional<QByteArray> readAll(qint64 cap);
+    // Cuts the file to `length` bytes and flushes that to disk.
+    bool truncate(qint64 length);
+    // Writes the bytes at the end in one write and flushes them to disk before
+    // returning. A kill can cut the piece short, never reorder it.
+    bool append(const QByteArray &bytes);
+    QString error() const { return m_error; }
+
+private:
+    AppendFile(int fd, const QString &path);
+    bool fail(const QString &what);
+
+    int m_fd = -1;
+    QString m_path;
+    QString m_error;
+};
 
 class TextStream {
 public:
@@ -25,12 +102,14 @@ public:
     std::optional<QString> ReadAll();
     // The next line without its line end; nothing past the end.
     std::optional<QString> ReadLine();
-    // Writes the text unchanged.
+    // Writes the text unchanged. Written text is kept until Close, which puts
+    // it into the file at once.
     bool Write(const QString &text);
     // Writes the text followed by CR LF; with no text, just the line end.
     bool WriteLine(const QString &text = QString());
-    // Closes the stream. A replacing write becomes visible only here, whole;
-    // when anything failed the old content stays.
+    // Closes the stream. A replacing write becomes visible only here, whole,
+    // and when anything failed the old content stays; an append goes on in
+    // one piece, flushed to disk.
     bool Close();
     QString error() const { return m_error; }
 
@@ -42,9 +121,10 @@ private:
 
     Mode m_mode = ForReading;
     QString m_path;
-    QString m_text;     // reading: the decoded content
+    QString m_text; // reading: the decoded content
     qsizetype m_pos = 0;
-    std::unique_ptr<QFileDevice> m_file; // writing and appending
+    QByteArray m_pending; // writing and appending: what Close puts into the file
+    std::unique_ptr<AppendFile> m_append;
     bool m_failed = false;
     bool m_closed = false;
     QString m_error;
@@ -56,7 +136,9 @@ public:
     // Length in bytes.
     qint64 Size() const;
     // Mode 1 reads, 2 replaces the content, 8 appends. Null on failure.
-    std::unique_ptr<TextStream> OpenAsTextStream(int mode, QString *error = nullptr) const;
+    // Reading refuses a file larger than the cap of `kind`.
+    std::unique_ptr<TextStream> OpenAsTextStream(int mode, QString *error = nullptr,
+                                                 FileKind kind = FileKind::History) const;
 };
 
 class Fso {
@@ -89,9 +171,11 @@ public:
     std::optional<FsoFile> GetFile(const QString &path);
     bool DeleteFile(const QString &path);
 
-    // Whole-file helpers built on the operations above.
-    std::optional<QString> readAllText(const QString &path);
-    bool writeAllText(const QString &path, const QString &text); // atomic replace
+    // Whole-file helpers built on the operations above. Reading refuses a file
+    // larger than the cap of `kind`.
+    std::optional<QByteArray> readAllBytes(const QString &path, FileKind kind);
+    std::optional<QString> readAllText(const QString &path, FileKind kind = FileKind::Text);
+    bool writeAllText(const QString &path, const QString &text, Links links = Links::Follow); // atomic replace
 
     QString lastError() const { return m_lastError; }
 

@@ -1,10 +1,14 @@
 #include "store.h"
 
+#include "fso.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,12 +93,9 @@ qsizetype unquote(const QString &s, qsizetype pos, QString *out)
     return -1;
 }
 
-qsizetype findPair(const SettingsPairs &pairs, const QString &key)
+QString folded(const QString &s)
 {
-    for (qsizetype i = 0; i < pairs.size(); ++i)
-        if (QString::compare(pairs[i].first, key, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return s.toCaseFolded();
 }
 
 qsizetype findSection(const QList<SettingsStore::Section> &sections, const QString &name)
@@ -103,6 +104,15 @@ qsizetype findSection(const QList<SettingsStore::Section> &sections, const QStri
         if (QString::compare(sections[i].name, name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+QHash<QString, qsizetype> indexOf(const SettingsPairs &pairs)
+{
+    QHash<QString, qsizetype> index;
+    index.reserve(pairs.size());
+    for (qsizetype i = 0; i < pairs.size(); ++i)
+        index.insert(folded(pairs[i].first), i);
+    return index;
 }
 
 } // namespace
@@ -123,9 +133,17 @@ SettingsStore::Content SettingsStore::parse(const QByteArray &bytes)
     const QString text = QString::fromUtf8(bytes);
     if (text.contains(QChar::ReplacementCharacter) || bytes.contains('\0'))
         content.damaged = true;
-    Section *current = nullptr;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
+    // Lookups by hash keep a large store linear to read.
+    QHash<QString, qsizetype> sectionIndex;
+    QList<QHash<QString, qsizetype>> pairIndex;
+    qsizetype current = -1;
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        qsizetype lf = text.indexOf(QLatin1Char('\n'), from);
+        if (lf < 0)
+            lf = text.size();
+        QString line = text.mid(from, lf - from);
+        from = lf + 1;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QString trimmed = line.trimmed();
@@ -137,22 +155,25 @@ SettingsStore::Content SettingsStore::parse(const QByteArray &bytes)
                 const qsizetype end = unquote(trimmed, 1, &name);
                 if (end < 0 || end >= trimmed.size() || trimmed.mid(end).trimmed() != QLatin1String("]")) {
                     content.damaged = true;
-                    current = nullptr;
+                    current = -1;
                     continue;
                 }
             } else if (trimmed.endsWith(QLatin1Char(']')) && trimmed.size() > 2) {
                 name = trimmed.mid(1, trimmed.size() - 2);
             } else {
                 content.damaged = true;
-                current = nullptr;
+                current = -1;
                 continue;
             }
-            const qsizetype at = findSection(content.sections, name);
-            if (at >= 0) {
-                current = &content.sections[at];
+            const QString key = folded(name);
+            const auto at = sectionIndex.constFind(key);
+            if (at != sectionIndex.constEnd()) {
+                current = *at;
             } else {
                 content.sections.append({name, {}});
-                current = &content.sections.last();
+                pairIndex.append(QHash<QString, qsizetype>());
+                current = content.sections.size() - 1;
+                sectionIndex.insert(key, current);
             }
             continue;
         }
@@ -192,15 +213,20 @@ SettingsStore::Content SettingsStore::parse(const QByteArray &bytes)
         } else {
             value = rest;
         }
-        if (key.isEmpty() || !current) {
+        if (key.isEmpty() || current < 0) {
             content.damaged = true;
             continue;
         }
-        const qsizetype at = findPair(current->pairs, key);
-        if (at >= 0)
-            current->pairs[at].second = value;
-        else
-            current->pairs.append({key, value});
+        auto &pairs = content.sections[current].pairs;
+        auto &index = pairIndex[current];
+        const QString k = folded(key);
+        const auto at = index.constFind(k);
+        if (at != index.constEnd()) {
+            pairs[*at].second = value;
+        } else {
+            index.insert(k, pairs.size());
+            pairs.append({key, value});
+        }
     }
     return content;
 }
@@ -223,92 +249,191 @@ QByteArray SettingsStore::serialize(const Content &content)
     return out.toUtf8();
 }
 
-SettingsStore::Content SettingsStore::load(const QString &app) const
+SettingsStore::State &SettingsStore::state(const QString &app) const
 {
-    QFile f(fileFor(app));
-    if (!f.exists())
-        return {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        m_lastError = f.errorString();
-        return {};
+    const QString key = folded(app);
+    auto it = m_apps.find(key);
+    if (it != m_apps.end())
+        return *it;
+    State s;
+    s.app = app;
+    const QString path = fileFor(app);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 || errno != ENOENT) {
+        QString why;
+        const std::optional<QByteArray> bytes = readRegularFile(path, sizeCap(FileKind::Settings), &why);
+        if (bytes) {
+            s.content = parse(*bytes);
+            if (s.content.damaged)
+                s.damagedOriginal = *bytes;
+        } else {
+            s.unreadable = true;
+            m_lastError = QStringLiteral("Nastavení %1 nelze přečíst: %2").arg(path, why);
+        }
     }
-    return parse(f.readAll());
+    for (const Section &section : std::as_const(s.content.sections))
+        s.index.append(indexOf(section.pairs));
+    return *m_apps.insert(key, std::move(s));
 }
 
-bool SettingsStore::save(const QString &app, const Content &content)
+bool SettingsStore::unreadable(const QString &app) const
 {
+    return state(app).unreadable;
+}
+
+bool SettingsStore::write(const QString &app, State &s)
+{
+    s.dirty = false;
+    if (s.unreadable) {
+        m_lastError = QStringLiteral("Nastavení %1 nelze přečíst, proto se neukládá.").arg(fileFor(app));
+        return false;
+    }
     const QString path = fileFor(app);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         m_lastError = QStringLiteral("Složku nastavení nelze vytvořit.");
         return false;
     }
-    if (content.damaged) {
-        // Keep the damaged original once, so nothing that was in it is lost.
-        const QString backup = path + QLatin1String(".poskozeny");
-        if (!QFile::exists(backup))
-            QFile::copy(path, backup);
+    QString why;
+    if (s.content.damaged && !s.damagedOriginal.isEmpty()) {
+        // Nothing that was in the damaged file may be lost: it is written over
+        // only once its copy exists.
+        if (keepDamagedCopy(path, s.damagedOriginal, &why, 0600).isEmpty()) {
+            m_lastError = QStringLiteral("Kopii poškozeného nastavení nelze uložit: %1").arg(why);
+            return false;
+        }
+        s.damagedOriginal.clear();
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        m_lastError = f.errorString();
-        return false;
-    }
-    Content clean = content;
+    Content clean = s.content;
     clean.damaged = false;
-    f.write(serialize(clean));
-    if (!f.commit()) {
-        m_lastError = f.errorString();
+    ++m_writes;
+    if (!replaceFile(path, serialize(clean), &why, 0600)) {
+        m_lastError = QStringLiteral("Nastavení %1 nelze uložit: %2").arg(path, why);
         return false;
     }
+    s.content.damaged = false;
     return true;
 }
 
 QString SettingsStore::GetSetting(const QString &app, const QString &section, const QString &key,
                                   const QString &defaultValue) const
 {
-    const Content c = load(app);
-    const qsizetype s = findSection(c.sections, section);
+    const State &st = state(app);
+    const qsizetype s = findSection(st.content.sections, section);
     if (s < 0)
         return defaultValue;
-    const qsizetype k = findPair(c.sections[s].pairs, key);
-    return k < 0 ? defaultValue : c.sections[s].pairs[k].second;
+    const auto k = st.index[s].constFind(folded(key));
+    return k == st.index[s].constEnd() ? defaultValue : st.content.sections[s].pairs[*k].second;
 }
 
 bool SettingsStore::SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value)
 {
     if (key.isEmpty() || section.isEmpty())
         return false;
-    Content c = load(app);
-    qsizetype s = findSection(c.sections, section);
-    if (s < 0) {
-        c.sections.append({section, {}});
-        s = c.sections.size() - 1;
+    State &st = state(app);
+    qsizetype s = findSection(st.content.sections, section);
+    const bool newSection = s < 0;
+    if (newSection) {
+        st.content.sections.append({section, {}});
+        st.index.append(QHash<QString, qsizetype>());
+        s = st.content.sections.size() - 1;
     }
-    auto &pairs = c.sections[s].pairs;
-    const qsizetype k = findPair(pairs, key);
-    if (k >= 0)
-        pairs[k].second = value;
-    else
+    auto &pairs = st.content.sections[s].pairs;
+    auto &index = st.index[s];
+    const QString k = folded(key);
+    const auto at = index.constFind(k);
+    const qsizetype found = at == index.constEnd() ? -1 : *at;
+    if (found >= 0 && pairs[found].second == value && !st.content.damaged)
+        return !st.unreadable; // nothing changes
+    const QString old = found >= 0 ? pairs[found].second : QString();
+    if (found >= 0) {
+        pairs[found].second = value;
+    } else {
+        index.insert(k, pairs.size());
         pairs.append({key, value});
-    return save(app, c);
+    }
+    if (m_batch > 0) {
+        st.dirty = true;
+        return !st.unreadable;
+    }
+    if (write(app, st))
+        return true;
+    if (st.unreadable)
+        return false;
+    // Not on disk: the memory goes back to what the disk holds.
+    if (found >= 0) {
+        pairs[found].second = old;
+    } else {
+        pairs.removeLast();
+        index.remove(k);
+    }
+    if (newSection) {
+        st.content.sections.removeLast();
+        st.index.removeLast();
+    }
+    return false;
 }
 
 bool SettingsStore::DeleteSetting(const QString &app, const QString &section, const QString &key)
 {
-    Content c = load(app);
-    const qsizetype s = findSection(c.sections, section);
+    State &st = state(app);
+    const qsizetype s = findSection(st.content.sections, section);
     if (s < 0)
         return false;
-    const qsizetype k = findPair(c.sections[s].pairs, key);
-    if (k < 0)
+    auto &pairs = st.content.sections[s].pairs;
+    const auto at = st.index[s].constFind(folded(key));
+    if (at == st.index[s].constEnd())
         return false;
-    c.sections[s].pairs.removeAt(k);
-    return save(app, c);
+    const qsizetype k = *at;
+    const auto removed = pairs.takeAt(k);
+    st.index[s] = indexOf(pairs);
+    if (m_batch > 0) {
+        st.dirty = true;
+        return !st.unreadable;
+    }
+    if (write(app, st))
+        return true;
+    if (!st.unreadable) {
+        pairs.insert(k, removed);
+        st.index[s] = indexOf(pairs);
+    }
+    return false;
 }
 
 SettingsPairs SettingsStore::GetAllSettings(const QString &app, const QString &section) const
 {
-    const Content c = load(app);
-    const qsizetype s = findSection(c.sections, section);
-    return s < 0 ? SettingsPairs{} : c.sections[s].pairs;
+    const State &st = state(app);
+    const qsizetype s = findSection(st.content.sections, section);
+    return s < 0 ? SettingsPairs{} : st.content.sections[s].pairs;
+}
+
+bool SettingsStore::endBatch()
+{
+    if (m_batch == 0 || --m_batch > 0)
+        return true;
+    bool ok = true;
+    for (auto it = m_apps.begin(); it != m_apps.end(); ++it) {
+        if (it->dirty)
+            ok = write(it->app, *it) && ok;
+    }
+    return ok;
+}
+
+SettingsStore::Batch::Batch(SettingsStore &store)
+    : m_store(&store)
+{
+    ++m_store->m_batch;
+}
+
+SettingsStore::Batch::~Batch()
+{
+    finish();
+}
+
+bool SettingsStore::Batch::finish()
+{
+    if (!m_store)
+        return true;
+    SettingsStore *s = m_store;
+    m_store = nullptr;
+    return s->endBatch();
 }

@@ -33,6 +33,14 @@ QString klikFileLiteral(int kind)
     }
 }
 
+QString zpravaNastaveniNelzeCist(const QString &soubor)
+{
+    return QStringLiteral("Soubor s nastavením programu (%1) nelze přečíst. Program poběží s výchozím "
+                          "nastavením a do konce běhu nic neuloží, aby se soubor s identitami a jejich hesly "
+                          "nepřepsal. Změny nastavení a nové identity se proto neuchovají.")
+        .arg(soubor);
+}
+
 bool ZalozMoznosti(SettingsStore &store, const QString &appPath)
 {
     if (!store.GetSetting(kAppName, kSectionMoznosti, QStringLiteral("Stav"), QString()).isEmpty())
@@ -58,6 +66,8 @@ bool ZalozMoznosti(SettingsStore &store, const QString &appPath)
         {QStringLiteral("LimityVisible"), QStringLiteral("1")},
         {QStringLiteral("SeznamChyb"), QStringLiteral("1")},
     };
+    // One write for the whole step.
+    SettingsStore::Batch batch(store);
     for (const auto &[key, value] : defaults)
         store.SaveSetting(kAppName, kSectionMoznosti, key, value);
     return true;
@@ -150,6 +160,7 @@ void NactiMoznosti(SettingsStore &store, TOptions &o, const MoznostiHooks &hooks
 
 void DoplnMoznosti(SettingsStore &store, const QString &appPath, TOptions &o, const MoznostiHooks &hooks)
 {
+    SettingsStore::Batch batch(store); // one write for the whole step
     auto save = [&](const char *key, const QString &value) {
         store.SaveSetting(kAppName, kSectionMoznosti, QLatin1String(key), value);
     };

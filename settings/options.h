@@ -17,6 +17,11 @@ qint16 readOptionNumber(const QString &text);
 // The store keys of the click kinds 1..4 and their files below the program folder.
 QString klikFileLiteral(int kind); // "\Zvuk\Klik1.wav" ... ; "" outside 1..4
 
+// The warning shown once at start when the settings file exists but cannot
+// be read: the program then runs on defaults and saves nothing, so that the
+// file (with the identities and their passwords) is not written over.
+QString zpravaNastaveniNelzeCist(const QString &soubor);
+
 // First-run step: writes the defaults when "Stav" is empty. True when it wrote them.
 bool ZalozMoznosti(SettingsStore &store, const QString &appPath);
 // Load step: fills `o` from the section in the store's order.

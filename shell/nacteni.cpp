@@ -2,6 +2,7 @@
 
 #include "engine/frmzaklad.h"
 #include "engine/textblok.h"
+#include "identities/identity.h"
 #include "platform/store.h"
 #include "app/context.h"
 #include "platform/qcolors.h"
@@ -91,6 +92,12 @@ void nacistHlavniOkno(frmZaklad &w)
     if (a.store->GetSetting(kAppName, kSectionUzivatele, QStringLiteral("Hlavni"), QString()).isEmpty())
         a.store->SaveSetting(kAppName, kSectionUzivatele, QStringLiteral("Hlavni"), QString());
     a.aktualniIdentita = QStringLiteral("Hlavni");
+    // Said once, here, rather than by every save or test that would be lost.
+    if (a.store->unreadable(kAppName))
+        a.platform->MsgBox(zpravaNastaveniNelzeCist(a.store->fileFor(kAppName)), MsgIcon::Warning,
+                           QStringLiteral("Přerušení"));
+    if (!slozkaUzivateluExistuje())
+        a.platform->MsgBox(zpravaChybiSlozkaUzivatelu(), MsgIcon::Warning, QStringLiteral("Přerušení"));
 
     MoznostiHooks hooks = zvukoveHooky(*zvuky, a.Options);
     pripojitVzhled(hooks, w);

@@ -81,20 +81,21 @@ std::optional<ZvukovaData> dekodujWave(const QByteArray &bytes, QString *chyba)
     if (rate < 1000 || rate > 384000)
         return fail(chyba, "unsupported sample rate");
 
-    QAudioFormat::SampleFormat out = QAudioFormat::Unknown;
+    using Vzorek = FormatZvuku::Vzorek;
+    Vzorek out = Vzorek::Int16;
     int inBytes = 0;
     if (tag == kFormatPcm) {
         switch (bits) {
-        case 8: out = QAudioFormat::UInt8; inBytes = 1; break;
-        case 16: out = QAudioFormat::Int16; inBytes = 2; break;
-        case 24: out = QAudioFormat::Int32; inBytes = 3; break;
-        case 32: out = QAudioFormat::Int32; inBytes = 4; break;
+        case 8: out = Vzorek::UInt8; inBytes = 1; break;
+        case 16: out = Vzorek::Int16; inBytes = 2; break;
+        case 24: out = Vzorek::Int32; inBytes = 3; break;
+        case 32: out = Vzorek::Int32; inBytes = 4; break;
         default: return fail(chyba, "unsupported sample size");
         }
     } else if (tag == kFormatFloat) {
         switch (bits) {
-        case 32: out = QAudioFormat::Float; inBytes = 4; break;
-        case 64: out = QAudioFormat::Float; inBytes = 8; break;
+        case 32: out = Vzorek::Float; inBytes = 4; break;
+        case 64: out = Vzorek::Float; inBytes = 8; break;
         default: return fail(chyba, "unsupported sample size");
         }
     } else {
@@ -104,9 +105,9 @@ std::optional<ZvukovaData> dekodujWave(const QByteArray &bytes, QString *chyba)
         return fail(chyba, "damaged format chunk");
 
     ZvukovaData result;
-    result.format.setSampleRate(int(rate));
-    result.format.setChannelCount(channels);
-    result.format.setSampleFormat(out);
+    result.format.frekvence = int(rate);
+    result.format.kanaly = channels;
+    result.format.vzorek = out;
 
     const qsizetype frames = sampleBytes / blockAlign; // a torn last frame is dropped
     const qsizetype count = frames * channels;

@@ -5,7 +5,6 @@
 #include "platform/platform.h"
 
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
 
 namespace {
@@ -41,10 +40,10 @@ ZvukBuffer::ZvukBuffer(const QAudioDevice &zarizeni, ZvukovaData data)
     : m_zarizeni(zarizeni)
     , m_data(std::move(data))
 {
-    m_vystup = std::make_unique<QAudioSink>(m_zarizeni, m_data.format);
+    m_vystup = std::make_unique<QAudioSink>(m_zarizeni, formatProVystup(m_data.format));
     // Room for the whole of a short sound, so a start writes it in one go.
-    const qint64 nejvic = m_data.format.bytesForDuration(kNejdelsiBufferUs);
-    m_vystup->setBufferSize(qsizetype(qBound<qint64>(m_data.format.bytesPerFrame(), m_data.pcm.size(), nejvic)));
+    const qint64 nejvic = m_data.format.bajtuNaTrvani(kNejdelsiBufferUs);
+    m_vystup->setBufferSize(qsizetype(qBound<qint64>(m_data.format.bajtuNaSnimek(), m_data.pcm.size(), nejvic)));
     m_dodavka.setInterval(kDodavkaMs);
     QObject::connect(&m_dodavka, &QTimer::timeout, [this] { dodej(); });
 }
@@ -112,6 +111,20 @@ void ZvukBuffer::dodej()
 
 // ---------------------------------------------------------------------------
 
+QAudioFormat formatProVystup(const FormatZvuku &format)
+{
+    QAudioFormat f;
+    f.setSampleRate(format.frekvence);
+    f.setChannelCount(format.kanaly);
+    switch (format.vzorek) {
+    case FormatZvuku::Vzorek::UInt8: f.setSampleFormat(QAudioFormat::UInt8); break;
+    case FormatZvuku::Vzorek::Int16: f.setSampleFormat(QAudioFormat::Int16); break;
+    case FormatZvuku::Vzorek::Int32: f.setSampleFormat(QAudioFormat::Int32); break;
+    case FormatZvuku::Vzorek::Float: f.setSampleFormat(QAudioFormat::Float); break;
+    }
+    return f;
+}
+
 Zvuky::Zvuky() = default;
 Zvuky::~Zvuky() = default;
 
@@ -168,15 +181,16 @@ ZvukovyBuffer Zvuky::NacistZvuk(const QString &cesta)
         m_chybaNacteni = QStringLiteral("the sound device is released");
         return nullptr;
     }
-    QFile soubor(Fso::resolve(cesta));
-    if (!soubor.open(QIODevice::ReadOnly)) {
-        m_chybaNacteni = soubor.errorString();
+    // A regular file of at most 64 MB: a stored path naming a FIFO or a device
+    // is a damaged sound file, not a start that hangs or runs out of memory.
+    const std::optional<QByteArray> bajty = readRegularFile(Fso::resolve(cesta), sizeCap(FileKind::Sound),
+                                                            &m_chybaNacteni);
+    if (!bajty)
         return nullptr;
-    }
-    auto data = dekodujWave(soubor.readAll(), &m_chybaNacteni);
+    auto data = dekodujWave(*bajty, &m_chybaNacteni);
     if (!data)
         return nullptr;
-    if (!m_zarizeni.isFormatSupported(data->format)) {
+    if (!m_zarizeni.isFormatSupported(formatProVystup(data->format))) {
         m_chybaNacteni = QStringLiteral("the device cannot play this wave format");
         return nullptr;
     }

@@ -15,6 +15,7 @@
 #include "sound/wave.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
@@ -104,6 +105,9 @@ private:
     QAudioDevice m_zarizeni;
     QString m_chybaNacteni;
 };
+
+// The output format for decoded samples.
+QAudioFormat formatProVystup(const FormatZvuku &format);
 
 // The message shown when no sound device can be had.
 QString zpravaZvukNelzeInicializovat();

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Beh {
@@ -59,6 +61,10 @@ private slots:
     void spatnyVstup_data();
     void spatnyVstup();
     void cviceniZDat();
+    void zvlastniSoubory_data();
+    void zvlastniSoubory();
+    void vystupNelzeZapsat_data();
+    void vystupNelzeZapsat();
 };
 
 void TstHodnoceni::vysledekJson_data()
@@ -217,6 +223,60 @@ void TstHodnoceni::cviceniZDat()
         o = json(b);
         QVERIFY2(o.value("chybyTestu").toInt(-1) == 1, qPrintable(jmeno + QString::number(p)));
     }
+}
+
+void TstHodnoceni::zvlastniSoubory_data()
+{
+    // A device or FIFO named by mistake must end at once with a message, not
+    // fill memory or wait for ever.
+    QTest::addColumn<QString>("zadani"); // "fifo": a FIFO made by the test
+    QTest::addColumn<QString>("opis");
+    QTest::newRow("/dev/zero as the exercise") << "/dev/zero" << "opis_chyby.txt";
+    QTest::newRow("/dev/urandom as the typed text") << "zadani.txt" << "/dev/urandom";
+    QTest::newRow("/dev/zero as the typed text") << "zadani.txt" << "/dev/zero";
+    QTest::newRow("FIFO as the typed text") << "zadani.txt" << "fifo";
+    QTest::newRow("FIFO as the exercise") << "fifo" << "opis_chyby.txt";
+    QTest::newRow("typed text over 1 MB") << "zadani.txt" << "velky";
+}
+
+void TstHodnoceni::zvlastniSoubory()
+{
+    QFETCH(QString, zadani);
+    QFETCH(QString, opis);
+    QTemporaryDir tmp;
+    const QString fifo = tmp.filePath("opis.fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    const QString velky = tmp.filePath("velky.txt");
+    QVERIFY(writeBytes(velky, QByteArray(1024 * 1024 + 1, 'a')));
+    auto cesta = [&](const QString &s) { return s == "fifo" ? fifo : s == "velky" ? velky : s; };
+    const Beh b = spustit({cesta(zadani), cesta(opis)});
+    QCOMPARE(b.kod, 2);
+    QVERIFY(b.vystup.isEmpty());
+    QVERIFY2(b.chyby.contains("nelze přečíst"), qPrintable(b.chyby));
+}
+
+void TstHodnoceni::vystupNelzeZapsat_data()
+{
+    QTest::addColumn<QStringList>("volby");
+    QTest::newRow("text") << QStringList();
+    QTest::newRow("JSON") << QStringList{"--json"};
+    QTest::newRow("help") << QStringList{"--help"};
+}
+
+void TstHodnoceni::vystupNelzeZapsat()
+{
+    // A full disk must not pass for success.
+    QFETCH(QStringList, volby);
+    QProcess p;
+    p.setWorkingDirectory(QStringLiteral(TASTRO_FIXTURES_DIR "/evaluation"));
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    const QStringList argumenty = volby.contains("--help") ? volby : QStringList{"zadani.txt", "opis_chyby.txt"} + volby;
+    p.start(QStringLiteral(TASTRO_HODNOCENI), argumenty);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    const QString chyby = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(chyby.contains("nelze zapsat"), qPrintable(chyby));
 }
 
 QTEST_GUILESS_MAIN(TstHodnoceni)

@@ -8,10 +8,16 @@
 #include "platform/fso.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 class TestIdentity : public QObject {
     Q_OBJECT
@@ -38,6 +44,14 @@ private slots:
     void neplatnaJmenaNicNevytvori();
     void rucneUpravenyStoreNesmazeCiziSoubor();
     void bezSlozkyUzivatele();
+    void jinaVelikostPismenNeprepiseHistorii();
+    void neprazdnaHistorieSeNeprepise();
+    void odkazVSlozceSeNenasleduje_data();
+    void odkazVSlozceSeNenasleduje();
+    void procisteniBezSlozky_data();
+    void procisteniBezSlozky();
+    void nastaveniNelzeUlozit_data();
+    void nastaveniNelzeUlozit();
 
 private:
     QStringList souboryProgramu() const;
@@ -100,10 +114,11 @@ void TestIdentity::zalozeni()
     QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
     QVERIFY(m_zmeny.isEmpty());
 
-    // An existing file of that name is replaced by an empty one.
-    writeBytes(m_tc->programFolder() + "/uzivatele/Eva.ide", "stary test");
+    // An empty file of that name is taken over as it is.
+    writeBytes(m_tc->programFolder() + "/uzivatele/eva.IDE", QByteArray());
     QVERIFY(ZalozIdentitu("Eva", "x"));
-    QCOMPARE(QFileInfo(m_tc->programFolder() + "/uzivatele/Eva.ide").size(), 0);
+    QCOMPARE(SouborIdentity("Eva"), m_tc->programFolder() + "/uzivatele/eva.IDE");
+    QCOMPARE(QDir(m_tc->programFolder() + "/uzivatele").entryList(QDir::Files), (QStringList{"eva.IDE", "Karel.ide"}));
 }
 
 void TestIdentity::existujeBezOhleduNaVelikost_data()
@@ -283,6 +298,11 @@ void TestIdentity::jmena_data()
     QTest::newRow("tab") << "a\tb" << false;
     QTest::newRow("line break") << "a\nb" << false;
     QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << false;
+    // The file name, with ".ide" and room for ".poskozeny.NNNN", fits 255 bytes.
+    QTest::newRow("236 bytes") << QString(236, 'a') << true;
+    QTest::newRow("237 bytes") << QString(237, 'a') << false;
+    QTest::newRow("118 two-byte letters") << QString(118, QChar(0x10D)) << true;
+    QTest::newRow("119 two-byte letters") << QString(119, QChar(0x10D)) << false;
     QTest::newRow("DEL") << QString("a") + QChar(0x7F) << false;
 }
 
@@ -310,6 +330,11 @@ void TestIdentity::neplatnaJmenaNicNevytvori_data()
     QTest::newRow("..") << "..";
     QTest::newRow("..\\x") << "..\\x";
     QTest::newRow("/tmp/x") << "/tmp/x";
+    // Too long for a file name: refused before the disk is touched.
+    QTest::newRow("250 bytes") << QString(250, 'a');
+    QTest::newRow("251 bytes") << QString(251, 'b');
+    QTest::newRow("255 bytes") << QString(255, 'c');
+    QTest::newRow("127 two-byte letters") << QString(127, QChar(0x17E));
 }
 
 void TestIdentity::neplatnaJmenaNicNevytvori()
@@ -319,6 +344,8 @@ void TestIdentity::neplatnaJmenaNicNevytvori()
     QVERIFY(!ZalozIdentitu(jmeno, "heslo"));
     QCOMPARE(SeznamIdentit(), QStringList{"Hlavni"});
     QCOMPARE(souboryProgramu(), pred);
+    QCOMPARE(QDir(m_tc->programFolder() + "/uzivatele").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
     // Nor beside the program folder, where "../../x" would lead.
     QVERIFY(!QFile::exists(m_tc->programFolder() + "/../x.ide"));
     QVERIFY(!QFile::exists("/tmp/x.ide"));
@@ -352,6 +379,139 @@ void TestIdentity::bezSlozkyUzivatele()
     QVERIFY(!ZalozIdentitu("Karel", "k"));
     QVERIFY(!ExistujeIdentita("Karel"));
     QVERIFY(!QDir(m_tc->programFolder() + "/uzivatele").exists()); // never created by the program
+}
+
+void TestIdentity::jinaVelikostPismenNeprepiseHistorii()
+{
+    QVERIFY(ZalozIdentitu("Karel", "heslo"));
+    const QString soubor = m_tc->programFolder() + "/uzivatele/Karel.ide";
+    QVERIFY(writeBytes(soubor, "Karlovy testy"));
+    const QString hash = ulozene("Karel");
+    for (const char *jmeno : {"KAREL", "karel", "Karel"}) {
+        ChybaIdentity chyba = ChybaIdentity::Zadna;
+        QVERIFY(!ZalozIdentitu(jmeno, "jine"));
+        QVERIFY(!ZalozIdentitu(jmeno, "jine", &chyba));
+        QCOMPARE(chyba, ChybaIdentity::JizExistuje);
+    }
+    QCOMPARE(readBytes(soubor), QByteArray("Karlovy testy"));
+    QCOMPARE(ulozene("Karel"), hash);
+    QCOMPARE(SeznamIdentit(), (QStringList{"Hlavni", "Karel"}));
+    ChybaIdentity chyba = ChybaIdentity::Zadna;
+    QVERIFY(!ZalozIdentitu("hlavni", "x", &chyba));
+    QCOMPARE(chyba, ChybaIdentity::JizExistuje);
+}
+
+void TestIdentity::neprazdnaHistorieSeNeprepise()
+{
+    // The store lost the key (reset by hand), the file kept the tests.
+    const QString soubor = m_tc->programFolder() + "/uzivatele/jana.ide";
+    QVERIFY(writeBytes(soubor, "Janiny testy"));
+    ChybaIdentity chyba = ChybaIdentity::Zadna;
+    QVERIFY(!ZalozIdentitu("Jana", "heslo", &chyba));
+    QCOMPARE(chyba, ChybaIdentity::HistorieNeniPrazdna);
+    QCOMPARE(readBytes(soubor), QByteArray("Janiny testy"));
+    QVERIFY(!ExistujeIdentita("Jana"));
+}
+
+void TestIdentity::odkazVSlozceSeNenasleduje_data()
+{
+    QTest::addColumn<QString>("cil"); // relative to the program folder
+    QTest::newRow("to a file with data") << "../jinde/t.txt";
+    QTest::newRow("to an empty file") << "../jinde/prazdny.txt";
+    QTest::newRow("to nothing") << "../jinde/novy.txt";
+}
+
+void TestIdentity::odkazVSlozceSeNenasleduje()
+{
+    QFETCH(QString, cil);
+    QTemporaryDir jinde;
+    const QString skutecny = jinde.path() + "/" + QFileInfo(cil).fileName();
+    if (cil.endsWith("t.txt"))
+        QVERIFY(writeBytes(skutecny, "cizí data"));
+    else if (cil.endsWith("prazdny.txt"))
+        QVERIFY(writeBytes(skutecny, QByteArray()));
+    const QString odkaz = m_tc->programFolder() + "/uzivatele/Bob.ide";
+    QVERIFY(QFile::link(skutecny, odkaz));
+    const QByteArray pred = readBytes(skutecny);
+    const bool existoval = QFile::exists(skutecny);
+
+    ChybaIdentity chyba = ChybaIdentity::Zadna;
+    QVERIFY(!ZalozIdentitu("Bob", "heslo", &chyba));
+    QCOMPARE(chyba, ChybaIdentity::SouborNelzeVytvorit);
+    QVERIFY(!ExistujeIdentita("Bob"));
+    QCOMPARE(QFile::exists(skutecny), existoval);
+    QCOMPARE(readBytes(skutecny), pred);
+    QVERIFY(QFileInfo(odkaz).isSymLink());
+}
+
+void TestIdentity::procisteniBezSlozky_data()
+{
+    QTest::addColumn<QString>("co"); // what happens to the users' folder
+    QTest::newRow("folder missing") << "missing";
+    QTest::newRow("a file in its place") << "file";
+    QTest::newRow("no permission to list") << "mode 0300";
+}
+
+void TestIdentity::procisteniBezSlozky()
+{
+    QFETCH(QString, co);
+    for (const char *jmeno : {"A", "B"})
+        QVERIFY(ZalozIdentitu(jmeno, "x"));
+    const QString slozka = m_tc->programFolder() + "/uzivatele";
+    if (co == "mode 0300") {
+        if (::geteuid() == 0)
+            QSKIP("root lists any folder");
+        QVERIFY(QFile::setPermissions(slozka, QFile::WriteOwner | QFile::ExeOwner));
+    } else {
+        QVERIFY(QDir(slozka).removeRecursively());
+        if (co == "file")
+            QVERIFY(writeBytes(slozka, "not a folder"));
+    }
+    QVERIFY(!slozkaUzivateluExistuje());
+    QStringList seznam = SeznamIdentit();
+    ProcistiIdentity(seznam);
+    QCOMPARE(seznam, (QStringList{"Hlavni", "A", "B"}));
+    QCOMPARE(SeznamIdentit(), (QStringList{"Hlavni", "A", "B"}));
+    QVERIFY(jeHashHesla(ulozene("A")));
+    if (co == "mode 0300")
+        QVERIFY(QFile::setPermissions(slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestIdentity::nastaveniNelzeUlozit_data()
+{
+    QTest::addColumn<bool>("necitelne");
+    QTest::newRow("store cannot be read") << true;
+    QTest::newRow("store write fails") << false;
+}
+
+void TestIdentity::nastaveniNelzeUlozit()
+{
+    // No key, and no file left behind for an identity that does not exist.
+    QFETCH(bool, necitelne);
+    ChybaIdentity chyba = ChybaIdentity::Zadna;
+    bool zalozeno = true;
+    if (necitelne) {
+        const QString nastaveni = app().store->fileFor(kAppName);
+        QVERIFY(QFile::remove(nastaveni));
+        QVERIFY(QDir().mkpath(nastaveni + "/zabrano"));
+        m_tc->ctx().store = std::make_unique<SettingsStore>(m_tc->configFolder());
+        zalozeno = ZalozIdentitu("Karel", "k", &chyba);
+    } else {
+        // The process may not write more than a few bytes: the empty identity
+        // file can be made, the store cannot be written.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit puvodni{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &puvodni) == 0);
+        rlimit male = puvodni;
+        male.rlim_cur = 16;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &male) == 0);
+        zalozeno = ZalozIdentitu("Karel", "k", &chyba);
+        setrlimit(RLIMIT_FSIZE, &puvodni);
+    }
+    QVERIFY(!zalozeno);
+    QCOMPARE(chyba, ChybaIdentity::NastaveniNelzeUlozit);
+    QVERIFY(!QFile::exists(m_tc->programFolder() + "/uzivatele/Karel.ide"));
+    QVERIFY(!ExistujeIdentita("Karel"));
 }
 
 QTEST_MAIN(TestIdentity)

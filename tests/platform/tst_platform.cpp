@@ -20,6 +20,18 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int permissions(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
 
 class TstPlatform : public QObject {
     Q_OBJECT
@@ -36,6 +48,13 @@ private slots:
     void appendKeepsExistingContent();
     void replaceIsAtomicWhenTheWriteFails();
     void failuresAreReportedNotThrown();
+    void specialFilesAreRefusedAtOnce_data();
+    void specialFilesAreRefusedAtOnce();
+    void sizeCapsByKind_data();
+    void sizeCapsByKind();
+    void replaceKeepsModeAndRefusesSpecialTargets();
+    void damagedCopiesAreNumberedAndNeverReplaced();
+    void linksAreRefusedWhereAsked();
     void colourTexts_data();
     void colourTexts();
     void filterText_data();
@@ -230,6 +249,166 @@ void TstPlatform::failuresAreReportedNotThrown()
     QVERIFY(!r->Write("x"));
     QVERIFY(fso.DeleteFile(dir.path() + "\\R.TXT"));
     QVERIFY(!QFile::exists(dir.path() + "/r.txt"));
+}
+
+void TstPlatform::specialFilesAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("name"); // in the test folder, or an absolute path
+    QTest::addColumn<QString>("kind"); // what the test puts there
+    QTest::newRow("FIFO without a writer") << "fifo.txt" << "fifo";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "";
+    QTest::newRow("/dev/urandom") << "/dev/urandom" << "";
+    QTest::newRow("/dev/null") << "/dev/null" << "";
+    QTest::newRow("link to /dev/zero") << "zero.txt" << "link:/dev/zero";
+    QTest::newRow("link to a FIFO") << "to-fifo.txt" << "link:fifo";
+    QTest::newRow("folder") << "folder.txt" << "folder";
+    QTest::newRow("missing") << "missing.txt" << "";
+}
+
+void TstPlatform::specialFilesAreRefusedAtOnce()
+{
+    // Each read or append must give up at once: blocking on the FIFO or
+    // reading the device without end is the fault.
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = name.startsWith('/') ? name : dir.filePath(name);
+    if (kind == "fifo" || kind == "link:fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo.txt")).constData(), 0644) == 0);
+    if (kind.startsWith("link:")) {
+        const QString target = kind.mid(5) == "fifo" ? dir.filePath("fifo.txt") : kind.mid(5);
+        QVERIFY(QFile::link(target, path));
+    }
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+
+    QString why;
+    QVERIFY(!readRegularFile(path, sizeCap(FileKind::History), &why).has_value());
+    QVERIFY(!why.isEmpty());
+    Fso fso(dir.path());
+    QVERIFY(!fso.readAllText(path).has_value());
+    QVERIFY(!fso.readAllBytes(path, FileKind::Sound).has_value());
+    QVERIFY2(fso.lastError().contains("nelze otevřít"), qPrintable(fso.lastError()));
+    QVERIFY(!FsoFile{path}.OpenAsTextStream(TextStream::ForReading));
+    QVERIFY(!FsoFile{path}.OpenAsTextStream(TextStream::ForAppending));
+    QVERIFY(!AppendFile::open(path, Links::Follow));
+    // A replacing write never puts a file in the place of a special one.
+    if (!kind.isEmpty() && !kind.startsWith("link:/dev")) {
+        QVERIFY(!replaceFile(path, "x"));
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+}
+
+void TstPlatform::sizeCapsByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("cap");
+    QTest::newRow("text") << int(FileKind::Text) << qint64(1 << 20);
+    QTest::newRow("sound") << int(FileKind::Sound) << qint64(64) * (1 << 20);
+    QTest::newRow("history") << int(FileKind::History) << qint64(256) * (1 << 20);
+    QTest::newRow("settings") << int(FileKind::Settings) << qint64(64) * (1 << 20);
+}
+
+void TstPlatform::sizeCapsByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(qint64, cap);
+    QCOMPARE(sizeCap(FileKind(kind)), cap);
+
+    // A file of exactly the cap is read; one byte more is refused.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.txt");
+    QVERIFY(writeBytes(path, QByteArray(1000, 'a')));
+    QCOMPARE(readRegularFile(path, 1000).value().size(), 1000);
+    QString why;
+    QVERIFY(!readRegularFile(path, 999, &why).has_value());
+    QVERIFY2(why.contains("větší"), qPrintable(why));
+    if (FileKind(kind) == FileKind::Text) {
+        // Exercises and typed texts through the service: 1 MB.
+        Fso fso(dir.path());
+        QVERIFY(writeBytes(path, QByteArray(cap, 'a')));
+        QCOMPARE(fso.readAllText(path).value().size(), cap);
+        QVERIFY(writeBytes(path, QByteArray(cap + 1, 'a')));
+        QVERIFY(!fso.readAllText(path).has_value());
+        QVERIFY(fso.readAllBytes(path, FileKind::History).has_value());
+    }
+}
+
+void TstPlatform::replaceKeepsModeAndRefusesSpecialTargets()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("h.tst");
+    QVERIFY(writeBytes(path, "old"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(replaceFile(path, "new"));
+    QCOMPARE(readBytes(path), QByteArray("new"));
+    QCOMPARE(permissions(path), 0640);
+    QVERIFY(replaceFile(path, "private", nullptr, 0600));
+    QCOMPARE(permissions(path), 0600);
+
+    // Through a link the target is written and the link stays; unless links
+    // are refused.
+    const QString link = dir.filePath("link.tst");
+    QVERIFY(QFile::link(path, link));
+    QVERIFY(replaceFile(link, "via link"));
+    QCOMPARE(readBytes(path), QByteArray("via link"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(!replaceFile(link, "refused", nullptr, -1, Links::Refuse));
+    QCOMPARE(readBytes(path), QByteArray("via link"));
+
+    // Nothing is left behind but the files themselves.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"h.tst", "link.tst"}));
+}
+
+void TstPlatform::damagedCopiesAreNumberedAndNeverReplaced()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tastro.conf");
+    QString why;
+    QCOMPARE(keepDamagedCopy(path, "first", &why), path + ".poskozeny");
+    QCOMPARE(keepDamagedCopy(path, "second", &why), path + ".poskozeny.2");
+    QCOMPARE(keepDamagedCopy(path, "third", &why, 0640), path + ".poskozeny.3");
+    QCOMPARE(readBytes(path + ".poskozeny"), QByteArray("first"));
+    QCOMPARE(readBytes(path + ".poskozeny.2"), QByteArray("second"));
+    QCOMPARE(readBytes(path + ".poskozeny.3"), QByteArray("third"));
+    QCOMPARE(permissions(path + ".poskozeny"), 0600);
+    QCOMPARE(permissions(path + ".poskozeny.3"), 0640);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    // A folder that cannot take the copy: nothing, with the reason.
+    QVERIFY(keepDamagedCopy(dir.filePath("none/x.ide"), "x", &why).isEmpty());
+    QVERIFY(!why.isEmpty());
+}
+
+void TstPlatform::linksAreRefusedWhereAsked()
+{
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath("elsewhere.txt");
+    QVERIFY(writeBytes(elsewhere, "someone else's data"));
+    const QString link = dir.filePath("Bob.ide");
+    QVERIFY(QFile::link(elsewhere, link));
+    QCOMPARE(entryType(link), EntryType::Link);
+    QCOMPARE(entryType(elsewhere), EntryType::Regular);
+    QCOMPARE(entryType(dir.filePath("none")), EntryType::Missing);
+    QCOMPARE(entryType(dir.path()), EntryType::Folder);
+
+    QString why;
+    QVERIFY(!AppendFile::open(link, Links::Refuse, &why));
+    QVERIFY2(why.contains("odkaz"), qPrintable(why));
+    QVERIFY(!readRegularFile(link, 1000, nullptr, Links::Refuse).has_value());
+    QVERIFY(!createNewFile(link));
+    // A dangling link is not followed to make a file at its target either.
+    const QString dangling = dir.filePath("Eva.ide");
+    QVERIFY(QFile::link(dir.filePath("made-through-link.txt"), dangling));
+    QVERIFY(!createNewFile(dangling));
+    QVERIFY(!QFile::exists(dir.filePath("made-through-link.txt")));
+    QCOMPARE(readBytes(elsewhere), QByteArray("someone else's data"));
+
+    QVERIFY(createNewFile(dir.filePath("new.ide")));
+    QCOMPARE(QFileInfo(dir.filePath("new.ide")).size(), 0);
+    QVERIFY(!createNewFile(dir.filePath("new.ide")));
+    QVERIFY(isListableFolder(dir.path()));
+    QVERIFY(!isListableFolder(dir.filePath("new.ide")));
+    QVERIFY(!isListableFolder(dir.filePath("none")));
 }
 
 void TstPlatform::colourTexts_data()

@@ -10,7 +10,23 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+int permissions(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
 
 QStringList keysOf(const SettingsPairs &pairs)
 {
@@ -64,6 +80,13 @@ private slots:
     void storeFileIsHumanReadable();
     void damagedStoreKeepsWhatItCanRead();
     void unreadableStoreGivesDefaults();
+    void unreadableStoreIsNeverWritten_data();
+    void unreadableStoreIsNeverWritten();
+    void everyDamagedOriginalIsKept();
+    void damagedStoreIsWrittenOnlyAfterItsCopy();
+    void storeIsPrivate();
+    void eachStepWritesOnce();
+    void largeStoreReadsEveryKey();
     void numbers_data();
     void numbers();
 
@@ -158,12 +181,13 @@ void TstSettings::damagedStoreKeepsWhatItCanRead()
 
     // The start-up steps run on pure garbage without stopping.
     QVERIFY(writeBytes(file, QByteArray(4096, '\xA7')));
+    SettingsStore garbage(dir.path());
     TOptions o;
     Recorder r;
     r.options = &o;
-    QVERIFY(ZalozMoznosti(s, "/p"));
-    NactiMoznosti(s, o, r.hooks());
-    DoplnMoznosti(s, "/p", o, r.hooks());
+    QVERIFY(ZalozMoznosti(garbage, "/p"));
+    NactiMoznosti(garbage, o, r.hooks());
+    DoplnMoznosti(garbage, "/p", o, r.hooks());
     QCOMPARE(o.Zastav, qint16(6));
     QCOMPARE(o.Pismo, qint16(1));
 }
@@ -178,6 +202,218 @@ void TstSettings::unreadableStoreGivesDefaults()
     QVERIFY(s.GetAllSettings("Tastro", "Moznosti").isEmpty());
     QVERIFY(!s.SaveSetting("Tastro", "Moznosti", "Stav", "OK"));
     QVERIFY(!s.lastError().isEmpty());
+}
+
+void TstSettings::unreadableStoreIsNeverWritten_data()
+{
+    // What stands where the store's file should be.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no permission to read") << "mode 0200";
+    QTest::newRow("I/O error while reading") << "eio";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link that loops") << "loop";
+}
+
+void TstSettings::unreadableStoreIsNeverWritten()
+{
+    // A store that exists but cannot be read holds every identity and password
+    // hash: reading it as empty and saving over it would lose them all.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    SettingsStore probe(dir.path());
+    const QString file = probe.fileFor(kAppName);
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QByteArray kept = "[Uzivatele]\nHlavni = \nKarel = $argon2id$v=19$m=65536,t=2,p=1$hash\n";
+    if (kind == "mode 0200") {
+        if (::geteuid() == 0)
+            QSKIP("root reads a file whatever its mode");
+        QVERIFY(writeBytes(file, kept));
+        QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+    } else if (kind == "eio") {
+        // Reading the process's own memory at offset 0 fails with EIO.
+        QVERIFY(QFile::link("/proc/self/mem", file));
+    } else if (kind == "fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    } else {
+        QVERIFY(QFile::link(file, file));
+    }
+    const auto entry = [&] {
+        QFileInfo fi(file);
+        return QStringList{QString::number(fi.isSymLink()), fi.symLinkTarget(), QString::number(fi.size())};
+    };
+    const QStringList before = entry();
+
+    SettingsStore s(dir.path());
+    QVERIFY(s.unreadable(kAppName));
+    QVERIFY(!s.writable(kAppName));
+    QVERIFY(!s.lastError().isEmpty());
+    // The program runs on the defaults it sets, in memory.
+    TOptions o;
+    Recorder r;
+    r.options = &o;
+    QVERIFY(ZalozMoznosti(s, "/p"));
+    NactiMoznosti(s, o, r.hooks());
+    DoplnMoznosti(s, "/p", o, r.hooks());
+    QCOMPARE(o.Zastav, qint16(6));
+    QCOMPARE(o.Chyba, qint16(20));
+    QCOMPARE(s.GetSetting(kAppName, kSectionMoznosti, "Stav"), QString("OK"));
+    // Every save reports failure; nothing reaches the disk.
+    QVERIFY(!s.SaveSetting(kAppName, kSectionUzivatele, "Hlavni", "x"));
+    QVERIFY(!s.DeleteSetting(kAppName, kSectionMoznosti, "Stav"));
+    QCOMPARE(s.writeCount(), 0);
+    QCOMPARE(entry(), before);
+    QCOMPARE(filesIn(QFileInfo(file).absolutePath()), QStringList{QFileInfo(file).fileName()});
+    if (kind == "mode 0200") {
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(readBytes(file), kept);
+    }
+}
+
+void TstSettings::everyDamagedOriginalIsKept()
+{
+    QTemporaryDir dir;
+    const QString file = SettingsStore(dir.path()).fileFor(kAppName);
+    const QByteArray first = "[Uzivatele]\nHlavni = \n\x01 first damage\nKarel = h1\n";
+    const QByteArray second = "[Uzivatele]\nHlavni = \nKarel = h1\n[second damage\nEva = h2\n";
+    QVERIFY(writeBytes(file, first));
+    {
+        SettingsStore s(dir.path());
+        QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Stav", "OK"));
+        QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Klik", "2")); // the copy is made once per damage
+    }
+    QVERIFY(writeBytes(file, second));
+    {
+        SettingsStore s(dir.path());
+        QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Stav", "OK"));
+    }
+    QCOMPARE(readBytes(file + ".poskozeny"), first);
+    QCOMPARE(readBytes(file + ".poskozeny.2"), second);
+    QCOMPARE(filesIn(QFileInfo(file).absolutePath()),
+             (QStringList{"Tastro.conf", "Tastro.conf.poskozeny", "Tastro.conf.poskozeny.2"}));
+    SettingsStore after(dir.path());
+    QCOMPARE(after.GetSetting(kAppName, kSectionUzivatele, "Karel"), QString("h1"));
+    QVERIFY(!SettingsStore::parse(readBytes(file)).damaged);
+}
+
+void TstSettings::damagedStoreIsWrittenOnlyAfterItsCopy()
+{
+    QTemporaryDir dir;
+    const QString file = SettingsStore(dir.path()).fileFor(kAppName);
+    // Damage of 8 KB that a copy must hold; the mended store is small.
+    QByteArray damaged = "[Uzivatele]\nHlavni = \nKarel = h1\n";
+    damaged.append(QByteArray(8192, '\x01'));
+    QVERIFY(writeBytes(file, damaged));
+    SettingsStore s(dir.path());
+    QCOMPARE(s.GetSetting(kAppName, kSectionUzivatele, "Karel"), QString("h1"));
+
+    // The process may not write files beyond 4 KiB: the copy fails.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const bool saved1 = s.SaveSetting(kAppName, kSectionMoznosti, "Klik", "2");
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!saved1);
+    QCOMPARE(readBytes(file), damaged);
+    QCOMPARE(filesIn(QFileInfo(file).absolutePath()), QStringList{"Tastro.conf"});
+    QCOMPARE(s.GetSetting(kAppName, kSectionMoznosti, "Klik", "-"), QString("-")); // memory follows the disk
+    // Once the copy can be made, the save goes through.
+    QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Klik", "2"));
+    QCOMPARE(readBytes(file + ".poskozeny"), damaged);
+}
+
+void TstSettings::storeIsPrivate()
+{
+    // The store holds password hashes: only its owner may read it.
+    QTemporaryDir dir;
+    const QString file = SettingsStore(dir.path()).fileFor(kAppName);
+    {
+        SettingsStore s(dir.path());
+        QVERIFY(s.SaveSetting(kAppName, kSectionUzivatele, "Hlavni", ""));
+    }
+    QCOMPARE(permissions(file), 0600);
+    // A store made readable by others becomes private again at its next save.
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    QCOMPARE(permissions(file), 0644);
+    {
+        SettingsStore s(dir.path());
+        QVERIFY(s.SaveSetting(kAppName, kSectionUzivatele, "Karel", "hash"));
+    }
+    QCOMPARE(permissions(file), 0600);
+    // So is the copy of a damaged one.
+    QVERIFY(writeBytes(file, "[Uzivatele]\nKarel = hash\n\x01\n"));
+    {
+        SettingsStore s(dir.path());
+        QVERIFY(s.SaveSetting(kAppName, kSectionUzivatele, "Eva", "hash"));
+    }
+    QCOMPARE(permissions(file + ".poskozeny"), 0600);
+}
+
+void TstSettings::eachStepWritesOnce()
+{
+    QTemporaryDir dir;
+    SettingsStore s(dir.path());
+    TOptions o;
+    Recorder r;
+    r.options = &o;
+    QVERIFY(ZalozMoznosti(s, "/p"));
+    QCOMPARE(s.writeCount(), 1);
+    NactiMoznosti(s, o, r.hooks());
+    DoplnMoznosti(s, "/p", o, r.hooks());
+    QCOMPARE(s.writeCount(), 1); // nothing to repair: nothing written
+    // Saving a value the store already holds writes nothing.
+    QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Zastav", "6"));
+    QCOMPARE(s.writeCount(), 1);
+
+    // A repair of thirteen options is one write.
+    QTemporaryDir other;
+    QVERIFY(writeBytes(SettingsStore(other.path()).fileFor(kAppName), "[Moznosti]\nStav = OK\n"));
+    SettingsStore onlyStav(other.path());
+    TOptions o2;
+    r.options = &o2;
+    QVERIFY(!ZalozMoznosti(onlyStav, "/p"));
+    NactiMoznosti(onlyStav, o2, r.hooks());
+    DoplnMoznosti(onlyStav, "/p", o2, r.hooks());
+    QCOMPARE(onlyStav.writeCount(), 1);
+    QCOMPARE(SettingsStore(other.path()).GetAllSettings(kAppName, kSectionMoznosti).size(), 14);
+
+    // A batch writes once when it ends, and its saves are read back at once.
+    SettingsStore::Batch batch(s);
+    QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Zastav", "9"));
+    QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Posun", "3"));
+    QCOMPARE(s.GetSetting(kAppName, kSectionMoznosti, "Zastav"), QString("9"));
+    QCOMPARE(s.writeCount(), 1);
+    QVERIFY(batch.finish());
+    QCOMPARE(s.writeCount(), 2);
+    QCOMPARE(SettingsStore(dir.path()).GetSetting(kAppName, kSectionMoznosti, "Posun"), QString("3"));
+}
+
+void TstSettings::largeStoreReadsEveryKey()
+{
+    // 100,000 identities: every key is found, in any spelling of case, in order.
+    QTemporaryDir dir;
+    const QString file = SettingsStore(dir.path()).fileFor(kAppName);
+    QByteArray text = "[Uzivatele]\n";
+    constexpr int kPocet = 100000;
+    for (int i = 0; i < kPocet; ++i)
+        text += "Uzivatel" + QByteArray::number(i) + " = h" + QByteArray::number(i) + "\n";
+    text += "[Moznosti]\nStav = OK\n";
+    QVERIFY(writeBytes(file, text));
+    SettingsStore s(dir.path());
+    QCOMPARE(s.GetSetting(kAppName, kSectionUzivatele, "uzivatel0"), QString("h0"));
+    QCOMPARE(s.GetSetting(kAppName, kSectionUzivatele, "UZIVATEL54321"), QString("h54321"));
+    QCOMPARE(s.GetSetting(kAppName, kSectionUzivatele, "Uzivatel99999"), QString("h99999"));
+    const SettingsPairs all = s.GetAllSettings(kAppName, kSectionUzivatele);
+    QCOMPARE(all.size(), kPocet);
+    QCOMPARE(all[12345].first, QString("Uzivatel12345"));
+    // A deletion in the middle keeps the lookups right.
+    QVERIFY(s.DeleteSetting(kAppName, kSectionUzivatele, "Uzivatel500"));
+    QCOMPARE(s.GetSetting(kAppName, kSectionUzivatele, "Uzivatel501"), QString("h501"));
+    QCOMPARE(s.GetSetting(kAppName, kSectionUzivatele, "Uzivatel500", "-"), QString("-"));
+    QCOMPARE(s.writeCount(), 1);
 }
 
 void TstSettings::numbers_data()

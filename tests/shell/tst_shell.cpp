@@ -11,6 +11,8 @@
 #include "engine/pismo.h"
 #include "engine/rozvrzeni.h"
 #include "engine/textblok.h"
+#include "identities/identity.h"
+#include "settings/options.h"
 #include "platform/store.h"
 #include "shell/frmaplikace.h"
 #include "shell/frmuvod.h"
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -112,6 +115,8 @@ private slots:
     void uvodMaRozmeryAPozadi();
     void prvniNacteniHlavnihoOkna();
     void prvniNacteniBezSouboru();
+    void startSNecitelnymNastavenim();
+    void startBezSlozkyUzivatelu();
     void nacteniBezZvukovehoZarizeni();
     void zvukyOkna_data();
     void zvukyOkna();
@@ -588,6 +593,41 @@ void TstShell::prikazyMenu()
         w.prikazMenu(prikaz);
     QCOMPARE(otevreno, okno);
     QVERIFY(t.platform().messages.isEmpty());
+}
+
+void TstShell::startSNecitelnymNastavenim()
+{
+    // The settings file exists but cannot be read: said once, the program
+    // runs on defaults and never writes over the file.
+    TestContext t;
+    zvukoveSoubory(t);
+    const QString soubor = app().store->fileFor(kAppName);
+    QVERIFY(QDir().mkpath(QFileInfo(soubor).absolutePath()));
+    QVERIFY(::mkfifo(QFile::encodeName(soubor).constData(), 0600) == 0);
+    frmZaklad w;
+    nacistHlavniOkno(w);
+    const auto &zpravy = t.platform().messages;
+    QCOMPARE(zpravy.size(), 1);
+    QCOMPARE(zpravy[0].text, zpravaNastaveniNelzeCist(soubor));
+    QCOMPARE(zpravy[0].title, QString("Přerušení"));
+    QCOMPARE(zpravy[0].icon, MsgIcon::Warning);
+    QCOMPARE(app().Options.Chyba, qint16(20));
+    QCOMPARE(app().Options.Zastav, qint16(6));
+    QVERIFY(!QFileInfo(soubor).isFile()); // still the FIFO
+    QCOMPARE(app().store->writeCount(), 0);
+}
+
+void TstShell::startBezSlozkyUzivatelu()
+{
+    TestContext t;
+    zvukoveSoubory(t);
+    QVERIFY(QDir(t.programFolder() + "/uzivatele").removeRecursively());
+    frmZaklad w;
+    nacistHlavniOkno(w);
+    QCOMPARE(t.platform().messageTexts(), QStringList{zpravaChybiSlozkaUzivatelu()});
+    QCOMPARE(t.platform().messages[0].title, QString("Přerušení"));
+    QCOMPARE(t.platform().messages[0].icon, MsgIcon::Warning);
+    QVERIFY(!QDir(t.programFolder() + "/uzivatele").exists()); // never made by the program
 }
 
 int main(int argc, char *argv[])

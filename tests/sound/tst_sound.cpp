@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +72,8 @@ private slots:
     void souborKteryNejdeNacist();
     void pripravaPriNacteniMoznosti_data();
     void pripravaPriNacteniMoznosti();
+    void zvukZeZvlastnihoSouboru_data();
+    void zvukZeZvlastnihoSouboru();
     void prvniKontrola_data();
     void prvniKontrola();
     void testKliku_data();
@@ -398,6 +401,44 @@ void TestZvuky::pripravaPriNacteniMoznosti()
     QCOMPARE(bool(m_z->bufferKonec), nactene.contains('e'));
     if (m_z->bufferKlik)
         QCOMPARE(m_z->bufferKlik->data().pcm, dekodujWave(readBytes(soubor(m_slozka, "Zvuk/Klik1.wav")))->pcm);
+}
+
+void TestZvuky::zvukZeZvlastnihoSouboru_data()
+{
+    QTest::addColumn<QString>("cesta"); // the stored error sound; "fifo": a FIFO in the program folder
+    QTest::newRow("/dev/zero") << "/dev/zero";
+    QTest::newRow("/dev/urandom") << "/dev/urandom";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestZvuky::zvukZeZvlastnihoSouboru()
+{
+    // A stored sound that names a device or a FIFO is a damaged sound file:
+    // the start says so and goes on without sound, every time.
+    QFETCH(QString, cesta);
+    if (cesta == "fifo") {
+        cesta = m_slozka + "/Zvuk2/fifo.wav";
+        QVERIFY(::mkfifo(QFile::encodeName(cesta).constData(), 0644) == 0);
+    } else if (cesta == "folder") {
+        cesta = m_slozka + "/Zvuk2/slozka.wav";
+        QVERIFY(QDir().mkpath(cesta));
+    }
+    m_z->InicializaceZvuku();
+    SettingsStore &store = *app().store;
+    const QString appPath = app().fso->AppPath();
+    QVERIFY(ZalozMoznosti(store, appPath));
+    QVERIFY(store.SaveSetting(kAppName, kSectionMoznosti, "ZvukChyba", cesta));
+    const MoznostiHooks hooks = zvukoveHooky(*m_z, app().Options);
+    NactiMoznosti(store, app().Options, hooks);
+    DoplnMoznosti(store, appPath, app().Options, hooks);
+    const auto &zpravy = m_tc->platform().messages;
+    QCOMPARE(zpravy.size(), 1);
+    QVERIFY2(zpravy[0].text.startsWith("Soubor oznamující chybu neexistuje nebo je poškozen"),
+             qPrintable(zpravy[0].text));
+    QCOMPARE(zpravy[0].icon, MsgIcon::Error);
+    QVERIFY(!m_z->zvukOK);
+    QVERIFY(!m_z->bufferChyba);
 }
 
 void TestZvuky::prvniKontrola_data()

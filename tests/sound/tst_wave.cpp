@@ -2,8 +2,10 @@
 // damaged files that must give nothing instead of a crash or noise.
 
 #include "sound/wave.h"
+#include "sound/zvuky.h"
 #include "zvuktest.h"
 
+#include <QAudioFormat>
 #include <QTest>
 #include <QtEndian>
 
@@ -87,9 +89,14 @@ void TestWave::dekoduje()
     QString chyba;
     const auto data = dekodujWave(soubor, &chyba);
     QVERIFY2(data.has_value(), qPrintable(chyba));
-    QCOMPARE(int(data->format.sampleFormat()), format);
-    QCOMPARE(data->format.channelCount(), kanaly);
-    QCOMPARE(data->format.sampleRate(), frekvence);
+    // What the output is told is what was decoded.
+    const QAudioFormat vystup = formatProVystup(data->format);
+    QCOMPARE(int(vystup.sampleFormat()), format);
+    QCOMPARE(vystup.channelCount(), kanaly);
+    QCOMPARE(vystup.sampleRate(), frekvence);
+    QCOMPARE(data->format.bajtuNaSnimek(), vystup.bytesPerFrame());
+    QCOMPARE(data->trvaniUs(), vystup.durationForBytes(data->pcm.size()));
+    QCOMPARE(data->format.bajtuNaTrvani(1'000'000), vystup.bytesForDuration(1'000'000));
     QCOMPARE(data->pcm, pcm);
 }
 
