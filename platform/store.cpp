@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -130,8 +131,11 @@ QString SettingsStore::fileFor(const QString &app) const
 SettingsStore::Content SettingsStore::parse(const QByteArray &bytes)
 {
     Content content;
-    const QString text = QString::fromUtf8(bytes);
-    if (text.contains(QChar::ReplacementCharacter) || bytes.contains('\0'))
+    // Bytes that are no UTF-8 are damage; a replacement character the store
+    // itself wrote (after mending such damage) is not.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError() || bytes.contains('\0'))
         content.damaged = true;
     // Lookups by hash keep a large store linear to read.
     QHash<QString, qsizetype> sectionIndex;
@@ -161,6 +165,11 @@ SettingsStore::Content SettingsStore::parse(const QByteArray &bytes)
             } else if (trimmed.endsWith(QLatin1Char(']')) && trimmed.size() > 2) {
                 name = trimmed.mid(1, trimmed.size() - 2);
             } else {
+                content.damaged = true;
+                current = -1;
+                continue;
+            }
+            if (name.isEmpty()) {
                 content.damaged = true;
                 current = -1;
                 continue;

@@ -83,6 +83,7 @@ private slots:
     void unreadableStoreIsNeverWritten_data();
     void unreadableStoreIsNeverWritten();
     void everyDamagedOriginalIsKept();
+    void mendedStoreIsNotDamagedAgain();
     void damagedStoreIsWrittenOnlyAfterItsCopy();
     void storeIsPrivate();
     void eachStepWritesOnce();
@@ -292,6 +293,25 @@ void TstSettings::everyDamagedOriginalIsKept()
              (QStringList{"Tastro.conf", "Tastro.conf.poskozeny", "Tastro.conf.poskozeny.2"}));
     SettingsStore after(dir.path());
     QCOMPARE(after.GetSetting(kAppName, kSectionUzivatele, "Karel"), QString("h1"));
+    QVERIFY(!SettingsStore::parse(readBytes(file)).damaged);
+}
+
+void TstSettings::mendedStoreIsNotDamagedAgain()
+{
+    // Bytes that are no UTF-8 are read as replacement characters and the
+    // original is kept once; the mended file, which holds those characters,
+    // is not damage, so no further copy is made at later starts.
+    QTemporaryDir dir;
+    const QString file = SettingsStore(dir.path()).fileFor(kAppName);
+    const QByteArray damaged = "[Uzivatele]\nHlavni = \nKarel = zn\xC4ovu\n";
+    QVERIFY(writeBytes(file, damaged));
+    for (int start = 0; start < 3; ++start) {
+        SettingsStore s(dir.path());
+        QCOMPARE(s.GetSetting(kAppName, kSectionUzivatele, "Karel"), QString("zn") + QChar::ReplacementCharacter + "ovu");
+        QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Stav", QString::number(start)));
+    }
+    QCOMPARE(filesIn(QFileInfo(file).absolutePath()), (QStringList{"Tastro.conf", "Tastro.conf.poskozeny"}));
+    QCOMPARE(readBytes(file + ".poskozeny"), damaged);
     QVERIFY(!SettingsStore::parse(readBytes(file)).damaged);
 }
 
