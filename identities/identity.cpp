@@ -127,7 +127,7 @@ QString SouborIdentity(const QString &jmeno)
 
 QString slozkaUzivatelu()
 {
-    return app().fso->programPath(QStringLiteral("\\uzivatele"));
+    return app().fso->userPath(QStringLiteral("\\uzivatele"));
 }
 
 bool slozkaUzivateluExistuje()

@@ -96,8 +96,6 @@ void nacistHlavniOkno(frmZaklad &w)
     if (a.store->unreadable(kAppName))
         a.platform->MsgBox(zpravaNastaveniNelzeCist(a.store->fileFor(kAppName)), MsgIcon::Warning,
                            QStringLiteral("Přerušení"));
-    if (!slozkaUzivateluExistuje())
-        a.platform->MsgBox(zpravaChybiSlozkaUzivatelu(), MsgIcon::Warning, QStringLiteral("Přerušení"));
 
     MoznostiHooks hooks = zvukoveHooky(*zvuky, a.Options);
     pripojitVzhled(hooks, w);
@@ -115,8 +113,13 @@ void nacistHlavniOkno(frmZaklad &w)
     // An installed copy keeps the users' files in the user's own folder, made
     // at the first start; when it cannot be made the user hears it once and
     // the program runs on (each failed history append warns as well).
+    // A folder that is missing all the same (a copy that keeps it beside the
+    // program, where it is never made) is said once too: until it is there,
+    // no test reaches any history.
     if (const auto zprava = pripravitSlozkuUzivatelu(*a.fso))
         a.platform->MsgBox(*zprava, MsgIcon::Error, QStringLiteral("Přerušení"));
+    else if (!slozkaUzivateluExistuje())
+        a.platform->MsgBox(zpravaChybiSlozkaUzivatelu(), MsgIcon::Warning, QStringLiteral("Přerušení"));
     // 9.
     a.platform->DoEvents();
 }
