@@ -3,9 +3,7 @@
 #include "platform/codec.h"
 #include "platform/fso.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -128,28 +126,21 @@ CteniSouboru nacistSouborTestu(const QString &soubor, QByteArray &data)
     data.clear();
     if (soubor.isEmpty())
         return CteniSouboru::Chybi;
-    const QString cesta = Fso::resolve(soubor);
-    const QFileInfo info(cesta);
-    if (!info.exists())
-        return CteniSouboru::Chybi;
-    if (!info.isFile())
-        return CteniSouboru::NeniSoubor;
-    if (info.size() > kNejvetsiSouborTestu)
-        return CteniSouboru::PrilisVelky;
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        return CteniSouboru::Nelze;
-    // Read at most one byte past the cap: a file that grew meanwhile is refused.
-    data = f.read(kNejvetsiSouborTestu + 1);
-    if (f.error() != QFileDevice::NoError) {
-        data.clear();
-        return CteniSouboru::Nelze;
+    // The file-system service's one reader: a regular file under the cap,
+    // checked on the open handle, never blocking on a FIFO.
+    ReadFailure proc = ReadFailure::None;
+    std::optional<QByteArray> precteno = readRegularFile(Fso::resolve(soubor), kNejvetsiSouborTestu, nullptr,
+                                                         Links::Follow, &proc);
+    if (precteno) {
+        data = std::move(*precteno);
+        return CteniSouboru::Precteno;
     }
-    if (data.size() > kNejvetsiSouborTestu) {
-        data.clear();
-        return CteniSouboru::PrilisVelky;
+    switch (proc) {
+    case ReadFailure::Missing: return CteniSouboru::Chybi;
+    case ReadFailure::NotRegular: return CteniSouboru::NeniSoubor;
+    case ReadFailure::TooLarge: return CteniSouboru::PrilisVelky;
+    default: return CteniSouboru::Nelze;
     }
-    return CteniSouboru::Precteno;
 }
 
 bool stejnyZaznam(const TZaznamTestu &a, const TZaznamTestu &b)
@@ -214,20 +205,7 @@ bool vyprazdnitSouborTestu(const QString &soubor, QString *chyba)
 
 bool zapsatAtomicky(const QString &soubor, const QByteArray &data, QString *chyba)
 {
-    QSaveFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly)) {
-        nastavit(chyba, f.errorString());
-        return false;
-    }
-    if (f.write(data) != data.size()) {
-        nastavit(chyba, f.errorString());
-        f.cancelWriting();
-        f.commit();
-        return false;
-    }
-    if (!f.commit()) {
-        nastavit(chyba, f.errorString());
-        return false;
-    }
-    return true;
+    // Through the file-system service: flushed to disk, renamed over the old
+    // file, never over a special file.
+    return replaceFile(soubor, data, chyba);
 }

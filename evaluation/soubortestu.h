@@ -46,7 +46,7 @@ enum class CteniSouboru {
 };
 
 // The largest test file the program reads.
-inline constexpr qint64 kNejvetsiSouborTestu = 256 * 1024 * 1024;
+inline constexpr qint64 kNejvetsiSouborTestu = 256 * 1024 * 1024; // sizeCap(FileKind::History)
 
 // Reads a test file's bytes. Only regular files under the size cap are
 // opened, so a FIFO or a device cannot block the program.

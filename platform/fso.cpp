@@ -132,16 +132,23 @@ QString notRegular(const struct stat &st)
 // look at the entry first (a special file is never opened at all), then the
 // open handle is checked, which closes the race with a swapped entry. The
 // descriptor is left blocking, as for any file. -1 with the reason otherwise.
-int openRegular(const QString &path, int flags, Links links, QString *why, struct stat *out = nullptr)
+int openRegular(const QString &path, int flags, Links links, QString *why, struct stat *out = nullptr,
+                ReadFailure *failure = nullptr)
 {
+    ReadFailure ignored;
+    ReadFailure &kind = failure ? *failure : ignored;
+    kind = ReadFailure::Unreadable;
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     const int looked = links == Links::Refuse ? ::lstat(native.constData(), &st) : ::stat(native.constData(), &st);
     if (looked != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            kind = ReadFailure::Missing;
         *why = errno == ENOENT ? QStringLiteral("soubor neexistuje") : reason(errno);
         return -1;
     }
     if (const QString bad = notRegular(st); !bad.isEmpty()) {
+        kind = ReadFailure::NotRegular;
         *why = bad;
         return -1;
     }
@@ -154,6 +161,8 @@ int openRegular(const QString &path, int flags, Links links, QString *why, struc
         return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (!notRegular(st).isEmpty())
+            kind = ReadFailure::NotRegular;
         *why = notRegular(st).isEmpty() ? reason(errno) : notRegular(st);
         ::close(fd);
         return -1;
@@ -216,23 +225,35 @@ qint64 sizeCap(FileKind kind)
     return 1 * MB;
 }
 
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QString *error, Links links)
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QString *error, Links links,
+                                          ReadFailure *failure)
 {
     QString why;
     struct stat st {};
-    const int fd = openRegular(path, O_RDONLY, links, &why, &st);
+    ReadFailure kind = ReadFailure::None;
+    const int fd = openRegular(path, O_RDONLY, links, &why, &st, &kind);
     if (fd < 0) {
         setError(error, why);
+        if (failure)
+            *failure = kind;
         return std::nullopt;
     }
     std::optional<QByteArray> bytes;
-    if (st.st_size > cap)
+    kind = ReadFailure::Unreadable;
+    if (st.st_size > cap) {
         why = QStringLiteral("soubor je větší než %1 MB").arg(mb(cap));
-    else
+        kind = ReadFailure::TooLarge;
+    } else {
         bytes = readToEnd(fd, cap, st.st_size, &why);
+        // A file that grew past the cap while it was read.
+        if (!bytes && why.startsWith(QStringLiteral("soubor je větší")))
+            kind = ReadFailure::TooLarge;
+    }
     ::close(fd);
     if (!bytes)
         setError(error, why);
+    if (failure)
+        *failure = bytes ? ReadFailure::None : kind;
     return bytes;
 }
 

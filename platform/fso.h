@@ -27,11 +27,15 @@ qint64 sizeCap(FileKind kind);
 // Whether the last component of a path may be a symbolic link.
 enum class Links { Follow, Refuse };
 
+// Why a file could not be read.
+enum class ReadFailure { None, Missing, NotRegular, TooLarge, Unreadable };
+
 // Reads a whole regular file of at most `cap` bytes. Nothing, with the reason
-// in `error`, for a missing file, a folder, a FIFO, a device, a link when links
-// are refused, a file over the cap, and a read error.
+// in `error` (and its kind in `failure`), for a missing file, a folder, a
+// FIFO, a device, a link when links are refused, a file over the cap, and a
+// read error.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QString *error = nullptr,
-                                          Links links = Links::Follow);
+                                          Links links = Links::Follow, ReadFailure *failure = nullptr);
 
 // Replaces the file whole: the bytes go to a temporary file beside it, are
 // flushed to disk and renamed over the old file, so a crash leaves the old
