@@ -4,7 +4,7 @@
 // server answers, with the real click.
 
 #include "engine/casovac.h"
-#include "engine/frmzaklad.h"
+#include "engine/panely.h"
 #include "settings/options.h"
 #include "app/context.h"
 #include "platform/codec.h"
@@ -71,10 +71,10 @@ struct Okno {
         const bool enter = c == QLatin1Char('\n');
         QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
                         enter ? QStringLiteral("\r") : QString(c));
-        QApplication::sendEvent(w->txtVysledek, &press);
+        QApplication::sendEvent(w->panelOpisu->txtVysledek, &press);
         QKeyEvent release(QEvent::KeyRelease, enter ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
                           enter ? QStringLiteral("\r") : QString(c));
-        QApplication::sendEvent(w->txtVysledek, &release);
+        QApplication::sendEvent(w->panelOpisu->txtVysledek, &release);
     }
 };
 
@@ -98,7 +98,7 @@ void keystroke(benchmark::State &state, bool sound, bool pace = false)
     }
     const QString t = typed(o.text);
     const int start = static_cast<int>(state.range(0));
-    o.w->txtVysledek->setPlainText(t.left(start));
+    o.w->panelOpisu->txtVysledek->setPlainText(t.left(start));
     int pos = start;
     for (auto _ : state) {
         if (pace) {
@@ -113,7 +113,7 @@ void keystroke(benchmark::State &state, bool sound, bool pace = false)
         if (pos >= start + 200) {
             // Keep the typed length where it was measured; the tail costs the same.
             state.PauseTiming();
-            o.w->txtVysledek->setPlainText(t.left(start));
+            o.w->panelOpisu->txtVysledek->setPlainText(t.left(start));
             pos = start;
             QCoreApplication::processEvents();
             state.ResumeTiming();

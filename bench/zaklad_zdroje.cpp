@@ -5,7 +5,7 @@
 //
 //   zaklad_zdroje [seconds-of-each-CPU-measurement (default 30)]
 
-#include "engine/frmzaklad.h"
+#include "engine/panely.h"
 #include "platform/store.h"
 #include "app/context.h"
 #include "shell/nacteni.h"
@@ -105,7 +105,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("K"));
-    QApplication::sendEvent(w.txtVysledek, &k);
+    QApplication::sendEvent(w.panelOpisu->txtVysledek, &k);
     wait(500);
     c0 = cpuSeconds();
     wait(seconds * 1000);

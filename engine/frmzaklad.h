@@ -1,40 +1,50 @@
 #pragma once
-// The main window: the progress and information strips, the target area with
-// its scrolling copies of the target text, the typing panel, the practice
-// panel, the status bar and the menu; the engine operations that the other
-// windows call (reset, reading a target text, ending and restarting a test,
-// the three text sizes).
+// The main window: the menu, the layout rule and the bands it is made of, each
+// band a panel of its own (engine/*.h) holding that band's controls:
+//
+//   progress strip       PruhPostupu      (lblKonecna, lblZacatek, the clock captions)
+//   information strip    PruhInformaci    (lblNazev, lblDoba, lblZahajeni, lblZtrata)
+//   target area          PlochaZadani     (picZadani, the stripes, lblZadani 1..3, tmrPosun1)
+//   practice panel       PanelVyuky       (picVZadani, lblRadek, Shape1, txtVVysledek)
+//   free-copying panel   PanelOpisu       (Picture1, txtVysledek)
+//   on-screen keyboard   PanelKlavesnice  (picKlavesnice; keyboard/panelklavesnice.h)
+//   limit indicators     PanelLimitu      (frmLimity, tmrLimit; keyboard/panellimitu.h)
+//   error list           SeznamChyb       (frmSeznamChyb, lstSeznamChyb)
+//   dictaphone panel     PanelDiktafonu   (picDiktafon, tmrUkazatel)
+//   status bar           StavovyRadek     (StatusBar1)
+//
+// A new band is one more panel class: made in vytvoritPanely(), given its
+// place in Form_Resize() (the layout rule), and reset in Vymazat() if it holds
+// state of a test. frmzaklad.cpp holds the construction, the menu and the
+// layout; frmzaklad_prubeh.cpp the course of a test (reset, start, typing,
+// clock, end, restart).
+//
+// Other windows change this one only through the operations below, never
+// through the panels' controls; the panels are public for tests.
 
+#include "app/moznosti.h"
 #include "engine/casovac.h"
 #include "engine/rozvrzeni.h"
+#include "platform/polohy.h"
 
 #include <QMainWindow>
-#include <QPlainTextEdit>
-#include <array>
 #include <functional>
 
+class PanelDiktafonu;
+class PanelKlavesnice;
+class PanelLimitu;
+class PanelOpisu;
+class PanelVyuky;
+class PlochaZadani;
+class PruhInformaci;
+class PruhPostupu;
 class QAction;
 class QActionGroup;
 class QLabel;
-class QListWidget;
 class QMenu;
-class QStatusBar;
-class TextBlok;
-
-// The typing box: reports keys before they act, refuses pasted text.
-class TypingBox : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    explicit TypingBox(QWidget *parent = nullptr);
-    // Runs before a key acts on the text; true when the key is consumed.
-    std::function<bool(QKeyEvent *)> onKeyDown;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    bool canInsertFromMimeData(const QMimeData *source) const override;
-    void insertFromMimeData(const QMimeData *source) override;
-    QMimeData *createMimeDataFromSelection() const override;
-};
+class SeznamChyb;
+class StavovyRadek;
+class TypingBox;
 
 class frmZaklad : public QMainWindow {
     Q_OBJECT
@@ -42,16 +52,17 @@ public:
     explicit frmZaklad(QWidget *parent = nullptr);
     ~frmZaklad() override;
 
-    // The main window's load: sound device, the main identity, the options.
-    void Form_Load();
-
-    // --- engine operations ---------------------------------------------------
+    // --- the engine's operations --------------------------------------------------
+    // The reset before a test and after its result.
     void Vymazat();
     // Reads an exercise (a catalogue name, or a full path when zdrojJeCesta)
     // into the display and the comparison target. A missing, unreadable or
-    // empty file gives an error message and false; nothing is changed then.
+    // empty file gives an error message and false, and changes nothing.
     bool ReadFiles(const QString &zdroj);
+    // Ends a running test: its timers stop, its end time is taken, the result
+    // window opens.
     void UkoncitTest();
+    // F2: the same test again from its start.
     void SpustitZnovu();
     void MalePismo();
     void StredniPismo();
@@ -59,27 +70,45 @@ public:
     // The practice rows back to the first lines of the practice text.
     void ObnovitRadky();
 
+    // The start of a free-copying test on `zdroj`, shared by the catalogue's
+    // start and the restart: the text is read first, and a text that cannot
+    // be read leaves the prepared test as it was (false).
+    bool pripravitCviceni(const QString &zdroj);
+    // The catalogue's "OK" once an exercise is selected: the start above, then
+    // the catalogue `katalog` (may be null) closed, the focus, the caption and
+    // the instruction message.
+    bool spustitCviceni(const QString &jmeno, QWidget *katalog);
+    // The "minutový test" entry.
+    void minutovyTest();
     // Start contract: the captions of the information strip and tmrCasik.
     void zobrazitUdajeTestu();
     // The window caption for the prepared test.
     void nastavitTitulek();
-    // Starts a free-copying test on a catalogue exercise: everything the
-    // catalogue's OK does once an exercise is selected, its instruction message
-    // included. `katalog` (may be null) is closed on the way.
-    bool spustitCviceni(const QString &jmeno, QWidget *katalog);
-    // The "minutový test" entry.
-    void minutovyTest();
-    // The live displays back to rest as the result window leaves them when it
-    // opens (clock captions, error list, key picture, finger hint, timers,
-    // limit indicators).
-    void klidDispleju();
-    // What the result window does to the main window after computing.
-    void poVyhodnoceni();
     // Level switch, as the menu entries do it.
     void zvolitPismo(int n);
+
+    // What the result window does to this window: the live displays back to
+    // rest as it opens (clock captions, error list, finger hint, timers, limit
+    // indicators); what it leaves after computing; the cursor box at the start
+    // of a line (at the level's left and width, or at left 1080); the focus
+    // into the mode's typing box.
+    void klidDispleju();
+    void poVyhodnoceni();
+    void kurzorNaZacatek();
+    void kurzorNaLevyOkraj();
+    void zaostritPsani();
+    // "Uložit jako..." may be used now.
+    bool lzeUlozitJako() const;
+    // Nothing can be typed until the next test is set up.
+    void zakazatPsani();
+    // The load: the free-copying box hidden, dictation available or not.
+    void skrytPsani();
+    void povolitDiktafon(bool povolit);
+    // What loading the options does to this window (stripes, colours, level).
+    void pripojitMoznosti(MoznostiHooks &hooks);
+
     // A test is running: the test clock is on.
     bool testBezi() const { return tmrCas->Enabled(); }
-
     // The typed text of free copying with CR LF line breaks.
     QString textOpisu() const;
 
@@ -95,75 +124,23 @@ public:
     std::function<void()> zvukKlik;
     std::function<void()> zvukKonec;
 
-    // --- controls ----------------------------------------------------------------
-    // Progress strip.
-    QLabel *lblKonecna = nullptr;
-    QLabel *lblZacatek = nullptr;
-    std::array<QLabel *, 2> Label4{};
-    std::array<QLabel *, 2> lblIdentita{};
-    std::array<QLabel *, 2> lblMinuta{};
-    std::array<QLabel *, 2> lblDvojtecka{};
-    std::array<QLabel *, 2> lblSekunda{};
-    QWidget *picKonecnaKonec = nullptr;
-    // Information strip.
-    QWidget *picInformace = nullptr;
-    QWidget *picInformaceKonec = nullptr;
-    QLabel *Label1 = nullptr; // "Název testu:"
-    QLabel *lblNazev = nullptr;
-    QLabel *Label2 = nullptr; // "Doba testu:"
-    QLabel *lblDoba = nullptr;
-    QLabel *Label6 = nullptr; // "Zahájení testu:"
-    QLabel *lblZahajeni = nullptr;
-    QLabel *label9 = nullptr; // "Ztráta úhozů za chybu:"
-    QLabel *lblZtrata = nullptr;
-    std::array<QWidget *, 3> Line1{}; // separators (index 1 is Line2)
-    // Target area.
-    QWidget *picZadani = nullptr;
-    QWidget *PicPozadi = nullptr;
-    QWidget *picVlevo = nullptr;
-    QWidget *picVpravo = nullptr;
-    std::array<QLabel *, 11> lbllinka1{}; // 1..10
-    std::array<QLabel *, 11> lblLinka{};  // 1..10
-    std::array<TextBlok *, 4> lblZadani{}; // 1..3
-    QLabel *lblVelikostPisma = nullptr;
-    QWidget *picStred = nullptr;
-    QWidget *picStredKonec = nullptr;
-    // Practice panel.
-    QWidget *picVZadani = nullptr;
-    QWidget *picVpozadiVpravo = nullptr;
-    std::array<QLabel *, 11> lblRadek{}; // 0..10
-    QWidget *Shape1 = nullptr;
-    TypingBox *txtVVysledek = nullptr;
-    // Typing panel.
-    QWidget *Picture1 = nullptr;
-    TypingBox *txtVysledek = nullptr;
-    // Keyboard panel, limits and error list.
-    QWidget *picKlavesnice = nullptr;
-    QLabel *imgKlavesnice = nullptr;
-    QLabel *lblPopis = nullptr;
-    QLabel *lblPopis1 = nullptr;
-    QWidget *frmLimity = nullptr;
-    QLabel *lblZRychlost = nullptr;
-    QLabel *lblCChyby = nullptr;
-    QLabel *lblRychlost = nullptr;
-    QLabel *lblChyby = nullptr;
-    QLabel *lblProcentoRychlosti = nullptr;
-    QLabel *lblProcentoChyb = nullptr;
-    QWidget *frmSeznamChyb = nullptr;
-    QListWidget *lstSeznamChyb = nullptr;
-    // Dictaphone panel.
-    QWidget *picDiktafon = nullptr;
-    // Bottom.
-    QLabel *imgNakonci = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
+    // --- the bands -----------------------------------------------------------------
+    PruhPostupu *pruhPostupu = nullptr;
+    PruhInformaci *pruhInformaci = nullptr;
+    PlochaZadani *plochaZadani = nullptr;
+    PanelVyuky *panelVyuky = nullptr;
+    PanelOpisu *panelOpisu = nullptr;
+    PanelKlavesnice *panelKlavesnice = nullptr;
+    PanelLimitu *panelLimitu = nullptr;
+    SeznamChyb *seznamChyb = nullptr;
+    PanelDiktafonu *panelDiktafonu = nullptr;
+    StavovyRadek *stavovyRadek = nullptr;
+    QWidget *imgNakonci = nullptr;
 
-    // Timers.
+    // The test's own timers.
     Casovac *tmrCas = nullptr;
     Casovac *tmrCasik = nullptr;
     Casovac *tmrVypnuti = nullptr;
-    Casovac *tmrLimit = nullptr;
-    Casovac *tmrPosun1 = nullptr;
-    Casovac *tmrUkazatel = nullptr;
 
     // Menu.
     QMenu *mnuSoubor = nullptr;
@@ -203,17 +180,20 @@ public:
     QAction *miObsah = nullptr;
 
     // Geometry of the target area (twips), for tests.
-    const Plocha &plocha() const { return m_plocha; }
+    const Plocha &plocha() const;
     Miry miry() const;
     // Inner width and height of the window in twips.
     int sirkaOkna() const;
     int vyskaOkna() const;
-    // Sets a control's place in twips.
-    static void umistit(QWidget *w, int left, int top, int width, int height);
-    static int leva(const QWidget *w);
-    static int horni(const QWidget *w);
-    static int sirka(const QWidget *w);
-    static int vyska(const QWidget *w);
+    // Places in twips (the same as platform/polohy.h).
+    static void umistit(QWidget *w, int left, int top, int width, int height)
+    {
+        polohy::umistit(w, left, top, width, height);
+    }
+    static int leva(const QWidget *w) { return polohy::leva(w); }
+    static int horni(const QWidget *w) { return polohy::horni(w); }
+    static int sirka(const QWidget *w) { return polohy::sirka(w); }
+    static int vyska(const QWidget *w) { return polohy::vyska(w); }
 
     // Handlers (public so tests can drive them like events).
     void txtVysledek_Change();
@@ -221,7 +201,6 @@ public:
     void tmrCas_Timer();
     void tmrCasik_Timer();
     void tmrVypnuti_Timer();
-    void tmrPosun1_Timer();
     void mnuSoubor_Click();
     void mnuTest_Click();
     void muZacatecnik_Click();
@@ -236,22 +215,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void vytvoritOvladace();
+    void vytvoritPanely();
     void vytvoritMenu();
     void pripojitCasovace();
-    void rozmistitPruhy();
-    void napasovatKopie();
-    void umistitKopie();
     void prepnoutPismo(int n);
-    void nastavitBarvuPruhu();
     void kliknout();
-    // Both clock captions "00" : "00".
-    void hodinyNaNulu();
-    // The live speed and error indicators at rest.
-    void ukazateleDoKlidu();
     int aktualniPismo() const;
 
-    Plocha m_plocha;
     bool m_vRozvrzeni = false;
     bool m_ukoncuje = false;
     QString m_posledniText;     // the box's text at its last change

@@ -1,7 +1,6 @@
 #include "frmvysledek.h"
 
 #include "engine/frmzaklad.h"
-#include "engine/rozvrzeni.h"
 #include "evaluation/frmvyhodnoceni.h"
 #include "evaluation/historie.h"
 #include "evaluation/ulozeni.h"
@@ -10,6 +9,7 @@
 #include "app/context.h"
 #include "platform/okna.h"
 #include "platform/fso.h"
+#include "platform/polohy.h"
 #include "platform/platform.h"
 
 #include <QAction>
@@ -27,12 +27,9 @@ constexpr int kVyska = 3090;
 constexpr int kPravyOkraj = 3615;
 constexpr int kVyskaPopisku = 255;
 
-bool vyuka() { return app().stav.rezim == QLatin1String("Vyuka"); }
-
-int urovenPisma()
+bool vyuka()
 {
-    const int n = app().Options.Pismo;
-    return n >= 1 && n <= 3 ? n : 1;
+    return app().stav.rezim == QLatin1String("Vyuka");
 }
 
 QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
@@ -40,7 +37,7 @@ QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int l
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
-    frmZaklad::umistit(l, left, top, width, kVyskaPopisku);
+    polohy::umistit(l, left, top, width, kVyskaPopisku);
     return l;
 }
 
@@ -58,7 +55,7 @@ QFrame *cara(QWidget *parent, const QString &name, int top)
     f->setObjectName(name);
     f->setFrameShape(QFrame::Box);
     f->setFrameShadow(QFrame::Sunken);
-    frmZaklad::umistit(f, 240, top, 3375, 60);
+    polohy::umistit(f, 240, top, 3375, 60);
     return f;
 }
 
@@ -66,7 +63,7 @@ QPushButton *tlacitko(QWidget *parent, const QString &name, const QString &text,
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
-    frmZaklad::umistit(b, left, 2520, width, 375);
+    polohy::umistit(b, left, 2520, width, 375);
     return b;
 }
 
@@ -119,8 +116,8 @@ frmVysledek::frmVysledek(frmZaklad &zaklad)
     // this window is up, which is the only time the entry is enabled.
     auto *ulozitJako = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(ulozitJako, &QShortcut::activated, this, [this] {
-        if (m_nacteno && m_zaklad.miUlozit->isEnabled())
-            m_zaklad.miUlozit->trigger();
+        if (m_nacteno && m_zaklad.lzeUlozitJako())
+            UlozitJako();
     });
 
     povolitTlacitka(false);
@@ -220,16 +217,11 @@ void frmVysledek::zavrit()
     m_zavreno = true;
     if (vyuka()) {
         m_zaklad.ObnovitRadky();
-        frmZaklad::umistit(m_zaklad.Shape1, 1080, frmZaklad::horni(m_zaklad.Shape1), frmZaklad::sirka(m_zaklad.Shape1),
-                           frmZaklad::vyska(m_zaklad.Shape1));
+        m_zaklad.kurzorNaLevyOkraj();
     }
     done(QDialog::Accepted);
     m_zaklad.Vymazat();
-    // The box may not take the focus (hidden in another mode): nothing to do then.
-    if (vyuka())
-        m_zaklad.txtVVysledek->setFocus();
-    else
-        m_zaklad.txtVysledek->setFocus();
+    m_zaklad.zaostritPsani();
 }
 
 void frmVysledek::cmdOK_Click()
@@ -238,9 +230,7 @@ void frmVysledek::cmdOK_Click()
         return;
     if (vyuka()) {
         m_zaklad.ObnovitRadky();
-        const int n = urovenPisma();
-        frmZaklad::umistit(m_zaklad.Shape1, levaKurzoru(n), frmZaklad::horni(m_zaklad.Shape1), sirkaKurzoru(n),
-                           frmZaklad::vyska(m_zaklad.Shape1));
+        m_zaklad.kurzorNaZacatek();
     }
     zavrit();
 }

@@ -1,6 +1,6 @@
 #include "frmaplikace.h"
 
-#include "engine/frmzaklad.h"
+#include "platform/polohy.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
 
@@ -20,14 +20,14 @@ frmAplikace::frmAplikace(QWidget *parent)
 
     Picture1 = new Obrazek(kreslitOAplikaci, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    frmZaklad::umistit(Picture1, 0, 0, 5250, 4095);
+    polohy::umistit(Picture1, 0, 0, 5250, 4095);
 
     Label1 = new QLabel(QStringLiteral("Verze 2.0     18. 11. 2002"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    frmZaklad::umistit(Label1, 1680, 1200, 1935, 255);
+    polohy::umistit(Label1, 1680, 1200, 1935, 255);
     // The label keeps its centre but grows when this platform's font is wider.
     const int potreba = Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4;
     if (potreba > Label1->width())
@@ -36,7 +36,7 @@ frmAplikace::frmAplikace(QWidget *parent)
     Command1 = new QPushButton(QStringLiteral("&Zpět"), Picture1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    frmZaklad::umistit(Command1, 1800, 3480, 1455, 375);
+    polohy::umistit(Command1, 1800, 3480, 1455, 375);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,6 +1,6 @@
 #include "frmuvod.h"
 
-#include "engine/frmzaklad.h"
+#include "platform/polohy.h"
 #include "platform/obrazky.h"
 #include "platform/qcolors.h"
 #include "platform/twips.h"
@@ -17,5 +17,5 @@ frmUvod::frmUvod(QWidget *parent)
 
     Picture1 = new Obrazek(kreslitUvod, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    frmZaklad::umistit(Picture1, 30, 30, 6000, 3750);
+    polohy::umistit(Picture1, 30, 30, 6000, 3750);
 }

@@ -1,64 +1,14 @@
 #include "nacteni.h"
 
 #include "engine/frmzaklad.h"
-#include "engine/textblok.h"
 #include "identities/identity.h"
 #include "platform/store.h"
 #include "app/context.h"
-#include "platform/qcolors.h"
 #include "platform/fso.h"
 #include "platform/platform.h"
 #include "platform/umisteni.h"
 #include "shell/prikazy.h"
 #include "sound/zvuky.h"
-
-#include <QAction>
-#include <QLabel>
-
-namespace {
-
-void pozadiPruhu(QLabel *l, qint32 barva)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, toQColor(barva));
-    l->setPalette(p);
-}
-
-} // namespace
-
-void pripojitVzhled(MoznostiHooks &hooks, frmZaklad &w)
-{
-    frmZaklad *okno = &w;
-    hooks.pozadi = [okno](bool viditelne) {
-        for (int i = 1; i <= 10; ++i) {
-            okno->lblLinka[i]->setVisible(viditelne);
-            okno->lbllinka1[i]->setVisible(viditelne);
-        }
-    };
-    hooks.barva = [okno](qint32 c) {
-        for (int i = 1; i <= 10; ++i)
-            pozadiPruhu(okno->lblLinka[i], c);
-    };
-    hooks.barva2 = [okno](qint32 c) {
-        for (int i = 1; i <= 10; ++i)
-            pozadiPruhu(okno->lbllinka1[i], c);
-    };
-    hooks.barvaPisma = [okno](qint32 c) {
-        for (int i = 1; i <= 3; ++i)
-            okno->lblZadani[i]->setColor(toQColor(c));
-    };
-    // The window is laid out small when it loads; 2 and 3 switch from there.
-    hooks.pismo = [okno](int n) {
-        if (n == 2) {
-            okno->StredniPismo();
-        } else if (n == 3) {
-            okno->VelkePismo();
-        } else {
-            app().Options.Pismo = 1;
-            okno->miMale->setChecked(true);
-        }
-    };
-}
 
 void nacistHlavniOkno(frmZaklad &w)
 {
@@ -83,11 +33,11 @@ void nacistHlavniOkno(frmZaklad &w)
     };
 
     // 1.
-    w.txtVysledek->hide();
+    w.skrytPsani();
     // 2., 3. Dictation needs the sound device.
     zvuky->InicializaceZvuku();
     if (!zvuky->zvukOK)
-        w.miDiktafon->setEnabled(false);
+        w.povolitDiktafon(false);
     // 4. The main identity's key always exists.
     if (a.store->GetSetting(kAppName, kSectionUzivatele, QStringLiteral("Hlavni"), QString()).isEmpty())
         a.store->SaveSetting(kAppName, kSectionUzivatele, QStringLiteral("Hlavni"), QString());
@@ -98,7 +48,7 @@ void nacistHlavniOkno(frmZaklad &w)
                            QStringLiteral("Přerušení"));
 
     MoznostiHooks hooks = zvukoveHooky(*zvuky, a.Options);
-    pripojitVzhled(hooks, w);
+    w.pripojitMoznosti(hooks);
     a.moznostiHooks = hooks;
 
     // 5. Only a first run checks the six sound files, device or not.

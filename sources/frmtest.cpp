@@ -1,6 +1,7 @@
 #include "frmtest.h"
 
 #include "engine/frmzaklad.h"
+#include "platform/polohy.h"
 #include "app/context.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
@@ -30,39 +31,39 @@ frmTest::frmTest(QWidget *parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setFrameShadow(QFrame::Sunken);
-    frmZaklad::umistit(Frame1, 120, 90, 3795, 1260);
+    polohy::umistit(Frame1, 120, 90, 3795, 1260);
     Image1 = new Obrazek(kreslitMalyObrazek, Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    frmZaklad::umistit(Image1, 120, 150, 480, 480);
-    lblPopis = new QLabel(QStringLiteral("Nyní si vyberte text, který chcete psát. Tlačítko 'Ukaž' Vám zobrazí vybraný text."),
-                          Frame1);
+    polohy::umistit(Image1, 120, 150, 480, 480);
+    lblPopis = new QLabel(
+        QStringLiteral("Nyní si vyberte text, který chcete psát. Tlačítko 'Ukaž' Vám zobrazí vybraný text."), Frame1);
     lblPopis->setObjectName(QStringLiteral("lblPopis"));
     lblPopis->setWordWrap(true);
     lblPopis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    frmZaklad::umistit(lblPopis, 720, 120, 2955, 1080);
+    polohy::umistit(lblPopis, 720, 120, 2955, 1080);
 
     Label1 = new QLabel(QStringLiteral("Seznam písemnosti:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    frmZaklad::umistit(Label1, 120, 1470, 3795, 255);
+    polohy::umistit(Label1, 120, 1470, 3795, 255);
 
     lstSeznam = new QListWidget(this);
     lstSeznam->setObjectName(QStringLiteral("lstSeznam"));
     lstSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
-    frmZaklad::umistit(lstSeznam, 120, 1740, 3795, 3465);
+    polohy::umistit(lstSeznam, 120, 1740, 3795, 3465);
     Label1->setBuddy(lstSeznam);
 
     cmdUkaz = new QPushButton(QStringLiteral("&Ukaž"), this);
     cmdUkaz->setObjectName(QStringLiteral("cmdUkaz"));
     cmdUkaz->setAutoDefault(false);
-    frmZaklad::umistit(cmdUkaz, 120, 5325, 1215, 375);
+    polohy::umistit(cmdUkaz, 120, 5325, 1215, 375);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    frmZaklad::umistit(cmdOK, 2700, 5325, 1215, 375);
+    polohy::umistit(cmdOK, 2700, 5325, 1215, 375);
     Command2 = new QPushButton(QStringLiteral("Storno"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
-    frmZaklad::umistit(Command2, 2700, 5790, 1215, 375);
+    polohy::umistit(Command2, 2700, 5790, 1215, 375);
 
     // A click, or a selection made with the keyboard, counts as a click.
     connect(lstSeznam, &QListWidget::itemClicked, this, [this] { lstSeznam_Click(); });
@@ -82,7 +83,8 @@ void frmTest::Form_Load()
 {
     cmdUkaz->setEnabled(false);
     lstSeznam->clear();
-    for (const QString &name : SeznamSouboru(app().fso->AppPath() + QStringLiteral("\\cviceni"), QStringLiteral("*.txt")))
+    for (const QString &name :
+         SeznamSouboru(app().fso->AppPath() + QStringLiteral("\\cviceni"), QStringLiteral("*.txt")))
         lstSeznam->addItem(name.left(name.size() - 4));
     lstSeznam->setCurrentRow(-1, QItemSelectionModel::Clear);
     lstSeznam->clearSelection();
@@ -131,7 +133,7 @@ void frmTest::Command2_Click()
 {
     // Nothing can be typed until a new test is set up.
     if (app().zaklad)
-        app().zaklad->txtVysledek->setEnabled(false);
+        app().zaklad->zakazatPsani();
     QDialog::reject();
 }
 

@@ -1,6 +1,6 @@
 #include "frmukaz.h"
 
-#include "engine/frmzaklad.h"
+#include "platform/polohy.h"
 #include "engine/pismo.h"
 #include "engine/rozvrzeni.h"
 #include "app/context.h"
@@ -27,14 +27,14 @@ frmUkaz::frmUkaz(const QString &nazev, QWidget *parent)
 
     Label1 = new QLabel(QStringLiteral("Název:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    frmZaklad::umistit(Label1, 120, 120, 720, 255);
+    polohy::umistit(Label1, 120, 120, 720, 255);
     lblNazev = new QLabel(this);
     lblNazev->setObjectName(QStringLiteral("lblNazev"));
     lblNazev->setTextFormat(Qt::PlainText);
     QFont tucne = lblNazev->font();
     tucne.setBold(true);
     lblNazev->setFont(tucne);
-    frmZaklad::umistit(lblNazev, 900, 120, 7350, 255);
+    polohy::umistit(lblNazev, 900, 120, 7350, 255);
 
     txtUkaz = new QPlainTextEdit(this);
     txtUkaz->setObjectName(QStringLiteral("txtUkaz"));
@@ -46,12 +46,12 @@ frmUkaz::frmUkaz(const QString &nazev, QWidget *parent)
     QFont pismo = pismoTextu(9);
     pismo.setBold(false);
     txtUkaz->setFont(pismo);
-    frmZaklad::umistit(txtUkaz, 120, 480, 8130, 5775);
+    polohy::umistit(txtUkaz, 120, 480, 8130, 5775);
 
     cmdZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
     cmdZavrit->setDefault(true);
-    frmZaklad::umistit(cmdZavrit, 6810, 6405, 1440, 420);
+    polohy::umistit(cmdZavrit, 6810, 6405, 1440, 420);
     connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::reject);
 }
 

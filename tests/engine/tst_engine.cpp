@@ -6,7 +6,7 @@
 #include "testsupport.h"
 
 #include "engine/casovac.h"
-#include "engine/frmzaklad.h"
+#include "engine/panely.h"
 #include "engine/hodiny.h"
 #include "engine/rozvrzeni.h"
 #include "engine/textblok.h"
@@ -80,9 +80,9 @@ struct Fixture {
     {
         for (QChar c : text) {
             if (c == QLatin1Char('\n'))
-                QTest::keyClick(w.txtVysledek, Qt::Key_Return);
+                QTest::keyClick(w.panelOpisu->txtVysledek, Qt::Key_Return);
             else
-                QTest::sendKeyEvent(QTest::Click, w.txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, w.panelOpisu->txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
 
@@ -215,8 +215,8 @@ void TstEngine::readerRegularisesTheEnding()
     Fixture f(file);
     f.prepare();
     QCOMPARE(f.s().zadaniCil, target.repeated(5));
-    QCOMPARE(f.w.lblZadani[1]->text(), target);
-    QCOMPARE(f.w.lblZadani[3]->text(), target);
+    QCOMPARE(f.w.plochaZadani->lblZadani[1]->text(), target);
+    QCOMPARE(f.w.plochaZadani->lblZadani[3]->text(), target);
 }
 
 void TstEngine::comparisonTargetRepetition_data()
@@ -239,7 +239,7 @@ void TstEngine::comparisonTargetRepetition()
     QCOMPARE(f.s().zadaniCil.size(), qsizetype(length) * times);
     // Copies 2 and 3 show only for a text taller than 2000 twips.
     QVERIFY(f.w.plocha().kopie[0].height > 2000);
-    QVERIFY(f.w.lblZadani[2]->isVisible());
+    QVERIFY(f.w.plochaZadani->lblZadani[2]->isVisible());
 }
 
 void TstEngine::unreadableExerciseStartsNoTest_data()
@@ -285,10 +285,10 @@ void TstEngine::catalogueStartShowsTheInstruction()
                              "Klávesou F2 spustíte tento test znovu. Máte možnost mazat text. Kliknutím na OK spustíte "
                              "test. Hodně štěstí!."));
     QCOMPARE(f.w.windowTitle(), QString("Tastro - 001 Test"));
-    QCOMPARE(f.w.lblNazev->text(), QString("001 Test"));
-    QCOMPARE(f.w.lblDoba->text(), QString("1 min"));
-    QCOMPARE(f.w.lblZtrata->text(), QString("20"));
-    QCOMPARE(f.w.lblZahajeni->text(), QString("10:00:00   13.12.2026"));
+    QCOMPARE(f.w.pruhInformaci->lblNazev->text(), QString("001 Test"));
+    QCOMPARE(f.w.pruhInformaci->lblDoba->text(), QString("1 min"));
+    QCOMPARE(f.w.pruhInformaci->lblZtrata->text(), QString("20"));
+    QCOMPARE(f.w.pruhInformaci->lblZahajeni->text(), QString("10:00:00   13.12.2026"));
     QVERIFY(f.w.tmrCasik->Enabled());
     QCOMPARE(f.s().rezim, QString("Cviceni"));
     // A precision test names the other variant.
@@ -304,14 +304,14 @@ void TstEngine::firstKeystrokeStartsTheTest()
     f.prepare();
     QVERIFY(!f.s().testZahajen);
     f.p().setTimer(36000.4);
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_A);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_A);
     QVERIFY(f.s().testZahajen);
     QCOMPARE(f.s().TestParameters.zahajeni, 36000);
     QCOMPARE(f.s().TestParameters.startHodin, f.s().TestParameters.zahajeni);
     QVERIFY(f.w.tmrCas->Enabled());
     QVERIFY(f.w.tmrVypnuti->Enabled());
     QVERIFY(!f.w.tmrCasik->Enabled());
-    QCOMPARE(f.w.lblZahajeni->text(), QString("10:00:00   13.12.2026"));
+    QCOMPARE(f.w.pruhInformaci->lblZahajeni->text(), QString("10:00:00   13.12.2026"));
     QCOMPARE(f.clicks, 1);
     QVERIFY(f.s().napsanoNeco);
 }
@@ -321,9 +321,9 @@ void TstEngine::crLfInTheTypedText()
     Fixture f;
     f.prepare();
     f.type("ab");
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_Return);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Return);
     f.type("c");
-    QCOMPARE(f.w.txtVysledek->toPlainText(), QString("ab\nc"));
+    QCOMPARE(f.w.panelOpisu->txtVysledek->toPlainText(), QString("ab\nc"));
     QCOMPARE(f.w.textOpisu(), QString("ab\r\nc"));
     QCOMPARE(f.clicks, 4);
 }
@@ -334,20 +334,20 @@ void TstEngine::deadKeysComposeToOneKeystroke()
     f.prepare();
     // A dead háček alone changes nothing.
     QKeyEvent dead(QEvent::KeyPress, Qt::Key_Dead_Caron, Qt::NoModifier, QString());
-    QApplication::sendEvent(f.w.txtVysledek, &dead);
+    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &dead);
     QCOMPARE(f.clicks, 0);
     QVERIFY(!f.s().testZahajen);
     // The composed letter arrives as one key event...
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_T, Qt::NoModifier);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_T, Qt::NoModifier);
     QKeyEvent composed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ť"));
-    QApplication::sendEvent(f.w.txtVysledek, &composed);
+    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &composed);
     QCOMPARE(f.clicks, 2);
     // ...or, through an input method, as a pre-edit followed by one commit.
     QInputMethodEvent preedit(QStringLiteral("ˇ"), {});
-    QApplication::sendEvent(f.w.txtVysledek, &preedit);
+    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &preedit);
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromUtf8("ě"));
-    QApplication::sendEvent(f.w.txtVysledek, &commit);
+    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &commit);
     QCOMPARE(f.w.textOpisu(), QString::fromUtf8("tťě"));
     QCOMPARE(f.clicks, 3);
 }
@@ -358,12 +358,12 @@ void TstEngine::pasteIsRefused()
     f.prepare();
     f.type("abc");
     QApplication::clipboard()->setText(QStringLiteral("vložený text"));
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_Insert, Qt::ShiftModifier);
-    f.w.txtVysledek->paste();
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Insert, Qt::ShiftModifier);
+    f.w.panelOpisu->txtVysledek->paste();
     QMimeData drop;
     drop.setText(QStringLiteral("tažený text"));
-    QVERIFY(!f.w.txtVysledek->canPaste());
+    QVERIFY(!f.w.panelOpisu->txtVysledek->canPaste());
     QCOMPARE(f.w.textOpisu(), QString("abc"));
     // The user's clipboard is left alone, also by the clock.
     f.run(3);
@@ -391,12 +391,12 @@ void TstEngine::clockCaptions()
     f.type("a");
     f.run(seconds + 0.02, 0.05);
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(f.w.lblMinuta[i]->text(), minutes);
-        QCOMPARE(f.w.lblSekunda[i]->text(), secs);
+        QCOMPARE(f.w.pruhPostupu->lblMinuta[i]->text(), minutes);
+        QCOMPARE(f.w.pruhPostupu->lblSekunda[i]->text(), secs);
     }
     // The bar has grown in proportion.
-    const double expected = f.w.lblKonecna->width() * seconds / 180.0;
-    QVERIFY(qAbs(f.w.lblZacatek->width() - expected) < 3);
+    const double expected = f.w.pruhPostupu->lblKonecna->width() * seconds / 180.0;
+    QVERIFY(qAbs(f.w.pruhPostupu->lblZacatek->width() - expected) < 3);
 }
 
 void TstEngine::oneMinuteTestEnds()
@@ -406,14 +406,14 @@ void TstEngine::oneMinuteTestEnds()
     f.type("Žluťoučký");
     f.run(59.5);
     QCOMPARE(f.results, 0);
-    QCOMPARE(f.w.lblSekunda[0]->text(), QString("59"));
+    QCOMPARE(f.w.pruhPostupu->lblSekunda[0]->text(), QString("59"));
     QCOMPARE(f.endSounds, 1);
     QVERIFY(f.endSoundAt[0] > 54.0 && f.endSoundAt[0] < 55.0);
     f.run(1.0);
     QCOMPARE(f.results, 1);
     QCOMPARE(f.endSounds, 1);
-    QCOMPARE(f.w.lblZacatek->width(), f.w.lblKonecna->width());
-    QVERIFY(!f.w.txtVysledek->isEnabled());
+    QCOMPARE(f.w.pruhPostupu->lblZacatek->width(), f.w.pruhPostupu->lblKonecna->width());
+    QVERIFY(!f.w.panelOpisu->txtVysledek->isEnabled());
     QVERIFY(!f.w.tmrCas->Enabled());
     QVERIFY(!f.w.tmrVypnuti->Enabled());
     QCOMPARE(f.s().TestParameters.ukonceni - f.s().TestParameters.zahajeni, 60);
@@ -440,7 +440,7 @@ void TstEngine::samplesNeverGoNegative()
     f.run(5.05);
     QCOMPARE(f.s().pocetVzorku, qint16(1));
     for (int i = 0; i < 6; ++i)
-        QTest::keyClick(f.w.txtVysledek, Qt::Key_Backspace);
+        QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace);
     f.run(5.05);
     QCOMPARE(f.s().pocetVzorku, qint16(2));
     QCOMPARE(f.s().uhozyVIntervalu[1].toInt(), 0);
@@ -474,19 +474,19 @@ void TstEngine::f5BeforeTheFirstKeystroke()
     Fixture f;
     f.prepare();
     QVERIFY(f.w.miVyhodnoceniTestu->isEnabled());
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_F5);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_F5);
     QCOMPARE(f.results, 1);
     QVERIFY(!f.s().testZahajen);
     QCOMPARE(f.s().TestParameters.zahajeni, 0);
     // A key that reaches the box directly (the window system did not treat the
     // window as active, so no shortcut matched) acts as the entry would...
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
-    QApplication::sendEvent(f.w.txtVysledek, &f5);
+    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &f5);
     QCOMPARE(f.results, 2);
     // ...and not while the menu's rule has disabled the entry.
     f.w.mnuZobrazit_Click();
     QVERIFY(!f.w.miVyhodnoceniTestu->isEnabled());
-    QApplication::sendEvent(f.w.txtVysledek, &f5);
+    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &f5);
     QCOMPARE(f.results, 2);
 }
 
@@ -496,15 +496,15 @@ void TstEngine::f2RestartsAfterHalfAMinute()
     f.prepare(1);
     f.type("Kamenný most");
     f.run(30.0, 0.05);
-    QCOMPARE(f.w.lblSekunda[0]->text(), QString("30"));
+    QCOMPARE(f.w.pruhPostupu->lblSekunda[0]->text(), QString("30"));
     f.s().zadaniCil += "garbage";
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_F2);
-    QCOMPARE(f.w.txtVysledek->toPlainText(), QString());
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_F2);
+    QCOMPARE(f.w.panelOpisu->txtVysledek->toPlainText(), QString());
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(f.w.lblMinuta[i]->text(), QString("00"));
-        QCOMPARE(f.w.lblSekunda[i]->text(), QString("00"));
+        QCOMPARE(f.w.pruhPostupu->lblMinuta[i]->text(), QString("00"));
+        QCOMPARE(f.w.pruhPostupu->lblSekunda[i]->text(), QString("00"));
     }
-    QCOMPARE(f.w.lblZacatek->width(), twipsToPx(15));
+    QCOMPARE(f.w.pruhPostupu->lblZacatek->width(), twipsToPx(15));
     QVERIFY(!f.w.tmrCas->Enabled());
     QVERIFY(!f.w.tmrVypnuti->Enabled());
     QVERIFY(f.w.tmrCasik->Enabled());
@@ -513,13 +513,13 @@ void TstEngine::f2RestartsAfterHalfAMinute()
     QCOMPARE(f.results, 0);
     // The next keystroke starts a new test with a fresh start time.
     f.run(2.0, 0.5);
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_B);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_B);
     QVERIFY(f.s().testZahajen);
     QCOMPARE(f.s().TestParameters.zahajeni, celeSekundy(casHodin()));
     QCOMPARE(f.s().pocetVzorku, qint16(0));
     // F2 without a prepared test does nothing.
     Fixture idle;
-    QTest::keyClick(idle.w.txtVysledek, Qt::Key_F2);
+    QTest::keyClick(idle.w.panelOpisu->txtVysledek, Qt::Key_F2);
     QVERIFY(!idle.w.tmrCasik->Enabled());
 }
 
@@ -530,13 +530,13 @@ void TstEngine::backspaceWithoutCorrections()
     f.prepare();
     f.type("abc");
     QCOMPARE(f.clicks, 3);
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_Backspace);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace);
     QCOMPARE(f.w.textOpisu(), QString("abc"));
     QCOMPARE(f.clicks, 5);
     QCOMPARE(f.s().nejdelsiOpis, qint16(4));
     // With corrections allowed Backspace deletes.
     f.s().bezOprav = false;
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_Backspace);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace);
     QCOMPARE(f.w.textOpisu(), QString("ab"));
 }
 
@@ -545,7 +545,7 @@ void TstEngine::escDoesNotEndTheTest()
     Fixture f;
     f.prepare();
     f.type("abc");
-    QTest::keyClick(f.w.txtVysledek, Qt::Key_Escape);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Escape);
     QCOMPARE(f.results, 0);
     QVERIFY(f.w.tmrCas->Enabled());
     QCOMPARE(f.w.textOpisu(), QString("abc"));
@@ -558,8 +558,8 @@ void TstEngine::clockSurvivesMidnight()
     f.prepare(1);
     f.type("půlnoc");
     f.run(30.5);
-    QVERIFY(qAbs(f.w.lblSekunda[0]->text().toInt() - 30) <= 1);
-    QCOMPARE(f.w.lblMinuta[0]->text(), QString("00"));
+    QVERIFY(qAbs(f.w.pruhPostupu->lblSekunda[0]->text().toInt() - 30) <= 1);
+    QCOMPARE(f.w.pruhPostupu->lblMinuta[0]->text(), QString("00"));
     QVERIFY(f.p().Timer() < 20);
     f.run(31.0);
     QCOMPARE(f.results, 1);
@@ -579,10 +579,10 @@ void TstEngine::displayScrollsWhileTyping()
     int steps = 0;
     for (int i = 0; i < 900; ++i) {
         f.type(text.mid(i, 1));
-        if (f.w.tmrPosun1->Enabled()) {
+        if (f.w.plochaZadani->tmrPosun1->Enabled()) {
             ++steps;
-            while (f.w.tmrPosun1->Enabled())
-                f.w.tmrPosun1->tick();
+            while (f.w.plochaZadani->tmrPosun1->Enabled())
+                f.w.plochaZadani->tmrPosun1->tick();
         }
     }
     QVERIFY(f.s().znakuNaRadek > 0);
@@ -596,11 +596,11 @@ void TstEngine::displayScrollsWhileTyping()
     // Each step moves the plane up by 225 twips at level 1; a re-base every two.
     // Each step moves the plane up by 225 twips at level 1; every third step
     // re-bases it first, so it rests one or two steps up.
-    QCOMPARE(frmZaklad::horni(f.w.PicPozadi), expected % 2 ? -225 : -450);
-    QVERIFY(f.w.PicPozadi->y() < 0);
+    QCOMPARE(frmZaklad::horni(f.w.plochaZadani->PicPozadi), expected % 2 ? -225 : -450);
+    QVERIFY(f.w.plochaZadani->PicPozadi->y() < 0);
     // The reset puts everything back to rest.
     f.w.Vymazat();
-    QCOMPARE(f.w.PicPozadi->y(), 0);
+    QCOMPARE(f.w.plochaZadani->PicPozadi->y(), 0);
     QCOMPARE(f.w.plocha().kopie[0].top, 240);
     QCOMPARE(f.s().posunuto, qint16(0));
     QCOMPARE(f.s().nejdelsiOpis, qint16(0));
@@ -616,11 +616,11 @@ void TstEngine::minimumWindowSize()
     f.w.resize(twipsToPx(12000), twipsToPx(9000));
     const int W = f.w.sirkaOkna(), H = f.w.vyskaOkna();
     // Twips are kept to the pixel.
-    QCOMPARE(f.w.picZadani->width(), twipsToPx(W - 240));
-    QCOMPARE(f.w.picZadani->height(), twipsToPx(H / 2 - 1365));
-    QCOMPARE(f.w.Picture1->y(), twipsToPx(H / 2 + 345));
-    QCOMPARE(f.w.txtVysledek->width(), twipsToPx(W - 240 - 720));
-    QCOMPARE(f.w.lblKonecna->width(), twipsToPx(W - 240));
+    QCOMPARE(f.w.plochaZadani->picZadani->width(), twipsToPx(W - 240));
+    QCOMPARE(f.w.plochaZadani->picZadani->height(), twipsToPx(H / 2 - 1365));
+    QCOMPARE(f.w.panelOpisu->y(), twipsToPx(H / 2 + 345));
+    QCOMPARE(f.w.panelOpisu->txtVysledek->width(), twipsToPx(W - 240 - 720));
+    QCOMPARE(f.w.pruhPostupu->lblKonecna->width(), twipsToPx(W - 240));
 }
 
 void TstEngine::stripesFollowTheLevel()
@@ -630,21 +630,21 @@ void TstEngine::stripesFollowTheLevel()
     auto snapshot = [&] {
         QList<QRect> r;
         for (int i = 1; i <= 10; ++i)
-            r << f.w.lblLinka[i]->geometry() << f.w.lbllinka1[i]->geometry();
+            r << f.w.plochaZadani->lblLinka[i]->geometry() << f.w.plochaZadani->lbllinka1[i]->geometry();
         return r;
     };
     const QList<QRect> designed = snapshot();
-    const int linka10 = frmZaklad::horni(f.w.lblLinka[10]);
+    const int linka10 = frmZaklad::horni(f.w.plochaZadani->lblLinka[10]);
     f.w.miVelke->trigger();
     QCOMPARE(app().Options.Pismo, qint16(3));
-    QCOMPARE(frmZaklad::horni(f.w.lblLinka[10]), linka10 + 540);
+    QCOMPARE(frmZaklad::horni(f.w.plochaZadani->lblLinka[10]), linka10 + 540);
     for (int i = 1; i <= 10; ++i)
-        QCOMPARE(frmZaklad::vyska(f.w.lbllinka1[i]), 270);
+        QCOMPARE(frmZaklad::vyska(f.w.plochaZadani->lbllinka1[i]), 270);
     QVERIFY(f.w.miVelke->isChecked());
     QCOMPARE(app().store->GetSetting(kAppName, kSectionMoznosti, "Pismo"), QString("3"));
     QCOMPARE(f.w.plocha().kopie[0].top, 270);
-    QCOMPARE(f.w.txtVysledek->font().pointSize(), 12);
-    QCOMPARE(frmZaklad::sirka(f.w.Shape1), 165);
+    QCOMPARE(f.w.panelOpisu->txtVysledek->font().pointSize(), 12);
+    QCOMPARE(frmZaklad::sirka(f.w.panelVyuky->Shape1), 165);
     f.w.miMale->trigger();
     QCOMPARE(snapshot(), designed);
     QCOMPARE(app().store->GetSetting(kAppName, kSectionMoznosti, "Pismo"), QString("1"));
@@ -656,10 +656,10 @@ void TstEngine::smallLevelAgainSavesNothing()
     Fixture f;
     f.w.miMale->trigger();
     QCOMPARE(app().store->GetSetting(kAppName, kSectionMoznosti, "Pismo", "none"), QString("none"));
-    QCOMPARE(f.w.lblRadek[0]->font().pointSize(), 10);
-    QCOMPARE(f.w.lblVelikostPisma->font().pointSize(), 10);
-    QCOMPARE(frmZaklad::leva(f.w.Shape1), 1080);
-    QCOMPARE(frmZaklad::sirka(f.w.Shape1), 135);
+    QCOMPARE(f.w.panelVyuky->lblRadek[0]->font().pointSize(), 10);
+    QCOMPARE(f.w.plochaZadani->lblVelikostPisma->font().pointSize(), 10);
+    QCOMPARE(frmZaklad::leva(f.w.panelVyuky->Shape1), 1080);
+    QCOMPARE(frmZaklad::sirka(f.w.panelVyuky->Shape1), 135);
 }
 
 void TstEngine::menuRulesDuringATest()

@@ -251,11 +251,11 @@ void TstVysledek::vysledkyHistorieAUlozeni()
 
     // The main window is at rest under the window, ready for another attempt.
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(v.w->lblMinuta[i]->text(), QStringLiteral("00"));
-        QCOMPARE(v.w->lblSekunda[i]->text(), QStringLiteral("00"));
+        QCOMPARE(v.w->pruhPostupu->lblMinuta[i]->text(), QStringLiteral("00"));
+        QCOMPARE(v.w->pruhPostupu->lblSekunda[i]->text(), QStringLiteral("00"));
     }
-    QCOMPARE(frmZaklad::sirka(v.w->lblZacatek), 15);
-    QVERIFY(v.w->lblZahajeni->text().isEmpty());
+    QCOMPARE(frmZaklad::sirka(v.w->pruhPostupu->lblZacatek), 15);
+    QVERIFY(v.w->pruhInformaci->lblZahajeni->text().isEmpty());
     QVERIFY(v.w->tmrCasik->Enabled());
     QVERIFY(v.w->miUlozit->isEnabled());
     QVERIFY(v.s().ignorovatVstup);
@@ -398,7 +398,7 @@ void TstVysledek::zavreni()
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přuchází"), 61);
     QVERIFY(v.dlg && v.dlg->nacteno());
-    QVERIFY(!v.w->txtVysledek->isEnabled()); // the end at full time disabled it
+    QVERIFY(!v.w->panelOpisu->txtVysledek->isEnabled()); // the end at full time disabled it
     const QString zadani = v.s().zadaniCil;
 
     if (jak == QLatin1String("ok")) {
@@ -421,9 +421,9 @@ void TstVysledek::zavreni()
     QCOMPARE(r.chybyTestu, qint16(0));
     QCOMPARE(r.dobaTestuText, QStringLiteral("0"));
     QVERIFY(r.txtVysledek1.isEmpty());
-    QVERIFY(v.w->txtVysledek->toPlainText().isEmpty());
+    QVERIFY(v.w->panelOpisu->txtVysledek->toPlainText().isEmpty());
     QVERIFY(v.s().napsanyText.isEmpty());
-    QVERIFY(v.w->txtVysledek->isEnabled());
+    QVERIFY(v.w->panelOpisu->txtVysledek->isEnabled());
     QVERIFY(!v.w->miUlozit->isEnabled());
     QVERIFY(!v.s().ignorovatVstup);
     QVERIFY(!v.s().testZahajen);
@@ -432,7 +432,7 @@ void TstVysledek::zavreni()
     QCOMPARE(v.s().rezim, QStringLiteral("Cviceni"));
     QCOMPARE(v.s().nazevTestu, kJaro);
     QCOMPARE(v.s().zadaniCil, zadani);
-    QCOMPARE(v.w->focusWidget(), static_cast<QWidget *>(v.w->txtVysledek));
+    QCOMPARE(v.w->focusWidget(), static_cast<QWidget *>(v.w->panelOpisu->txtVysledek));
 
     // Typing again starts a fresh test at the new time.
     v.p().advance(7.3);

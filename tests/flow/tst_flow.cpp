@@ -40,7 +40,7 @@ Videno prohlednout(frmVysledek *dlg, frmZaklad &w, ScriptedPlatform &p)
     v.popisky = QStringList{dlg->lblHrubeUhozy->text(), dlg->lblPocetChyb->text(), dlg->lblDobaTestu->text(),
                             dlg->lblCisteUhozy->text(), dlg->lblCisteUhozyMin->text(), dlg->lblProcentoChyb->text()};
     for (int i = 0; i < 2; ++i)
-        v.hodiny << w.lblMinuta[i]->text() << w.lblSekunda[i]->text();
+        v.hodiny << w.pruhPostupu->lblMinuta[i]->text() << w.pruhPostupu->lblSekunda[i]->text();
     v.ulozitJako = w.miUlozit->isEnabled();
     v.cas = p.TimeText();
     return v;
@@ -98,8 +98,8 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(pr.p().messages.first().icon, MsgIcon::Information);
     QCOMPARE(pr.p().messages.first().title, QStringLiteral("Informace"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Tastro - 001 Jaro"));
-    QCOMPARE(w.lblDoba->text(), QStringLiteral("1 min"));
-    QCOMPARE(w.lblZtrata->text(), QStringLiteral("2"));
+    QCOMPARE(w.pruhInformaci->lblDoba->text(), QStringLiteral("1 min"));
+    QCOMPARE(w.pruhInformaci->lblZtrata->text(), QStringLiteral("2"));
     QVERIFY(w.tmrCasik->Enabled());
     QVERIFY(!s.testZahajen);
 
@@ -111,7 +111,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QVERIFY(!w.tmrCasik->Enabled());
     QCOMPARE(s.TestParameters.zahajeni, celeSekundy(casHodin()));
     QCOMPARE(s.TestParameters.startHodin, s.TestParameters.zahajeni);
-    QCOMPARE(w.lblZahajeni->text(), pr.p().TimeText() + QStringLiteral("   13.12.2026"));
+    QCOMPARE(w.pruhInformaci->lblZahajeni->text(), pr.p().TimeText() + QStringLiteral("   13.12.2026"));
     pr.napsat(QString::fromUtf8("aro přichází"));
 
     // --- the end at a full minute opens the result window
@@ -119,8 +119,8 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     int konecPo = -1;
     const auto otevrit = w.otevritVysledek;
     w.otevritVysledek = [&] {
-        plnyPruh = w.lblZacatek->width() == w.lblKonecna->width();
-        boxVypnuty = !w.txtVysledek->isEnabled();
+        plnyPruh = w.pruhPostupu->lblZacatek->width() == w.pruhPostupu->lblKonecna->width();
+        boxVypnuty = !w.panelOpisu->txtVysledek->isEnabled();
         konecPo = s.TestParameters.ukonceni - s.TestParameters.zahajeni;
         otevrit();
     };
@@ -149,8 +149,8 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(QDir(pr.t.programFolder() + QStringLiteral("/uzivatele")).entryList(QDir::Files), QStringList{"Karel.ide"});
 
     // --- OK reset everything; typing again starts a fresh test
-    QVERIFY(w.txtVysledek->toPlainText().isEmpty());
-    QVERIFY(w.txtVysledek->isEnabled());
+    QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
+    QVERIFY(w.panelOpisu->txtVysledek->isEnabled());
     QVERIFY(!w.miUlozit->isEnabled());
     QCOMPARE(app().vysledky.hrubeUhozy, qint16(0));
     QCOMPARE(s.rezim, QStringLiteral("Cviceni"));
@@ -162,7 +162,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(s.pocetVzorku, qint16(0));
     QCOMPARE(s.pocetChyb, 0);
     pr.bezet(30.0);
-    QCOMPARE(w.lblSekunda[0]->text(), QStringLiteral("30"));
+    QCOMPARE(w.pruhPostupu->lblSekunda[0]->text(), QStringLiteral("30"));
 
     // --- F5 at half a minute; Esc closes the window as OK does
     Videno druhy;
@@ -176,7 +176,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(druhy.popisky, (QStringList{"14", "1", "00 : 30", "12", "24", "7,1429"}));
     const QByteArray zaznam2 = zaznam(druhy.cas, druhy.popisky, QString::fromUtf8("Jaro přuchází"), QString::fromUtf8("Jaro př_chází"));
     QCOMPARE(readBytes(ide), zaznam1 + zaznam2);
-    QVERIFY(w.txtVysledek->toPlainText().isEmpty());
+    QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
     QVERIFY(!s.testZahajen);
     QCOMPARE(app().vysledky.chybyTestu, qint16(0));
 
@@ -199,7 +199,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(readBytes(ide), zaznam1 + zaznam2);
     QCOMPARE(QDir(pr.t.programFolder() + QStringLiteral("/uzivatele")).entryList(QDir::Files), QStringList{"Karel.ide"});
     QCOMPARE(readBytes(tst), zaznam(treti.cas, treti.popisky, presne, presne));
-    QVERIFY(w.txtVysledek->toPlainText().isEmpty());
+    QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
     QVERIFY(!w.miUlozit->isEnabled());
     QCOMPARE(pr.p().messages.size(), 1);
 }

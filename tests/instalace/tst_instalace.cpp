@@ -121,7 +121,7 @@ void TstInstalace::historieVDomove()
     w.mi1Test->trigger();
     QCOMPARE(katalog.pocet(), 1);
     for (QChar c : QStringLiteral("Jaro"))
-        QTest::sendKeyEvent(QTest::Click, w.txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, w.panelOpisu->txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QVERIFY(app().stav.testZahajen);
     PriOknu<frmVysledek> vysledek([](frmVysledek *dlg) { return dlg->nacteno(); },
                                   [](frmVysledek *dlg) { QTest::mouseClick(dlg->cmdOK, Qt::LeftButton); });

@@ -7,7 +7,7 @@
 #include "modalni.h"
 
 #include "engine/casovac.h"
-#include "engine/frmzaklad.h"
+#include "engine/panely.h"
 #include "engine/pismo.h"
 #include "engine/rozvrzeni.h"
 #include "engine/textblok.h"
@@ -246,7 +246,7 @@ void TstShell::startUkazeUvodAHlavniOkno()
     QVERIFY(w->windowState() & Qt::WindowMaximized);
     QCOMPARE(w->windowTitle(), QStringLiteral("Tastro"));
     // The progress bar starts empty, before any test was reset.
-    QCOMPARE(w->lblZacatek->width(), twipsToPx(15));
+    QCOMPARE(w->pruhPostupu->lblZacatek->width(), twipsToPx(15));
     // The load ran: the main identity exists and the options are in.
     QCOMPARE(hodnota(kSectionUzivatele, QStringLiteral("Hlavni")), QString());
     QCOMPARE(app().Options.Chyba, qint16(20));
@@ -325,15 +325,15 @@ void TstShell::prvniNacteniHlavnihoOkna()
     QCOMPARE(hodnota(kSectionMoznosti, QStringLiteral("Stav")), QStringLiteral("OK"));
     QCOMPARE(app().aktualniIdentita, QStringLiteral("Hlavni"));
 
-    QVERIFY(w.txtVysledek->isHidden());
+    QVERIFY(w.panelOpisu->txtVysledek->isHidden());
     QVERIFY(w.miMale->isChecked());
     QCOMPARE(app().Options.Pismo, qint16(1));
     QCOMPARE(app().Options.Chyba, qint16(20));
     QCOMPARE(app().Options.Zastav, qint16(6));
     for (int i = 1; i <= 10; ++i) {
-        QVERIFY(!w.lblLinka[i]->isHidden());
-        QCOMPARE(w.lblLinka[i]->palette().color(QPalette::Window), toQColor(systemColor(15)));
-        QCOMPARE(w.lbllinka1[i]->palette().color(QPalette::Window), toQColor(systemColor(9)));
+        QVERIFY(!w.plochaZadani->lblLinka[i]->isHidden());
+        QCOMPARE(w.plochaZadani->lblLinka[i]->palette().color(QPalette::Window), toQColor(systemColor(15)));
+        QCOMPARE(w.plochaZadani->lbllinka1[i]->palette().color(QPalette::Window), toQColor(systemColor(9)));
     }
     QVERIFY(w.prikazMenu);
     QVERIFY(w.priUkonceni);
@@ -463,25 +463,25 @@ void TstShell::nacteniPouzijeMoznosti()
 
     if (klic == QLatin1String("Pozadi")) {
         for (int i = 1; i <= 10; ++i) {
-            QVERIFY(w.lblLinka[i]->isHidden());
-            QVERIFY(w.lbllinka1[i]->isHidden());
+            QVERIFY(w.plochaZadani->lblLinka[i]->isHidden());
+            QVERIFY(w.plochaZadani->lbllinka1[i]->isHidden());
         }
     } else if (klic == QLatin1String("Barva") || klic == QLatin1String("Barva2")) {
         const QColor ocekavana = toQColor(*parseColorText(ulozeno));
         for (int i = 1; i <= 10; ++i) {
-            QLabel *pruh = klic == QLatin1String("Barva") ? w.lblLinka[i] : w.lbllinka1[i];
+            QLabel *pruh = klic == QLatin1String("Barva") ? w.plochaZadani->lblLinka[i] : w.plochaZadani->lbllinka1[i];
             QCOMPARE(pruh->palette().color(QPalette::Window), ocekavana);
         }
     } else if (klic == QLatin1String("BarvaPisma")) {
         for (int i = 1; i <= 3; ++i)
-            QCOMPARE(w.lblZadani[i]->color(), QColor(0, 0, 255));
+            QCOMPARE(w.plochaZadani->lblZadani[i]->color(), QColor(0, 0, 255));
     } else {
         const int n = ulozeno.toInt();
         QCOMPARE(int(app().Options.Pismo), n);
         QAction *zaskrtnuta = n == 1 ? w.miMale : n == 2 ? w.miStredni : w.miVelke;
         QVERIFY(zaskrtnuta->isChecked());
-        QCOMPARE(w.lblZadani[1]->lineHeight(), twipsToPx(vyskaRadku(n)));
-        QCOMPARE(w.txtVysledek->font().pointSize(), velikostPisma(n));
+        QCOMPARE(w.plochaZadani->lblZadani[1]->lineHeight(), twipsToPx(vyskaRadku(n)));
+        QCOMPARE(w.panelOpisu->txtVysledek->font().pointSize(), velikostPisma(n));
         QCOMPARE(hodnota(kSectionMoznosti, QStringLiteral("Pismo")), ulozeno);
     }
 }

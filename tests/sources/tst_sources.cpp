@@ -7,7 +7,7 @@
 #include "../shell/modalni.h"
 
 #include "engine/casovac.h"
-#include "engine/frmzaklad.h"
+#include "engine/panely.h"
 #include "platform/codec.h"
 #include "platform/twips.h"
 #include "shell/prikazy.h"
@@ -221,7 +221,7 @@ void TstSources::okBezVyberuVaruje()
     QCOMPARE(m.title, QStringLiteral("Chyba"));
     QVERIFY(dlg.isVisible());
     QVERIFY(app().stav.rezim.isEmpty());
-    QVERIFY(k.w.txtVysledek->isEnabled());
+    QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
 }
 
 void TstSources::okSpustiTest_data()
@@ -256,9 +256,9 @@ void TstSources::okSpustiTest()
     QCOMPARE(s.rezim, QStringLiteral("Cviceni"));
     QCOMPARE(s.nazevTestu, QString::fromUtf8("001 Výlet"));
     QCOMPARE(s.zdrojTestu, QString::fromUtf8("001 Výlet"));
-    QCOMPARE(k.w.lblNazev->text(), QString::fromUtf8("001 Výlet"));
+    QCOMPARE(k.w.pruhInformaci->lblNazev->text(), QString::fromUtf8("001 Výlet"));
     QCOMPARE(k.w.windowTitle(), QString::fromUtf8("Tastro - 001 Výlet"));
-    QVERIFY(k.w.txtVysledek->isEnabled());
+    QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
     QCOMPARE(k.t.platform().messages.size(), 1);
     QCOMPARE(k.t.platform().messages.first().title, QStringLiteral("Informace"));
     QVERIFY(k.t.platform().messages.first().text.contains(QString::fromUtf8("opsat tento text '001 Výlet' po dobu 1 minut")));
@@ -277,7 +277,7 @@ void TstSources::nectitelnyTextNechaKatalogOtevreny()
     QVERIFY(dlg.isVisible());
     QVERIFY(app().stav.rezim.isEmpty());
     // The box is not disabled on the way: the learner may choose another text.
-    QVERIFY(k.w.txtVysledek->isEnabled());
+    QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
 }
 
 void TstSources::stornoVypneBox_data()
@@ -295,7 +295,7 @@ void TstSources::stornoVypneBox()
     frmTest dlg(&k.w);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QVERIFY(k.w.txtVysledek->isEnabled());
+    QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
     if (jak == QLatin1String("storno"))
         QTest::mouseClick(dlg.Command2, Qt::LeftButton);
     else if (jak == QLatin1String("esc"))
@@ -303,7 +303,7 @@ void TstSources::stornoVypneBox()
     else
         dlg.close();
     QVERIFY(!dlg.isVisible());
-    QVERIFY(!k.w.txtVysledek->isEnabled());
+    QVERIFY(!k.w.panelOpisu->txtVysledek->isEnabled());
     QVERIFY(app().stav.rezim.isEmpty());
     QVERIFY(k.t.platform().messages.isEmpty());
 }

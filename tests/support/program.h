@@ -7,7 +7,7 @@
 #include "testsupport.h"
 
 #include "engine/casovac.h"
-#include "engine/frmzaklad.h"
+#include "engine/panely.h"
 #include "engine/hodiny.h"
 #include "shell/nacteni.h"
 
@@ -46,9 +46,9 @@ struct Program {
     {
         for (QChar c : text) {
             if (c == QLatin1Char('\n'))
-                QTest::keyClick(w->txtVysledek, Qt::Key_Return);
+                QTest::keyClick(w->panelOpisu->txtVysledek, Qt::Key_Return);
             else
-                QTest::sendKeyEvent(QTest::Click, w->txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, w->panelOpisu->txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
 

@@ -1,0 +1,434 @@
+// The course of a test in the main window: the reset, reading the target text,
+// the start of a free-copying test, typing, the clock, the end and the restart.
+
+#include "frmzaklad.h"
+
+#include "app/context.h"
+#include "engine/hodiny.h"
+#include "engine/panelopisu.h"
+#include "engine/panelvyuky.h"
+#include "engine/paneldiktafonu.h"
+#include "engine/plochazadani.h"
+#include "engine/pruhinformaci.h"
+#include "engine/pruhpostupu.h"
+#include "engine/typingbox.h"
+#include "engine/zadani.h"
+#include "keyboard/panelklavesnice.h"
+#include "keyboard/panellimitu.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+namespace {
+
+bool vyuka()
+{
+    return app().stav.rezim == QLatin1String("Vyuka");
+}
+
+QString casADatum()
+{
+    return app().platform->TimeText() + QStringLiteral("   ") + app().platform->DateText();
+}
+
+} // namespace
+
+// --- reading the target text ------------------------------------------------------
+
+bool frmZaklad::ReadFiles(const QString &zdroj)
+{
+    ModPromenne &s = app().stav;
+    const QString path = s.zdrojJeCesta
+        ? zdroj
+        : app().fso->AppPath() + QStringLiteral("\\cviceni\\") + zdroj + QStringLiteral(".txt");
+    const std::optional<QString> read = app().fso->readAllText(path);
+    if (!read || read->isEmpty()) {
+        app().platform->MsgBox(
+            QStringLiteral("Text testu \"%1\" nelze načíst: soubor neexistuje, nelze jej přečíst nebo je prázdný. "
+                           "Vyberte prosím jiný text.")
+                .arg(zdroj),
+            MsgIcon::Error, QStringLiteral("Přerušení"));
+        return false;
+    }
+    const QString text = upravitKonec(*read);
+    plochaZadani->nastavitText(text);
+    // Five or three copies are appended; a long text replaces the target.
+    const QString cil = sestavitCil(text);
+    if (cil.size() == text.size())
+        s.zadaniCil = cil;
+    else
+        s.zadaniCil += cil;
+    return true;
+}
+
+// --- start, reset, restart ----------------------------------------------------------
+
+QString frmZaklad::textOpisu() const
+{
+    return app().stav.napsanyText;
+}
+
+void frmZaklad::Vymazat()
+{
+    ModPromenne &s = app().stav;
+    TVysledky &v = app().vysledky;
+    TypingBox *box = panelOpisu->txtVysledek;
+    // 1.
+    s.zaznamVyuky.clear();
+    s.uplynulo = 0;
+    s.nejdelsiOpis = 0;
+    s.hotoveRadky = 0;
+    // 2.
+    box->show();
+    plochaZadani->doKlidu();
+    s.posunuto = 0;
+    // 3.
+    miUlozit->setEnabled(false);
+    // 4. Emptying the box is a change of its text (when it held any) and runs
+    // its handler before the flags below are cleared.
+    if (!box->toPlainText().isEmpty())
+        box->clear();
+    v.txtVysledek1.clear();
+    box->setEnabled(true);
+    // 5.
+    pruhPostupu->pruhNaZacatek();
+    // 6.
+    panelLimitu->zastavit();
+    tmrCas->stop();
+    plochaZadani->zastavitAnimaci();
+    tmrVypnuti->stop();
+    // 7.
+    s.ignorovatVstup = false;
+    s.posunuOdSrovnani = 0;
+    s.testZahajen = false;
+    s.pocetChyb = 0;
+    s.poziceChyb.clear();
+    s.znakyChyb.clear();
+    s.posledniTikHodin = 0;
+    s.posledniVzorek = 0;
+    s.pocetVzorku = 0;
+    s.delkaPriVzorku = 0;
+    const QString datum = v.datumTestu;
+    v = TVysledky();
+    v.datumTestu = datum;
+    s.TestParameters.ukonceni = 0;
+    s.TestParameters.zahajeni = 0;
+    s.TestParameters.startHodin = 0;
+    // 8.
+    s.chybneZnaky.clear();
+    s.pocetChybnych.clear();
+    s.psaneZnaky.clear();
+    s.pocetPsanych.clear();
+    s.prodlevy.clear();
+    s.casPoslednihoUhozu = 0;
+    // 9.
+    seznamChyb->vymazat();
+    m_konecZaznel = false;
+}
+
+void frmZaklad::zobrazitUdajeTestu()
+{
+    const ModPromenne &s = app().stav;
+    pruhInformaci->ukazatTest(s.nazevTestu, s.TestParameters.dobaTestu, s.TestParameters.ztrataZaChybu);
+    tmrCasik_Timer();
+    tmrCasik->start();
+}
+
+void frmZaklad::nastavitTitulek()
+{
+    const ModPromenne &s = app().stav;
+    if (s.rezim == QLatin1String("Vyuka"))
+        setWindowTitle(QStringLiteral("Tastro  - ") + s.nazevTestu);
+    else
+        setWindowTitle(QStringLiteral("Tastro - ") + s.nazevTestu);
+}
+
+void frmZaklad::minutovyTest()
+{
+    ModPromenne &s = app().stav;
+    s.bezOprav = false;
+    s.TestParameters.dobaTestu = 1;
+    s.zdrojJeCesta = false;
+    s.TestParameters.ztrataZaChybu = app().Options.Chyba;
+    if (prikazMenu)
+        prikazMenu(QStringLiteral("frmTest"));
+}
+
+bool frmZaklad::pripravitCviceni(const QString &zdroj)
+{
+    ModPromenne &s = app().stav;
+    // The text is read first: a file that cannot be read starts nothing.
+    const QString zadaniPred = s.zadaniCil;
+    s.zadaniCil.clear();
+    if (!ReadFiles(zdroj)) {
+        s.zadaniCil = zadaniPred;
+        return false;
+    }
+    const QString zadani = s.zadaniCil;
+    panelVyuky->hide();
+    panelOpisu->txtVysledek->show();
+    s.zdrojTestu = zdroj;
+    Vymazat();
+    s.zadaniCil = zadani;
+    panelKlavesnice->hide();
+    s.rezim = QStringLiteral("Cviceni");
+    s.nazevTestu = s.zdrojTestu;
+    zobrazitUdajeTestu();
+    return true;
+}
+
+bool frmZaklad::spustitCviceni(const QString &jmeno, QWidget *katalog)
+{
+    ModPromenne &s = app().stav;
+    s.zdrojJeCesta = false;
+    if (!pripravitCviceni(jmeno))
+        return false;
+    if (katalog)
+        katalog->close();
+    app().platform->DoEvents();
+    panelVyuky->txtVVysledek->hide();
+    panelOpisu->txtVysledek->setFocus();
+    nastavitTitulek();
+    const QString message
+        = (s.bezOprav
+               ? QStringLiteral("Snažte se co nejrychleji s co nejmenším počtem chyb na přesnost opsat tento text '")
+               : QStringLiteral("Snažte se co nejrychleji s co nejmenším počtem chyb opsat tento text '"))
+        + s.nazevTestu + QStringLiteral("' po dobu ") + QString::number(s.TestParameters.dobaTestu)
+        + QStringLiteral(" minut při ztrátě ") + QString::number(s.TestParameters.ztrataZaChybu)
+        + (s.bezOprav
+               ? QStringLiteral(" úhozů za chybu. Pomocí klávesy F5 můžete kdykoli ukončit test. Klávesou F2 spustíte "
+                                "tento test znovu. V tomto testu nemáte možnost mazat při testu text, proto doporučuji "
+                                "psát pomale a přesně. Kliknutím na OK spustíte test. Hodně štěstí!.")
+               : QStringLiteral(" úhozů za chybu. Pomocí klávesy F5 můžete kdykoli ukončit test. Klávesou F2 spustíte "
+                                "tento test znovu. Máte možnost mazat text. Kliknutím na OK spustíte test. Hodně "
+                                "štěstí!."));
+    app().platform->MsgBox(message, MsgIcon::Information, QStringLiteral("Informace"));
+    return true;
+}
+
+void frmZaklad::SpustitZnovu()
+{
+    ModPromenne &s = app().stav;
+    // 1.
+    tmrCas->stop();
+    tmrVypnuti->stop();
+    s.TestParameters.ukonceni = celeSekundy(casHodin());
+    // 2.
+    pruhPostupu->hodinyNaNulu();
+    // 3.
+    panelKlavesnice->zhasnout();
+    tmrCasik->start();
+    // 4.
+    panelLimitu->doKlidu();
+    const bool prakticky = vyuka();
+    // 5.
+    if (prakticky) {
+        panelVyuky->kurzorNaZacatek(aktualniPismo());
+        ObnovitRadky();
+    }
+    // 6.
+    Vymazat();
+    if (!prakticky) {
+        // 7.
+        panelVyuky->hide();
+        panelOpisu->txtVysledek->show();
+        panelKlavesnice->hide();
+        s.zadaniCil.clear();
+        ReadFiles(s.zdrojTestu);
+        s.rezim = QStringLiteral("Cviceni");
+        s.nazevTestu = s.zdrojTestu;
+        zobrazitUdajeTestu();
+        panelVyuky->txtVVysledek->hide();
+        panelOpisu->txtVysledek->setFocus();
+    } else {
+        // 8.
+        panelVyuky->show();
+        panelOpisu->txtVysledek->hide();
+        zobrazitUdajeTestu();
+        panelKlavesnice->show();
+        panelVyuky->txtVVysledek->show();
+        panelVyuky->txtVVysledek->setFocus();
+    }
+}
+
+void frmZaklad::ObnovitRadky()
+{
+    panelVyuky->ObnovitRadky(app().stav.radkyTextu);
+}
+
+// --- typing ---------------------------------------------------------------------
+
+void frmZaklad::kliknout()
+{
+    if (zvukKlik)
+        zvukKlik();
+}
+
+void frmZaklad::txtVysledek_Change()
+{
+    ModPromenne &s = app().stav;
+    QString text = panelOpisu->txtVysledek->toPlainText();
+    // The box also reports changes of an input method's pre-edit text, which
+    // change nothing typed: only a real change of the text counts.
+    if (text == m_posledniText)
+        return;
+    m_posledniText = text;
+    s.napsanyText = text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    s.napsanoNeco = !s.napsanyText.isEmpty();
+    if (s.ignorovatVstup)
+        return;
+    if (!s.testZahajen) {
+        tmrCasik->stop();
+        pruhInformaci->ukazatZahajeni(casADatum());
+        s.testZahajen = true;
+        s.TestParameters.zahajeni = celeSekundy(casHodin());
+    }
+    tmrVypnuti->start();
+    s.necinnost = 0;
+    if (!panelDiktafonu->isHidden())
+        return;
+    kliknout();
+    if (!tmrCas->Enabled()) {
+        s.posledniTikHodin = casHodin();
+        s.posledniVzorek = s.posledniTikHodin;
+        s.TestParameters.startHodin = celeSekundy(s.posledniTikHodin);
+        tmrCas->start();
+    }
+    plochaZadani->posunout(s, static_cast<int>(qMin<qsizetype>(s.napsanyText.size(), 32767)));
+}
+
+bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
+{
+    ModPromenne &s = app().stav;
+    TypingBox *box = panelOpisu->txtVysledek;
+    if (!panelDiktafonu->isHidden())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (s.bezOprav) {
+            // The Backspace then deletes this space: nothing typed goes.
+            box->moveCursor(QTextCursor::End);
+            box->insertPlainText(QStringLiteral(" "));
+            box->moveCursor(QTextCursor::End);
+        }
+        return false;
+    case Qt::Key_F2:
+        if (!s.rezim.isEmpty())
+            SpustitZnovu();
+        return true;
+    case Qt::Key_F5:
+        // F5 is the shortcut of "V&yhodnocení testu ...". A key that reaches
+        // the box got past the shortcut (the window was not the active one to
+        // the window system): act as the entry would, under its current state.
+        if (miVyhodnoceniTestu->isEnabled())
+            miVyhodnoceniTestu->trigger();
+        return true;
+    case Qt::Key_Escape:
+        // Esc does not end a test: a stray press must not cost a learner the
+        // attempt. F5 is the announced way to end it.
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- the clock ----------------------------------------------------------------------
+
+void frmZaklad::tmrCas_Timer()
+{
+    ModPromenne &s = app().stav;
+    const int D = s.TestParameters.dobaTestu;
+    auto elapsed = [&] { return casHodin() - s.TestParameters.startHodin; };
+
+    if (casHodin() - s.posledniTikHodin > 1.0) {
+        s.uplynulo = static_cast<qint16>(celeSekundy(elapsed()));
+        pruhPostupu->ukazatUplynulo(s.uplynulo);
+        const double e = elapsed();
+        if (e < D * 60.0) {
+            pruhPostupu->ukazatPodil(e / (D * 60.0));
+        } else {
+            pruhPostupu->pruhPlny();
+            panelOpisu->txtVysledek->setEnabled(false);
+            UkoncitTest();
+            return;
+        }
+        // The end sound starts once, at the first clock update past D*60 - 6 s.
+        const double e2 = elapsed();
+        if (!m_konecZaznel && e2 > D * 60.0 - 6.0 && e2 < D * 60.0) {
+            m_konecZaznel = true;
+            if (app().Options.ZvukKonecB == QLatin1String("1") && zvukKonec)
+                zvukKonec();
+        }
+        s.posledniTikHodin = casHodin();
+    }
+
+    if (casHodin() - s.posledniVzorek > 5.0) {
+        s.pocetVzorku += 1;
+        const int k = s.pocetVzorku;
+        s.popisyRychlosti.resize(k);
+        s.uhozyVIntervalu.resize(k);
+        s.popisyPresnosti.resize(k);
+        s.chybyVIntervalu.resize(k);
+        const QString popis = QString::number(5 * k) + QStringLiteral(" sec");
+        s.popisyRychlosti[k - 1] = popis;
+        s.popisyPresnosti[k - 1] = popis;
+        const bool prakticky = vyuka();
+        const int len = static_cast<int>(prakticky ? s.zaznamVyuky.size() : s.napsanyText.size());
+        int uhozy = k == 1 ? len : len - s.delkaPriVzorku;
+        if (prakticky)
+            s.chybyVIntervalu[k - 1] = k == 1 ? s.pocetChyb : s.pocetChyb - s.chybPriVzorku;
+        if (uhozy < 0)
+            uhozy = 0;
+        s.uhozyVIntervalu[k - 1] = uhozy;
+        s.posledniVzorek = casHodin();
+        s.delkaPriVzorku = static_cast<qint16>(qMin(len, 32767));
+        if (prakticky)
+            s.chybPriVzorku = static_cast<qint16>(s.pocetChyb);
+    }
+}
+
+void frmZaklad::tmrCasik_Timer()
+{
+    pruhInformaci->ukazatZahajeni(casADatum());
+}
+
+void frmZaklad::tmrVypnuti_Timer()
+{
+    ModPromenne &s = app().stav;
+    s.necinnost += 1;
+    if (s.necinnost == app().Options.Zastav)
+        UkoncitTest();
+}
+
+void frmZaklad::UkoncitTest()
+{
+    panelLimitu->zastavit();
+    tmrCas->stop();
+    tmrVypnuti->stop();
+    app().stav.TestParameters.ukonceni = celeSekundy(casHodin());
+    if (otevritVysledek)
+        otevritVysledek();
+}
+
+// --- around the result window -------------------------------------------------------
+
+void frmZaklad::klidDispleju()
+{
+    pruhPostupu->hodinyNaNulu();
+    seznamChyb->vymazat();
+    panelKlavesnice->zhasnout();
+    tmrCasik->start();
+    tmrVypnuti->stop();
+    panelLimitu->doKlidu();
+}
+
+void frmZaklad::poVyhodnoceni()
+{
+    pruhInformaci->vymazatZahajeni();
+    app().stav.TestParameters.ukonceni = 0;
+    app().stav.TestParameters.zahajeni = 0;
+    pruhPostupu->pruhNaZacatek();
+    miUlozit->setEnabled(true);
+}

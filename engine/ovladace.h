@@ -1,0 +1,38 @@
+#pragma once
+// Small pieces the main window's panels are built from: captions that show
+// their text as plain text, painted colour areas and the solid backgrounds of
+// the bands. The areas paint themselves, so the window needs no style sheets.
+
+#include <QColor>
+#include <QGradientStops>
+#include <QWidget>
+
+class QLabel;
+
+// A caption with an object name. Its text is shown as typed, never as rich
+// text: a file name or a name with "<b>" in it appears with the angle brackets.
+QLabel *popisek(QWidget *parent, const QString &name, const QString &text = QString());
+
+// A solid background of the given colour.
+void pozadi(QWidget *w, const QColor &barva);
+
+// An area filled with a colour gradient (one stop for a solid colour), and an
+// optional frame of `sirkaOkraje` pixels; with no stops only the frame is drawn.
+class Prechod : public QWidget {
+    Q_OBJECT
+public:
+    Prechod(QWidget *parent, const QString &name, QGradientStops stops, Qt::Orientation smer = Qt::Vertical,
+            const QColor &okraj = QColor(), int sirkaOkraje = 1);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QGradientStops m_stops;
+    Qt::Orientation m_smer;
+    QColor m_okraj;
+    int m_sirkaOkraje;
+};
+
+// A gradient from `a` at the top (or left) to `b` at the bottom (or right).
+QGradientStops prechod(const QColor &a, const QColor &b);
