@@ -44,6 +44,7 @@ struct ModPromenne {
     QList<QVariant> chybyVIntervalu;
     qint16 delkaPriVzorku = 0;
     qint16 chybPriVzorku = 0;
+    bool konecZaznel = false; // the end sound has started in this test
 
     // Practice records. Lists are 1-based in meaning, stored from index 0.
     QStringList radkyTextu;

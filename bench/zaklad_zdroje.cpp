@@ -1,7 +1,8 @@
 // What the main window costs the machine: the time of its load (without the
-// splash's minimum), the peak memory after it, and the CPU it takes while idle
-// with no test prepared and while a test runs. Prints medians over repeated
-// runs; it never fails on a figure.
+// splash's minimum), the peak memory after it, the CPU it takes while idle
+// with no test prepared and while a test runs, and how late the test clock's
+// updates come after their due moments. Prints medians over repeated runs; it
+// never fails on a figure.
 //
 //   zaklad_zdroje [seconds-of-each-CPU-measurement (default 30)]
 
@@ -104,6 +105,12 @@ int main(int argc, char **argv)
         std::printf("the exercise could not be read\n");
         return 1;
     }
+    // How late each clock tick comes after the moment something was due.
+    std::vector<double> zpozdeni;
+    w.poKrokuHodin = [&zpozdeni](const KrokHodin &k) {
+        if (k.aktualizace)
+            zpozdeni.push_back(k.zpozdeni * 1000.0);
+    };
     QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("K"));
     QApplication::sendEvent(w.panelOpisu->txtVysledek, &k);
     wait(500);
@@ -111,6 +118,10 @@ int main(int argc, char **argv)
     wait(seconds * 1000);
     const double running = (cpuSeconds() - c0) / seconds * 100.0;
     std::printf("CPU while a test runs, no typing (%d s): %.2f %% of one core\n", seconds, running);
+    std::sort(zpozdeni.begin(), zpozdeni.end());
+    if (!zpozdeni.empty())
+        std::printf("clock updates after their due moment (%zu updates): median %.2f ms, worst %.2f ms\n",
+                    zpozdeni.size(), median(zpozdeni), zpozdeni.back());
     getrusage(RUSAGE_SELF, &u);
     std::printf("peak memory at the end: %.1f MiB\n", u.ru_maxrss / 1024.0);
     return 0;

@@ -1,5 +1,8 @@
 #include "casovac.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 bool g_manual = false;
 }
@@ -10,6 +13,7 @@ Casovac::Casovac(const QString &name, int intervalMs, QObject *parent)
 {
     setObjectName(name);
     m_timer.setInterval(intervalMs);
+    m_timer.setSingleShot(intervalMs == 0);
     m_timer.setTimerType(intervalMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Casovac::tick);
 }
@@ -17,13 +21,14 @@ Casovac::Casovac(const QString &name, int intervalMs, QObject *parent)
 void Casovac::start()
 {
     m_enabled = true;
-    if (!g_manual && !m_timer.isActive())
+    if (!g_manual && m_interval > 0 && !m_timer.isActive())
         m_timer.start();
 }
 
 void Casovac::stop()
 {
     m_enabled = false;
+    m_naplanovano = -1;
     m_timer.stop();
 }
 
@@ -31,6 +36,18 @@ void Casovac::setInterval(int ms)
 {
     m_interval = ms;
     m_timer.setInterval(ms);
+}
+
+void Casovac::naplanovat(double sekund)
+{
+    if (!m_enabled)
+        return;
+    m_naplanovano = sekund;
+    if (g_manual)
+        return;
+    // Whole milliseconds, rounded up, so the tick never comes before its moment.
+    const double ms = std::ceil(std::max(0.0, sekund) * 1000.0);
+    m_timer.start(static_cast<int>(std::min(ms, 86400000.0)));
 }
 
 void Casovac::tick()

@@ -188,10 +188,9 @@ void frmZaklad::vytvoritMenu()
 
 void frmZaklad::pripojitCasovace()
 {
-    // The clock updates at the first tick more than a second after the last
-    // update, so the tick rate sets how late each update comes and how far the
-    // end of a test drifts: it ticks every millisecond.
-    tmrCas = new Casovac(QStringLiteral("tmrCas"), 1, this);
+    // The test clock ticks only when something is due: its handler arms it
+    // for the next update, sample or the end.
+    tmrCas = new Casovac(QStringLiteral("tmrCas"), 0, this);
     tmrCasik = new Casovac(QStringLiteral("tmrCasik"), 980, this);
     tmrVypnuti = new Casovac(QStringLiteral("tmrVypnuti"), 1000, this);
     tmrCas->setHandler([this] { tmrCas_Timer(); });

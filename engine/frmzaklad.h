@@ -24,6 +24,7 @@
 
 #include "app/moznosti.h"
 #include "engine/casovac.h"
+#include "engine/krokhodin.h"
 #include "engine/rozvrzeni.h"
 #include "platform/polohy.h"
 
@@ -107,6 +108,11 @@ public:
     // What loading the options does to this window (stripes, colours, level).
     void pripojitMoznosti(MoznostiHooks &hooks);
 
+    // The first counted keystroke of a test at clock value `ted`: the start
+    // time taken and shown. Then the test clock starts from `ted`.
+    void zahajitTest(double ted);
+    void spustitHodiny(double ted);
+
     // A test is running: the test clock is on.
     bool testBezi() const { return tmrCas->Enabled(); }
     // The typed text of free copying with CR LF line breaks.
@@ -123,6 +129,8 @@ public:
     // them; each checks that sound effects are usable).
     std::function<void()> zvukKlik;
     std::function<void()> zvukKonec;
+    // Each tick of the test clock with what it did (tests and benchmarks).
+    std::function<void(const KrokHodin &)> poKrokuHodin;
 
     // --- the bands -----------------------------------------------------------------
     PruhPostupu *pruhPostupu = nullptr;
@@ -220,11 +228,13 @@ private:
     void pripojitCasovace();
     void prepnoutPismo(int n);
     void kliknout();
+    void naplanovatHodiny(double ted);
+    // The end of a test with its end time: timers stopped, the result window.
+    void ukoncit(qint32 ukonceni);
     int aktualniPismo() const;
 
     bool m_vRozvrzeni = false;
     bool m_ukoncuje = false;
-    QString m_posledniText;     // the box's text at its last change
-    bool m_konecZaznel = false; // the end sound has started in this test
+    QString m_posledniText; // the box's text at its last change
     QActionGroup *m_skupinaPisma = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "app/context.h"
 #include "engine/hodiny.h"
+#include "engine/krokhodin.h"
 #include "engine/panelopisu.h"
 #include "engine/panelvyuky.h"
 #include "engine/paneldiktafonu.h"
@@ -27,6 +28,9 @@ bool vyuka()
 {
     return app().stav.rezim == QLatin1String("Vyuka");
 }
+
+// How far past its moment the clock's timer is armed (seconds).
+constexpr double kZaTerminem = 0.0002;
 
 QString casADatum()
 {
@@ -125,7 +129,7 @@ void frmZaklad::Vymazat()
     s.casPoslednihoUhozu = 0;
     // 9.
     seznamChyb->vymazat();
-    m_konecZaznel = false;
+    s.konecZaznel = false;
 }
 
 void frmZaklad::zobrazitUdajeTestu()
@@ -279,24 +283,40 @@ void frmZaklad::txtVysledek_Change()
     s.napsanoNeco = !s.napsanyText.isEmpty();
     if (s.ignorovatVstup)
         return;
-    if (!s.testZahajen) {
-        tmrCasik->stop();
-        pruhInformaci->ukazatZahajeni(casADatum());
-        s.testZahajen = true;
-        s.TestParameters.zahajeni = celeSekundy(casHodin());
-    }
+    // The keystroke's moment is read once; the click comes before the rest of
+    // the work, so the first keystroke of a test is heard as soon as any other.
+    const double ted = casHodin();
+    const bool diktafon = !panelDiktafonu->isHidden();
+    if (!diktafon)
+        kliknout();
+    if (!s.testZahajen)
+        zahajitTest(ted);
     tmrVypnuti->start();
     s.necinnost = 0;
-    if (!panelDiktafonu->isHidden())
+    if (diktafon)
         return;
-    kliknout();
-    if (!tmrCas->Enabled()) {
-        s.posledniTikHodin = casHodin();
-        s.posledniVzorek = s.posledniTikHodin;
-        s.TestParameters.startHodin = celeSekundy(s.posledniTikHodin);
-        tmrCas->start();
-    }
+    if (!tmrCas->Enabled())
+        spustitHodiny(ted);
     plochaZadani->posunout(s, static_cast<int>(qMin<qsizetype>(s.napsanyText.size(), 32767)));
+}
+
+void frmZaklad::zahajitTest(double ted)
+{
+    ModPromenne &s = app().stav;
+    tmrCasik->stop();
+    pruhInformaci->ukazatZahajeni(casADatum());
+    s.testZahajen = true;
+    s.TestParameters.zahajeni = celeSekundy(ted);
+}
+
+void frmZaklad::spustitHodiny(double ted)
+{
+    ModPromenne &s = app().stav;
+    s.posledniTikHodin = ted;
+    s.posledniVzorek = ted;
+    s.TestParameters.startHodin = celeSekundy(ted);
+    tmrCas->start();
+    naplanovatHodiny(ted);
 }
 
 bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
@@ -339,54 +359,29 @@ bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
 void frmZaklad::tmrCas_Timer()
 {
     ModPromenne &s = app().stav;
-    const int D = s.TestParameters.dobaTestu;
-    auto elapsed = [&] { return casHodin() - s.TestParameters.startHodin; };
-
-    if (casHodin() - s.posledniTikHodin > 1.0) {
-        s.uplynulo = static_cast<qint16>(celeSekundy(elapsed()));
-        pruhPostupu->ukazatUplynulo(s.uplynulo);
-        const double e = elapsed();
-        if (e < D * 60.0) {
-            pruhPostupu->ukazatPodil(e / (D * 60.0));
-        } else {
-            pruhPostupu->pruhPlny();
-            panelOpisu->txtVysledek->setEnabled(false);
-            UkoncitTest();
-            return;
-        }
-        // The end sound starts once, at the first clock update past D*60 - 6 s.
-        const double e2 = elapsed();
-        if (!m_konecZaznel && e2 > D * 60.0 - 6.0 && e2 < D * 60.0) {
-            m_konecZaznel = true;
-            if (app().Options.ZvukKonecB == QLatin1String("1") && zvukKonec)
-                zvukKonec();
-        }
-        s.posledniTikHodin = casHodin();
+    const KrokHodin k = krokHodin(s, casHodin());
+    if (poKrokuHodin)
+        poKrokuHodin(k);
+    if (k.aktualizace) {
+        pruhPostupu->ukazatUplynulo(k.uplynulo);
+        pruhPostupu->ukazatPodil(k.podil);
     }
-
-    if (casHodin() - s.posledniVzorek > 5.0) {
-        s.pocetVzorku += 1;
-        const int k = s.pocetVzorku;
-        s.popisyRychlosti.resize(k);
-        s.uhozyVIntervalu.resize(k);
-        s.popisyPresnosti.resize(k);
-        s.chybyVIntervalu.resize(k);
-        const QString popis = QString::number(5 * k) + QStringLiteral(" sec");
-        s.popisyRychlosti[k - 1] = popis;
-        s.popisyPresnosti[k - 1] = popis;
-        const bool prakticky = vyuka();
-        const int len = static_cast<int>(prakticky ? s.zaznamVyuky.size() : s.napsanyText.size());
-        int uhozy = k == 1 ? len : len - s.delkaPriVzorku;
-        if (prakticky)
-            s.chybyVIntervalu[k - 1] = k == 1 ? s.pocetChyb : s.pocetChyb - s.chybPriVzorku;
-        if (uhozy < 0)
-            uhozy = 0;
-        s.uhozyVIntervalu[k - 1] = uhozy;
-        s.posledniVzorek = casHodin();
-        s.delkaPriVzorku = static_cast<qint16>(qMin(len, 32767));
-        if (prakticky)
-            s.chybPriVzorku = static_cast<qint16>(s.pocetChyb);
+    if (k.konec) {
+        // The duration is over: nothing more can be typed until the reset.
+        panelOpisu->txtVysledek->setEnabled(false);
+        ukoncit(s.TestParameters.ukonceni);
+        return;
     }
+    if (k.zvukKonce && app().Options.ZvukKonecB == QLatin1String("1") && zvukKonec)
+        zvukKonec();
+    naplanovatHodiny(casHodin());
+}
+
+void frmZaklad::naplanovatHodiny(double ted)
+{
+    // Just past the due moment: an update is due only once "more than" a
+    // second has passed.
+    tmrCas->naplanovat(pristiKrokHodin(app().stav) - ted + kZaTerminem);
 }
 
 void frmZaklad::tmrCasik_Timer()
@@ -404,10 +399,15 @@ void frmZaklad::tmrVypnuti_Timer()
 
 void frmZaklad::UkoncitTest()
 {
+    ukoncit(celeSekundy(casHodin()));
+}
+
+void frmZaklad::ukoncit(qint32 ukonceni)
+{
     panelLimitu->zastavit();
     tmrCas->stop();
     tmrVypnuti->stop();
-    app().stav.TestParameters.ukonceni = celeSekundy(casHodin());
+    app().stav.TestParameters.ukonceni = ukonceni;
     if (otevritVysledek)
         otevritVysledek();
 }

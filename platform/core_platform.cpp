@@ -4,7 +4,9 @@
 #include <QDate>
 #include <QLocale>
 #include <QTime>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 QString qtFilterFromBarFilter(const QString &filter)
 {
@@ -30,7 +32,14 @@ void CorePlatform::DoEvents()
 
 double CorePlatform::Timer() const
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    // To the microsecond: the test clock's timer is armed for its moments to the
+    // millisecond, and how late it comes is judged on this clock.
+    const auto ted = std::chrono::system_clock::now();
+    const std::time_t sekundy = std::chrono::system_clock::to_time_t(ted);
+    std::tm mistni{};
+    localtime_r(&sekundy, &mistni);
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(ted.time_since_epoch()).count() % 1000000;
+    return mistni.tm_hour * 3600.0 + mistni.tm_min * 60.0 + mistni.tm_sec + static_cast<double>(us) / 1e6;
 }
 
 QString CorePlatform::DateText() const

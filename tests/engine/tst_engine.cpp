@@ -8,6 +8,7 @@
 #include "engine/casovac.h"
 #include "engine/panely.h"
 #include "engine/hodiny.h"
+#include "engine/krokhodin.h"
 #include "engine/rozvrzeni.h"
 #include "engine/textblok.h"
 #include "platform/store.h"
@@ -118,6 +119,9 @@ private slots:
     void crLfInTheTypedText();
     void deadKeysComposeToOneKeystroke();
     void pasteIsRefused();
+    void clockStep_data();
+    void clockStep();
+    void clockSleepsUntilDue();
     void clockCaptions_data();
     void clockCaptions();
     void oneMinuteTestEnds();
@@ -369,6 +373,163 @@ void TstEngine::pasteIsRefused()
     f.run(3);
     QCOMPARE(QApplication::clipboard()->text(), QString("vložený text"));
     QCOMPARE(f.p().clipboardClears, 0);
+}
+
+// --- the clock's step, without widgets ---------------------------------------------
+
+namespace {
+
+// What the clock did over a run: each tick comes `zpozdeni` seconds after the
+// moment the step said something was due, as a timer armed for it would.
+struct BehHodin {
+    QList<double> aktualizace; // elapsed seconds at each update
+    QList<int> ukazano;        // the seconds shown at each update
+    QList<double> vzorky;      // elapsed seconds at each sample
+    QList<double> zvukyKonce;  // elapsed seconds at each start of the end sound
+    double konecPri = -1;      // elapsed seconds at the end, -1 without one
+    double nejvetsiPodil = 0;
+};
+
+BehHodin behHodin(ScriptedPlatform &p, ModPromenne &s, double az, double zpozdeni)
+{
+    BehHodin b;
+    const double start = casHodin();
+    s.TestParameters.zahajeni = celeSekundy(start);
+    s.TestParameters.startHodin = celeSekundy(start);
+    s.posledniTikHodin = start;
+    s.posledniVzorek = start;
+    for (int i = 0; i < 100000; ++i) {
+        const double dalsi = pristiKrokHodin(s) + 0.001 + zpozdeni;
+        if (dalsi - s.TestParameters.startHodin > az)
+            break;
+        p.advance(dalsi - casHodin());
+        const double ted = casHodin();
+        const double e = ted - s.TestParameters.startHodin;
+        s.napsanyText += QStringLiteral("abc"); // three characters between ticks
+        const KrokHodin k = krokHodin(s, ted);
+        if (k.aktualizace) {
+            b.aktualizace << e;
+            b.ukazano << k.uplynulo;
+            b.nejvetsiPodil = std::max(b.nejvetsiPodil, k.podil);
+        }
+        if (k.vzorek)
+            b.vzorky << e;
+        if (k.zvukKonce)
+            b.zvukyKonce << e;
+        if (k.konec) {
+            b.konecPri = e;
+            break;
+        }
+    }
+    return b;
+}
+
+} // namespace
+
+void TstEngine::clockStep_data()
+{
+    QTest::addColumn<double>("start");    // the clock value of the first keystroke
+    QTest::addColumn<int>("minuty");      // dobaTestu
+    QTest::addColumn<double>("az");       // run until this many seconds have elapsed
+    QTest::addColumn<double>("zpozdeni"); // how late each tick comes after its moment
+    QTest::addColumn<int>("ukazano");     // the seconds shown last
+    QTest::addColumn<int>("vzorku");      // samples taken, -1: not counted
+    QTest::addColumn<int>("zvuku");       // starts of the end sound
+    QTest::addColumn<int>("trvani");      // ukonceni - zahajeni, -1 while running
+
+    // Samples come every 5.003 s here (due + 1 ms + the lateness), counted
+    // from the keystroke, which lies 0.3 s after (or before) startHodin.
+    QTest::newRow("9 s") << 36000.3 << 3 << 9.5 << 0.002 << 9 << 1 << 0 << -1;
+    QTest::newRow("65 s") << 36000.3 << 3 << 65.7 << 0.002 << 65 << 13 << 0 << -1;
+    QTest::newRow("one minute ends at 60 s and records 60") << 36000.3 << 1 << 90.0 << 0.002 << 60 << 11 << 1 << 60;
+    QTest::newRow("first keystroke in the second half of a second")
+        << 36000.7 << 1 << 90.0 << 0.002 << 60 << 12 << 1 << 60;
+    QTest::newRow("ticks late by 0.4 s") << 36000.3 << 1 << 90.0 << 0.4 << 60 << -1 << 1 << 60;
+    QTest::newRow("two minutes") << 36000.0 << 2 << 200.0 << 0.002 << 120 << 23 << 1 << 120;
+    QTest::newRow("across midnight") << 86390.6 << 1 << 90.0 << 0.002 << 60 << 12 << 1 << 60;
+}
+
+void TstEngine::clockStep()
+{
+    QFETCH(double, start);
+    QFETCH(int, minuty);
+    QFETCH(double, az);
+    QFETCH(double, zpozdeni);
+    QFETCH(int, ukazano);
+    QFETCH(int, vzorku);
+    QFETCH(int, zvuku);
+    QFETCH(int, trvani);
+    TestContext t;
+    t.platform().setTimer(start);
+    ModPromenne s;
+    s.rezim = QStringLiteral("Cviceni");
+    s.TestParameters.dobaTestu = static_cast<qint16>(minuty);
+    const BehHodin b = behHodin(t.platform(), s, az, zpozdeni);
+    const double D = minuty * 60.0;
+
+    // An update more than a second after the one before, never two within a second.
+    QVERIFY(!b.aktualizace.isEmpty());
+    for (qsizetype i = 1; i < b.aktualizace.size(); ++i) {
+        const double mezi = b.aktualizace[i] - b.aktualizace[i - 1];
+        QVERIFY2(mezi > 1.0 - 1e-9 || b.aktualizace[i] >= D, qPrintable(QString::number(mezi)));
+    }
+    QCOMPARE(b.ukazano.last(), ukazano);
+    QCOMPARE(int(s.uplynulo), ukazano);
+    // The samples: one more than five seconds after the one before, labelled
+    // as exact five-second steps, the typed characters of the interval.
+    if (vzorku >= 0)
+        QCOMPARE(int(s.pocetVzorku), vzorku);
+    QCOMPARE(b.vzorky.size(), qsizetype(s.pocetVzorku));
+    for (qsizetype i = 0; i < b.vzorky.size(); ++i) {
+        if (i > 0) {
+            const double mezi = b.vzorky[i] - b.vzorky[i - 1];
+            QVERIFY2(mezi > 5.0 && mezi < 5.0 + 0.001 + zpozdeni + 1e-6, qPrintable(QString::number(mezi)));
+        }
+        QCOMPARE(s.popisyRychlosti[i].toString(), QString::number(5 * (i + 1)) + QStringLiteral(" sec"));
+        QVERIFY(s.uhozyVIntervalu[i].toInt() > 0);
+    }
+    // The end sound: once, in the six seconds before the end.
+    QCOMPARE(b.zvukyKonce.size(), qsizetype(zvuku));
+    for (double e : b.zvukyKonce)
+        QVERIFY2(e > D - 6.0 && e < D, qPrintable(QString::number(e)));
+    if (trvani < 0) {
+        QCOMPARE(b.konecPri, -1.0);
+        QVERIFY(b.nejvetsiPodil < 1.0);
+        return;
+    }
+    // The end at exactly D * 60 seconds after startHodin (as late as the tick
+    // comes), with D * 60 recorded and the bar full.
+    QVERIFY2(b.konecPri >= D && b.konecPri <= D + zpozdeni + 0.002, qPrintable(QString::number(b.konecPri)));
+    QCOMPARE(s.TestParameters.ukonceni - s.TestParameters.zahajeni, trvani);
+    QCOMPARE(b.nejvetsiPodil, 1.0);
+}
+
+void TstEngine::clockSleepsUntilDue()
+{
+    Fixture f;
+    f.prepare(1);
+    f.p().setTimer(36000.25);
+    f.type("a");
+    // The first keystroke arms the clock for its first update, a second on.
+    QVERIFY(f.w.tmrCas->Enabled());
+    QVERIFY(qAbs(f.w.tmrCas->naplanovano() - 1.0002) < 1e-6);
+    // Ticks in between find nothing due and sleep on to the same moment.
+    f.p().advance(0.4);
+    f.w.tmrCas->tick();
+    QCOMPARE(f.w.pruhPostupu->lblSekunda[0]->text(), QString("00"));
+    QVERIFY(qAbs(f.w.tmrCas->naplanovano() - 0.6002) < 1e-6);
+    // Near the end the next thing due is the end itself, at startHodin + 60.
+    f.run(59.0, 0.25);
+    const double konec = f.s().TestParameters.startHodin + 60.0;
+    f.p().setTimer(konec - 0.05);
+    f.w.tmrCas->tick();
+    QVERIFY(qAbs(casHodin() + f.w.tmrCas->naplanovano() - (konec + 0.0002)) < 1e-6);
+    f.p().setTimer(konec);
+    f.w.tmrCas->tick();
+    QCOMPARE(f.results, 1);
+    QCOMPARE(f.w.pruhPostupu->lblMinuta[0]->text(), QString("01"));
+    QCOMPARE(f.w.pruhPostupu->lblSekunda[0]->text(), QString("00"));
+    QVERIFY(!f.w.tmrCas->Enabled());
 }
 
 void TstEngine::clockCaptions_data()
