@@ -16,6 +16,9 @@ constexpr qint64 kNejdelsiBufferUs = 2'000'000;
 constexpr int kDodavkaMs = 20;
 // Time allowed after a sound's nominal length before it counts as finished.
 constexpr qint64 kDohraniUs = 50'000;
+// A stream is corked this long after its sound has ended: while the learner
+// types, it stays open and each click only writes its samples.
+constexpr int kUspaniMs = 2000;
 
 void chyba(const QString &text)
 {
@@ -46,6 +49,15 @@ ZvukBuffer::ZvukBuffer(const QAudioDevice &zarizeni, ZvukovaData data)
     m_vystup->setBufferSize(qsizetype(qBound<qint64>(m_data.format.bajtuNaSnimek(), m_data.pcm.size(), nejvic)));
     m_dodavka.setInterval(kDodavkaMs);
     QObject::connect(&m_dodavka, &QTimer::timeout, [this] { dodej(); });
+    m_uspani.setSingleShot(true);
+    QObject::connect(&m_uspani, &QTimer::timeout, [this] { uspat(); });
+    // The stream is opened now and corked at once: the first sound then finds
+    // it connected, and until it comes the stream costs nothing.
+    m_proud = m_vystup->start();
+    if (m_proud) {
+        m_odeslano = m_data.pcm.size();
+        m_vystup->suspend();
+    }
 }
 
 ZvukBuffer::~ZvukBuffer()
@@ -55,8 +67,29 @@ ZvukBuffer::~ZvukBuffer()
         m_vystup->stop();
 }
 
+bool ZvukBuffer::spi() const { return m_proud && m_vystup->state() == QAudio::SuspendedState; }
+
+void ZvukBuffer::probudit()
+{
+    if (spi())
+        m_vystup->resume();
+}
+
+void ZvukBuffer::uspat()
+{
+    if (hraje() || m_odeslano < m_data.pcm.size()) {
+        m_uspani.start(kUspaniMs);
+        return;
+    }
+    const QAudio::State stav = m_vystup->state();
+    if (m_proud && (stav == QAudio::IdleState || stav == QAudio::ActiveState))
+        m_vystup->suspend();
+}
+
 void ZvukBuffer::prehratOdZacatku()
 {
+    probudit();
+    m_uspani.start(static_cast<int>(m_data.trvaniUs() / 1000) + kUspaniMs);
     // A stream whose sound has played out takes the sound again as it is: no
     // new connection to the sound server, a fraction of the cost of a restart.
     if (m_proud && !hraje() && m_odeslano == m_data.pcm.size() && m_vystup->state() != QAudio::StoppedState) {

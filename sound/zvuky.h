@@ -6,7 +6,10 @@
 // A buffer is a wave file decoded in full when it is loaded. Each buffer owns
 // its own output stream, so different buffers sound together (the sound server
 // mixes them) and playing one only restarts its stream: no file access, no
-// decoding, no new buffer.
+// decoding, no new buffer. The stream is opened when the buffer is loaded and
+// kept corked (paused at the server) while nothing plays, so the first sound
+// does not wait for a connection to the sound server and an idle stream wakes
+// nothing.
 //
 // Failures are never thrown: a load that cannot be done gives an empty buffer,
 // and playing an empty slot does nothing.
@@ -43,8 +46,13 @@ public:
     // How many times the stream was (re)started; for tests and diagnostics.
     int pocetSpusteni() const { return m_spusteni; }
 
+    // The stream is open and corked: nothing plays and nothing is fed.
+    bool spi() const;
+
 private:
     void dodej();
+    void probudit();
+    void uspat();
 
     QAudioDevice m_zarizeni;
     ZvukovaData m_data;
@@ -52,6 +60,7 @@ private:
     QIODevice *m_proud = nullptr;
     qint64 m_odeslano = 0;
     QTimer m_dodavka; // feeds the rest of a sound longer than the stream's buffer
+    QTimer m_uspani;  // corks the stream a while after its sound has ended
     QElapsedTimer m_odStartu;
     int m_spusteni = 0;
 };

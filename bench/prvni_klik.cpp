@@ -1,0 +1,203 @@
+// How soon a keystroke in the main window is heard: key events sent to the
+// typing box of a prepared test through Qt's event delivery (shortcut check,
+// key press, text change, the window's handler, the click), each timed from
+// the moment the key is sent to the first non-silent sample on the sound
+// server's monitor. The first keystroke of a test is reported apart: the
+// first after start-up, and the first after F2; then the later ones.
+//
+//   prvni_klik [--spusteni N] [--x11]
+//
+// N start-ups (default 8), each with one test and a restart by F2. With
+// --x11 (on a display, QT_QPA_PLATFORM=xcb) the keys go through the X server
+// as a keyboard would send them (XTest), and so through Qt's input method
+// too; otherwise they are posted to the box as Qt key events.
+//
+// Needs a sound server (tools/zvukovy-server.sh) and the shipped data beside
+// the program (the build folder).
+
+#include "app/context.h"
+#include "bench/nahravka.h"
+#include "engine/panely.h"
+#include "platform/fso.h"
+#include "platform/qt_platform.h"
+#include "platform/store.h"
+#include "shell/nacteni.h"
+#include "sound/zvuky.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <cstring>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// The real clock and toolkit, but message boxes answer themselves.
+struct Platforma : QtPlatform {
+    MsgAnswer MsgBox(const QString &, MsgIcon, const QString &, MsgButtons buttons) override
+    {
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
+    }
+};
+
+// XTest, loaded when asked for (its headers are not needed to build this).
+struct Xtest {
+    Display *display = nullptr;
+    int (*fakeKey)(Display *, unsigned int, int, unsigned long) = nullptr;
+
+    bool otevrit()
+    {
+        void *lib = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!lib)
+            return false;
+        fakeKey = reinterpret_cast<decltype(fakeKey)>(dlsym(lib, "XTestFakeKeyEvent"));
+        display = XOpenDisplay(nullptr);
+        return fakeKey && display;
+    }
+    void klavesa(Qt::Key key)
+    {
+        const KeySym sym = key == Qt::Key_F2 ? XK_F2 : XK_a + (key - Qt::Key_A);
+        const unsigned int kod = XKeysymToKeycode(display, sym);
+        fakeKey(display, kod, True, 0);
+        fakeKey(display, kod, False, 0);
+        XFlush(display);
+    }
+    void zaostrit(QWidget *w)
+    {
+        XSetInputFocus(display, static_cast<Window>(w->window()->winId()), RevertToParent, CurrentTime);
+        XFlush(display);
+    }
+};
+Xtest *g_x11 = nullptr;
+
+void poslat(QWidget *box, Qt::Key key)
+{
+    if (g_x11)
+        g_x11->klavesa(key);
+    else
+        QTest::keyClick(box, key, Qt::NoModifier);
+}
+
+void cekej(int ms)
+{
+    QEventLoop smycka;
+    QTimer::singleShot(ms, &smycka, &QEventLoop::quit);
+    smycka.exec();
+}
+
+// Sends the key and waits for the first sound after it; the delay in ms, or
+// a negative number when nothing was heard within 800 ms.
+double klavesa(Nahravka &n, QWidget *box, Qt::Key key)
+{
+    cekej(250); // the previous click has ended
+    const size_t od = n.pocet();
+    const auto t0 = Hodiny::now();
+    poslat(box, key);
+    for (int i = 0; i < 800; ++i) {
+        if (const auto t = n.prvniZvuk(od))
+            return std::chrono::duration<double, std::milli>(*t - t0).count();
+        QEventLoop smycka;
+        QTimer::singleShot(1, &smycka, &QEventLoop::quit);
+        smycka.exec();
+    }
+    return -1;
+}
+
+double percentil(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+void vypsat(const char *co, const std::vector<double> &v, int neslyseno)
+{
+    std::printf("%-40s n=%2zu  median %6.1f ms  min %6.1f  max %6.1f  not heard %d\n", co, v.size(), percentil(v, 0.5),
+                percentil(v, 0), percentil(v, 1.0), neslyseno);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication a(argc, argv);
+    int spusteni = 8;
+    Xtest x11;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--spusteni") && i + 1 < argc)
+            spusteni = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--x11"))
+            g_x11 = &x11;
+    }
+    if (g_x11 && (QGuiApplication::platformName() != QLatin1String("xcb") || !x11.otevrit())) {
+        std::fprintf(stderr, "prvni_klik: --x11 needs a display, QT_QPA_PLATFORM=xcb and libXtst.so.6\n");
+        return 1;
+    }
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        std::fprintf(stderr, "prvni_klik: no sound device; start a server with tools/zvukovy-server.sh\n");
+        return 1;
+    }
+    Nahravka n;
+    if (!n.start())
+        return 1;
+    for (int i = 0; i < 500 && n.pocet() == 0; ++i)
+        cekej(10);
+
+    std::vector<double> poStartu, poF2, dalsi;
+    int neslysenoStart = 0, neslysenoF2 = 0, neslysenoDalsi = 0;
+    auto zapsat = [](std::vector<double> &kam, int &neslyseno, double ms) {
+        if (ms < 0)
+            ++neslyseno;
+        else
+            kam.push_back(ms);
+    };
+    const Qt::Key klavesy[] = {Qt::Key_K, Qt::Key_A, Qt::Key_M, Qt::Key_E, Qt::Key_N};
+    for (int s = 0; s < spusteni; ++s) {
+        QTemporaryDir config;
+        ScopedAppContext ctx;
+        ctx->platform = std::make_unique<Platforma>();
+        ctx->fso = std::make_unique<Fso>(QCoreApplication::applicationDirPath());
+        ctx->store = std::make_unique<SettingsStore>(config.path());
+        frmZaklad w;
+        nacistHlavniOkno(w);
+        w.show();
+        app().stav.TestParameters.dobaTestu = 1;
+        app().stav.TestParameters.ztrataZaChybu = 20;
+        if (!w.spustitCviceni(QStringLiteral("005 Kamenný most"), nullptr)) {
+            std::fprintf(stderr, "prvni_klik: the exercise could not be read\n");
+            _exit(1);
+        }
+        QWidget *box = w.panelOpisu->txtVysledek;
+        if (g_x11) {
+            QTest::qWaitForWindowExposed(&w);
+            g_x11->zaostrit(&w);
+            box->setFocus();
+        }
+        cekej(qEnvironmentVariableIntValue("CEKANI_MS") > 0 ? qEnvironmentVariableIntValue("CEKANI_MS")
+                                                            : 500); // the learner reads the instruction
+        zapsat(poStartu, neslysenoStart, klavesa(n, box, klavesy[0]));
+        for (int i = 1; i < 5; ++i)
+            zapsat(dalsi, neslysenoDalsi, klavesa(n, box, klavesy[i]));
+        poslat(box, Qt::Key_F2);
+        cekej(300);
+        zapsat(poF2, neslysenoF2, klavesa(n, box, klavesy[0]));
+        for (int i = 1; i < 5; ++i)
+            zapsat(dalsi, neslysenoDalsi, klavesa(n, box, klavesy[i]));
+        w.hide();
+    }
+    n.konec = true;
+    vypsat("first keystroke after start-up", poStartu, neslysenoStart);
+    vypsat("first keystroke after F2", poF2, neslysenoF2);
+    vypsat("later keystrokes", dalsi, neslysenoDalsi);
+    std::fflush(stdout);
+    _exit(0);
+}
