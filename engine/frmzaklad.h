@@ -235,6 +235,5 @@ private:
 
     bool m_vRozvrzeni = false;
     bool m_ukoncuje = false;
-    QString m_posledniText; // the box's text at its last change
     QActionGroup *m_skupinaPisma = nullptr;
 };

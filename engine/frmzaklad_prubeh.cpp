@@ -94,6 +94,7 @@ void frmZaklad::Vymazat()
     // its handler before the flags below are cleared.
     if (!box->toPlainText().isEmpty())
         box->clear();
+    s.napsanyText.clear();
     v.txtVysledek1.clear();
     box->setEnabled(true);
     // 5.
@@ -273,13 +274,13 @@ void frmZaklad::kliknout()
 void frmZaklad::txtVysledek_Change()
 {
     ModPromenne &s = app().stav;
-    QString text = panelOpisu->txtVysledek->toPlainText();
-    // The box also reports changes of an input method's pre-edit text, which
-    // change nothing typed: only a real change of the text counts.
-    if (text == m_posledniText)
+    // The typed text is kept with CR LF line breaks. The box also reports
+    // changes of an input method's pre-edit text, which change nothing typed:
+    // only a real change of the text counts.
+    const QString text = panelOpisu->text();
+    if (text == s.napsanyText)
         return;
-    m_posledniText = text;
-    s.napsanyText = text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    s.napsanyText = text;
     s.napsanoNeco = !s.napsanyText.isEmpty();
     if (s.ignorovatVstup)
         return;

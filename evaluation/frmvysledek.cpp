@@ -143,47 +143,39 @@ void frmVysledek::Form_Load()
     setWindowTitle(QStringLiteral("Vyhodnocení") + QStringLiteral("- ") + s.nazevTestu);
     // 2.
     m_zaklad.klidDispleju();
-    // 3.
-    p.DoEvents();
-    if (s.rezim == QLatin1String("Cviceni"))
-        Oprava();
+    // 3. Nothing typed from here on counts; the evaluation lets window
+    // events run now and then, as a long comparison takes a while.
     p.DoEvents();
     s.ignorovatVstup = true;
-    p.DoEvents();
     // 4.
     vycentrovat(this);
-    // 5.
-    SpocitatVysledky(s, v, datumTestu(p));
+    // 5., 7., 9., 11. The comparison (free copying), the results, the marking
+    // and the protocol texts, and the end of the evaluation.
+    TTextyZaznamu texty;
+    Vyhodnotit(
+        s, v, datumTestu(p), [&p] { p.DoEvents(); }, nullptr, &texty);
     const TPopisky popisky = popiskyVysledku(v);
     lblHrubeUhozy->setText(popisky.hrubeUhozy);
-    lblPocetChyb->setText(popisky.pocetChyb);
     lblDobaTestu->setText(popisky.dobaTestu);
     lblCisteUhozy->setText(popisky.cisteUhozy);
     lblCisteUhozyMin->setText(popisky.cisteUhozyMin);
     lblProcentoChyb->setText(popisky.procentoChyb);
+    // 12.
+    lblPocetChyb->setText(textCisla(s.pocetChyb));
 
-    // 6. The history, first part: everything but the marked text.
+    // 6., 8. The history record, under any identity but the main one.
     const bool historie = a.aktualniIdentita != kHlavni;
     ZapisHistorie zapis(*a.fso);
     if (historie && zapis.otevrit(SouborIdentity(a.aktualniIdentita))) {
         zapis.zapsatZacatek(hlavickaZaznamu(s.nazevTestu, p.DateText(), p.TimeText()),
                             udajeZaznamu({lblHrubeUhozy->text(), textCisla(v.chybyTestu), lblDobaTestu->text(),
                                           lblCisteUhozy->text(), lblCisteUhozyMin->text(), lblProcentoChyb->text()}),
-                            vyuka() ? s.zaznamVyuky : s.napsanyText);
+                            texty.napsany);
+        zapis.zapsatKonec(texty.oznaceny);
     }
-    // 7.
-    ZnacitChyby(s, v);
-    // 8.
-    if (historie)
-        zapis.zapsatKonec(v.txtVysledek1);
     m_historieSelhala = historie && zapis.selhalo();
-    // 9.
-    ZnacitChybyProtokol(s, v);
     // 10.
     m_zaklad.poVyhodnoceni();
-    // 11., 12.
-    UkoncitVyhodnoceni(s, v);
-    lblPocetChyb->setText(textCisla(s.pocetChyb));
 
     m_nacteno = true;
     povolitTlacitka(true);

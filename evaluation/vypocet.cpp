@@ -567,7 +567,7 @@ void UkoncitVyhodnoceni(ModPromenne &stav, const TVysledky &v)
 }
 
 void Vyhodnotit(ModPromenne &stav, TVysledky &v, const QString &datum, const Udalosti &udalosti,
-                QList<TZaznamChyby> *zaznamy)
+                QList<TZaznamChyby> *zaznamy, TTextyZaznamu *texty)
 {
     if (stav.rezim != kVyuka)
         Oprava(stav, udalosti);
@@ -578,7 +578,11 @@ void Vyhodnotit(ModPromenne &stav, TVysledky &v, const QString &datum, const Uda
             zaznamy->append({stav.poziceChyb[k], stav.znakyChyb[k]});
     }
     SpocitatVysledky(stav, v, datum);
+    if (texty)
+        texty->napsany = stav.rezim == kVyuka ? stav.zaznamVyuky : stav.napsanyText;
     ZnacitChyby(stav, v);
+    if (texty)
+        texty->oznaceny = v.txtVysledek1;
     ZnacitChybyProtokol(stav, v);
     UkoncitVyhodnoceni(stav, v);
 }

@@ -93,5 +93,12 @@ struct TZaznamChyby {
     qint16 pozice;
     QString znak;
 };
-void Vyhodnotit(ModPromenne &stav, TVysledky &vysledky, const QString &datum,
-                const Udalosti &udalosti = {}, QList<TZaznamChyby> *zaznamy = nullptr);
+// What a history record takes from the middle of the evaluation: the typed
+// record before the marking changes it, and the marked copy before the
+// protocol texts are made from it.
+struct TTextyZaznamu {
+    QString napsany;
+    QString oznaceny;
+};
+void Vyhodnotit(ModPromenne &stav, TVysledky &vysledky, const QString &datum, const Udalosti &udalosti = {},
+                QList<TZaznamChyby> *zaznamy = nullptr, TTextyZaznamu *texty = nullptr);

@@ -38,10 +38,8 @@ void nacistHlavniOkno(frmZaklad &w)
     zvuky->InicializaceZvuku();
     if (!zvuky->zvukOK)
         w.povolitDiktafon(false);
-    // 4. The main identity's key always exists.
-    if (a.store->GetSetting(kAppName, kSectionUzivatele, QStringLiteral("Hlavni"), QString()).isEmpty())
-        a.store->SaveSetting(kAppName, kSectionUzivatele, QStringLiteral("Hlavni"), QString());
-    a.aktualniIdentita = QStringLiteral("Hlavni");
+    // 4. The main identity's key always exists, and it is current.
+    ZalozHlavniIdentitu();
     // Said once, here, rather than by every save or test that would be lost.
     if (a.store->unreadable(kAppName))
         a.platform->MsgBox(zpravaNastaveniNelzeCist(a.store->fileFor(kAppName)), MsgIcon::Warning,

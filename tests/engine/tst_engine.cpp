@@ -133,6 +133,7 @@ private slots:
     void escDoesNotEndTheTest();
     void clockSurvivesMidnight();
     void displayScrollsWhileTyping();
+    void resetClearsTheTypedText();
     void minimumWindowSize();
     void stripesFollowTheLevel();
     void smallLevelAgainSavesNothing();
@@ -765,6 +766,27 @@ void TstEngine::displayScrollsWhileTyping()
     QCOMPARE(f.w.plocha().kopie[0].top, 240);
     QCOMPARE(f.s().posunuto, qint16(0));
     QCOMPARE(f.s().nejdelsiOpis, qint16(0));
+}
+
+void TstEngine::resetClearsTheTypedText()
+{
+    // The typed text has one record, and the reset empties it whether or not
+    // the box still held text (the evaluation marks the record itself).
+    Fixture f;
+    f.prepare();
+    f.type("abc");
+    QCOMPARE(f.w.textOpisu(), QString("abc"));
+    f.w.panelOpisu->txtVysledek->blockSignals(true);
+    f.w.panelOpisu->txtVysledek->clear();
+    f.w.panelOpisu->txtVysledek->blockSignals(false);
+    f.s().napsanyText = QStringLiteral("a_c");
+    f.w.Vymazat();
+    QCOMPARE(f.w.textOpisu(), QString());
+    QCOMPARE(f.s().napsanyText, QString());
+    // Typing the same letters again counts as a change and starts a test.
+    f.type("a");
+    QVERIFY(f.s().testZahajen);
+    QCOMPARE(f.w.textOpisu(), QString("a"));
 }
 
 void TstEngine::minimumWindowSize()
