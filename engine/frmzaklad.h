@@ -70,6 +70,12 @@ public:
     void VelkePismo();
     // The practice rows back to the first lines of the practice text.
     void ObnovitRadky();
+    // Starts a line-by-line practice of the display lines `radky` under the
+    // title `nazev`, once the opener has reset the window and set the test's
+    // parameters: the practice panel with its rows, the information strip,
+    // the caption, the keyboard and the limits as the options say, the mode
+    // "Vyuka" and the focus in the practice input. No lines start nothing.
+    void zahajitVyuku(const QString &nazev, const QStringList &radky);
 
     // The start of a free-copying test on `zdroj`, shared by the catalogue's
     // start and the restart: the text is read first, and a text that cannot

@@ -263,6 +263,34 @@ void frmZaklad::ObnovitRadky()
     panelVyuky->ObnovitRadky(app().stav.radkyTextu);
 }
 
+void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
+{
+    if (radky.isEmpty())
+        return;
+    ModPromenne &s = app().stav;
+    const TOptions &o = app().Options;
+    s.radkyTextu = radky;
+    // The practice panel over the target area, in the text size of the level.
+    panelVyuky->show();
+    panelOpisu->txtVysledek->hide();
+    s.nazevTestu = nazev;
+    const int uroven = aktualniPismo();
+    panelVyuky->nastavitUroven(uroven);
+    plochaZadani->nastavitMerici(uroven);
+    zobrazitUdajeTestu();
+    s.rezim = QStringLiteral("Vyuka");
+    nastavitTitulek();
+    // The rows from the first line, with nothing left of an earlier text.
+    panelVyuky->ObnovitRadky(radky);
+    panelVyuky->kurzorNaZacatek(uroven);
+    panelKlavesnice->setVisible(o.ZobrazKlavesnici != QLatin1String("0"));
+    panelLimitu->setVisible(o.LimityVisible == QLatin1String("1"));
+    seznamChyb->setVisible(o.SeznamChyb == QLatin1String("1"));
+    app().platform->DoEvents();
+    panelVyuky->txtVVysledek->show();
+    panelVyuky->txtVVysledek->setFocus();
+}
+
 // --- typing ---------------------------------------------------------------------
 
 void frmZaklad::kliknout()

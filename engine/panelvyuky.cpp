@@ -33,14 +33,31 @@ PanelVyuky::PanelVyuky(QWidget *parent)
     txtVVysledek->hide();
 }
 
+namespace {
+
+// A display line as a row shows it: the carriage return that ends it is a
+// blank at the line's end, where the cursor box stands to ask for it.
+QString textRadku(const QString &radek)
+{
+    QString t = radek;
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return t;
+}
+
+} // namespace
+
 void PanelVyuky::ObnovitRadky(const QStringList &radky)
 {
-    if (!radky.isEmpty())
-        lblRadek[0]->setText(radky[0]);
+    ukazatRadky(radky, 0);
     lblRadek[1]->clear();
+}
+
+void PanelVyuky::ukazatRadky(const QStringList &radky, int hotove)
+{
+    const auto radek = [&](qsizetype k) { return k < radky.size() ? textRadku(radky[k]) : QString(); };
+    lblRadek[0]->setText(radek(hotove));
     for (int i = 2; i <= 10; ++i)
-        if (i - 1 < radky.size())
-            lblRadek[i]->setText(radky[i - 1]);
+        lblRadek[i]->setText(radek(hotove + i - 1));
 }
 
 void PanelVyuky::kurzorNaZacatek(int n)

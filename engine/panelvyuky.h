@@ -21,8 +21,12 @@ class PanelVyuky : public QWidget {
 public:
     explicit PanelVyuky(QWidget *parent);
 
-    // The rows back to the first lines of `radky`; the error row emptied.
+    // The rows back to the first lines of `radky`; the error row emptied, and
+    // rows with no line to show emptied too (nothing of an earlier text stays).
     void ObnovitRadky(const QStringList &radky);
+    // Row 0 := line `hotove` + 1 of `radky` (from 1), rows 2 to 10 the lines
+    // after it; rows past the text's end are empty. The error row is not touched.
+    void ukazatRadky(const QStringList &radky, int hotove);
     // The cursor box at the start of a line: at the left and width of level n,
     // or at left 1080 with its width kept.
     void kurzorNaZacatek(int n);
