@@ -63,6 +63,10 @@ void frmZaklad::vytvoritPanely()
     plochaZadani = new PlochaZadani(c);
     panelVyuky = new PanelVyuky(c);
     panelVyuky->hide();
+    TypingBox *praxe = panelVyuky->txtVVysledek;
+    praxe->onKeyDown = [this](QKeyEvent *e) { return txtVVysledek_KeyDown(e); };
+    connect(praxe, &QPlainTextEdit::textChanged, this, [this] { txtVVysledek_Change(); });
+    praxe->installEventFilter(this);
     panelOpisu = new PanelOpisu(c);
     panelOpisu->txtVysledek->onKeyDown = [this](QKeyEvent *e) { return txtVysledek_KeyDown(e); };
     connect(panelOpisu->txtVysledek, &QPlainTextEdit::textChanged, this, [this] { txtVysledek_Change(); });

@@ -135,6 +135,9 @@ public:
     // them; each checks that sound effects are usable).
     std::function<void()> zvukKlik;
     std::function<void()> zvukKonec;
+    // The error sound of three errors in a row in practice (connected like the
+    // click; called only when the options switch it on).
+    std::function<void()> zvukChyba;
     // Each tick of the test clock with what it did (tests and benchmarks).
     std::function<void(const KrokHodin &)> poKrokuHodin;
 
@@ -212,6 +215,9 @@ public:
     // Handlers (public so tests can drive them like events).
     void txtVysledek_Change();
     bool txtVysledek_KeyDown(QKeyEvent *event);
+    // The practice input: each character put into it is judged at once.
+    void txtVVysledek_Change();
+    bool txtVVysledek_KeyDown(QKeyEvent *event);
     void tmrCas_Timer();
     void tmrCasik_Timer();
     void tmrVypnuti_Timer();
@@ -227,6 +233,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void vytvoritPanely();
@@ -234,6 +241,14 @@ private:
     void pripojitCasovace();
     void prepnoutPismo(int n);
     void kliknout();
+    // One typed character of practice at clock value `ted`.
+    void uhozVyuky(QChar c, double ted);
+    // The end of the practice text: the test ends, and its result window
+    // opens once the keystroke has been handled.
+    void konecVyuky(double ted);
+    // The practice input takes the focus back, but never from another window,
+    // a menu or a message.
+    void vratitFokusVyuky();
     void naplanovatHodiny(double ted);
     // The end of a test with its end time: timers stopped, the result window.
     void ukoncit(qint32 ukonceni);
@@ -241,5 +256,8 @@ private:
 
     bool m_vRozvrzeni = false;
     bool m_ukoncuje = false;
+    // The end of a practice text has been reached and its result window is
+    // about to open.
+    bool m_vysledekCeka = false;
     QActionGroup *m_skupinaPisma = nullptr;
 };

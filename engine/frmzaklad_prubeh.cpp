@@ -131,6 +131,8 @@ void frmZaklad::Vymazat()
     // 9.
     seznamChyb->vymazat();
     s.konecZaznel = false;
+    // A practice's result that has not opened yet belongs to the test just reset.
+    m_vysledekCeka = false;
 }
 
 void frmZaklad::zobrazitUdajeTestu()
@@ -428,6 +430,9 @@ void frmZaklad::tmrVypnuti_Timer()
 
 void frmZaklad::UkoncitTest()
 {
+    // The end of a practice text has ended the test already.
+    if (m_vysledekCeka)
+        return;
     ukoncit(celeSekundy(casHodin()));
 }
 

@@ -8,8 +8,10 @@
 #include "platform/qcolors.h"
 #include "platform/polohy.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QVBoxLayout>
 
 using namespace polohy;
 
@@ -27,10 +29,19 @@ PanelVyuky::PanelVyuky(QWidget *parent)
     cervena.setColor(QPalette::WindowText, QColor(0xc00000));
     lblRadek[1]->setPalette(cervena);
     Shape1 = new Prechod(this, QStringLiteral("Shape1"), {}, Qt::Vertical, QColor(0x1c3f78), 2);
+    // The input takes one character at a time and is emptied after each; it
+    // lies outside the visible area.
     txtVVysledek = new TypingBox(this);
     txtVVysledek->setObjectName(QStringLiteral("txtVVysledek"));
     txtVVysledek->setFont(pismoTextu(velikostPisma(1)));
+    txtVVysledek->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtVVysledek->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtVVysledek->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    umistit(txtVVysledek, 50000, 0, 1500, 360);
     txtVVysledek->hide();
+    for (int i = 0; i <= 10; ++i)
+        umistit(lblRadek[i], 1080, i == 0 ? 120 : 480 + 360 * (i - 1), 6000, 360);
+    umistit(Shape1, 1080, 120, sirkaKurzoru(1), 255);
 }
 
 namespace {
@@ -49,7 +60,9 @@ QString textRadku(const QString &radek)
 void PanelVyuky::ObnovitRadky(const QStringList &radky)
 {
     ukazatRadky(radky, 0);
+    m_radek = radekTextu(radky, 0);
     lblRadek[1]->clear();
+    umistitKurzor();
 }
 
 void PanelVyuky::ukazatRadky(const QStringList &radky, int hotove)
@@ -60,14 +73,39 @@ void PanelVyuky::ukazatRadky(const QStringList &radky, int hotove)
         lblRadek[i]->setText(radek(hotove + i - 1));
 }
 
+void PanelVyuky::ukazatPsani()
+{
+    lblRadek[1]->setText(m_radek.chyby);
+    umistitKurzor();
+}
+
+void PanelVyuky::dalsiRadek(const QStringList &radky, int hotove, int n)
+{
+    ukazatRadky(radky, hotove);
+    lblRadek[1]->clear();
+    m_levaZacatku = levaKurzoru(n);
+    umistitKurzor();
+}
+
+void PanelVyuky::umistitKurzor()
+{
+    const QString pred = lblRadek[0]->text().left(m_radek.pozice());
+    const int x = twipsToPx(m_levaZacatku) + QFontMetrics(lblRadek[0]->font()).horizontalAdvance(pred);
+    Shape1->move(x, Shape1->y());
+}
+
 void PanelVyuky::kurzorNaZacatek(int n)
 {
-    umistit(Shape1, levaKurzoru(n), horni(Shape1), sirkaKurzoru(n), vyska(Shape1));
+    m_levaZacatku = levaKurzoru(n);
+    umistit(Shape1, m_levaZacatku, horni(Shape1), sirkaKurzoru(n), vyska(Shape1));
+    umistitKurzor();
 }
 
 void PanelVyuky::kurzorNaLevyOkraj()
 {
-    umistit(Shape1, 1080, horni(Shape1), sirka(Shape1), vyska(Shape1));
+    m_levaZacatku = 1080;
+    umistit(Shape1, m_levaZacatku, horni(Shape1), sirka(Shape1), vyska(Shape1));
+    umistitKurzor();
 }
 
 void PanelVyuky::nastavitUroven(int n)
@@ -81,16 +119,27 @@ void PanelVyuky::rozmistit(int W, int vyskaZadani)
     umistit(this, 120, 1365, W - 240, vyskaZadani);
     umistit(picVpozadiVpravo, (W - 240) - 975, 0, 975, vyskaZadani);
     for (QLabel *r : lblRadek)
-        r->resize(twipsToPx((W - 240) - 2160), r->height());
+        r->resize(qMax(0, twipsToPx((W - 240) - 2160)), r->height());
 }
 
 SeznamChyb::SeznamChyb(QWidget *parent)
-    : QWidget(parent)
+    : QGroupBox(QStringLiteral("Seznam chyb"), parent)
 {
     setObjectName(QStringLiteral("frmSeznamChyb"));
     setFixedSize(twipsSize(1800, 2400));
     lstSeznamChyb = new QListWidget(this);
     lstSeznamChyb->setObjectName(QStringLiteral("lstSeznamChyb"));
+    // The rows are a character, nine spaces and a count: monospaced, so the
+    // counts stand in one column.
+    QFont f = pismoTextu(8);
+    f.setBold(false);
+    f.setPointSizeF(8.25);
+    lstSeznamChyb->setFont(f);
+    lstSeznamChyb->setSelectionMode(QAbstractItemView::NoSelection);
+    lstSeznamChyb->setFocusPolicy(Qt::NoFocus);
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->addWidget(lstSeznamChyb);
 }
 
 void SeznamChyb::vymazat()
@@ -98,7 +147,12 @@ void SeznamChyb::vymazat()
     lstSeznamChyb->clear();
 }
 
-void SeznamChyb::resizeEvent(QResizeEvent *)
+void SeznamChyb::ukazat(int radek, const QString &text)
 {
-    lstSeznamChyb->setGeometry(rect());
+    if (radek < 0)
+        return;
+    if (radek < lstSeznamChyb->count())
+        lstSeznamChyb->item(radek)->setText(text);
+    else
+        lstSeznamChyb->addItem(text);
 }

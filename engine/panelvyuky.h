@@ -5,9 +5,13 @@
 // `Shape1` and the practice input `txtVVysledek`. The error list
 // `frmSeznamChyb` stands beside the on-screen keyboard.
 //
-// For now it holds the controls and what the other windows need of them; the
-// judging of practice keystrokes joins it here.
+// The panel keeps what rows 0 and 1 hold as a RadekVyuky (engine/vyuka.h),
+// which the main window judges each typed character against; the panel then
+// shows what the judging left.
 
+#include "engine/vyuka.h"
+
+#include <QGroupBox>
 #include <QWidget>
 #include <array>
 
@@ -23,10 +27,16 @@ public:
 
     // The rows back to the first lines of `radky`; the error row emptied, and
     // rows with no line to show emptied too (nothing of an earlier text stays).
+    // The cursor box goes back to the start of the line.
     void ObnovitRadky(const QStringList &radky);
     // Row 0 := line `hotove` + 1 of `radky` (from 1), rows 2 to 10 the lines
     // after it; rows past the text's end are empty. The error row is not touched.
     void ukazatRadky(const QStringList &radky, int hotove);
+    // After a character judged inside the line: the error row and the cursor box.
+    void ukazatPsani();
+    // After a finished line: the rows from line `hotove` + 1 of `radky`, the
+    // error row empty and the cursor box at the start of a line of level n.
+    void dalsiRadek(const QStringList &radky, int hotove, int n);
     // The cursor box at the start of a line: at the left and width of level n,
     // or at left 1080 with its width kept.
     void kurzorNaZacatek(int n);
@@ -37,21 +47,33 @@ public:
     // the area's height (twips).
     void rozmistit(int W, int vyskaZadani);
 
+    // The line being typed and its error row.
+    RadekVyuky &radek() { return m_radek; }
+    const RadekVyuky &radek() const { return m_radek; }
+
     Prechod *picVpozadiVpravo = nullptr;
     std::array<QLabel *, 11> lblRadek{}; // 0..10
     Prechod *Shape1 = nullptr;
     TypingBox *txtVVysledek = nullptr;
+
+private:
+    // The cursor box on the next character: its left is the start of a line
+    // plus the measured width of the text before the character, so it never
+    // drifts from the character, whatever the font's widths.
+    void umistitKurzor();
+
+    RadekVyuky m_radek;
+    int m_levaZacatku = 1080; // twips
 };
 
 // The error list of practice, beside the on-screen keyboard.
-class SeznamChyb : public QWidget {
+class SeznamChyb : public QGroupBox {
     Q_OBJECT
 public:
     explicit SeznamChyb(QWidget *parent);
     void vymazat();
+    // Row `radek` (from 0) := `text`; a row one past the last is added.
+    void ukazat(int radek, const QString &text);
 
     QListWidget *lstSeznamChyb = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 };

@@ -27,6 +27,10 @@ void nacistHlavniOkno(frmZaklad &w)
         if (Zvuky *z = app().zvuky; z && z->zvukOK)
             z->PrehratOdZacatku(z->bufferKlik);
     };
+    w.zvukChyba = [] {
+        if (Zvuky *z = app().zvuky; z && z->zvukOK)
+            z->PrehratOdZacatku(z->bufferChyba);
+    };
     w.zvukKonec = [] {
         if (Zvuky *z = app().zvuky; z && z->zvukOK)
             z->Prehrat(z->bufferKonec);
