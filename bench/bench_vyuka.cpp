@@ -90,11 +90,19 @@ struct Okno {
     }
 };
 
+// Arg 1: the window's pending events (layout, painting) run between two
+// keystrokes, as they do when a learner types; arg 0: back to back.
 void BM_UhozVyuky(benchmark::State &state)
 {
     Okno o;
     qsizetype pos = 0;
+    const bool udalosti = state.range(0) != 0;
     for (auto _ : state) {
+        if (udalosti) {
+            state.PauseTiming();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
         o.hodiny->advance(0.15);
         o.key(o.text[pos++]);
         if (pos >= 3000) {
@@ -162,9 +170,13 @@ void BM_SedesatZaSekundu(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_UhozVyuky)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UhozVyuky)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PosouditZnak)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SedesatZaSekundu)->Iterations(600)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SedesatZaSekundu)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -162,46 +162,75 @@ void TstVyuka::judging_data()
     const int konecTextu = UhozVyuky::KonecTextu;
     using P = QList<qint16>;
 
-    QTest::newRow("right characters") << dve << "ab" << "ab" << "  " << prvni << P{} << QStringList{} << 0 << spravne
-                                      << false;
+    QTest::newRow("right characters") << dve << "ab"
+                                      << "ab"
+                                      << "  " << prvni << P{} << QStringList{} << 0 << spravne << false;
     QTest::newRow("wrong letter shows under the expected one")
-        << dve << "aX" << "aX" << " X" << prvni << P{2} << QStringList{"X"} << 0 << chybne << false;
+        << dve << "aX"
+        << "aX"
+        << " X" << prvni << P{2} << QStringList{"X"} << 0 << chybne << false;
     QTest::newRow("space for a letter is written _")
-        << dve << "a " << "a_" << " _" << prvni << P{2} << QStringList{" "} << 0 << chybne << false;
+        << dve << "a "
+        << "a_"
+        << " _" << prvni << P{2} << QStringList{" "} << 0 << chybne << false;
     QTest::newRow("letter for a space: the record says _")
-        << dve << "abx" << "abx" << "  x" << prvni << P{3} << QStringList{"_"} << 0 << chybne << false;
-    QTest::newRow("a space finishes a line ending in CR")
-        << dve << "ab c " << "ab c \r\n" << "" << "de." << P{} << QStringList{} << 1 << konecRadku << false;
+        << dve << "abx"
+        << "abx"
+        << "  x" << prvni << P{3} << QStringList{"_"} << 0 << chybne << false;
+    QTest::newRow("a space finishes a line ending in CR") << dve << "ab c "
+                                                          << "ab c \r\n"
+                                                          << ""
+                                                          << "de." << P{} << QStringList{} << 1 << konecRadku << false;
     QTest::newRow("another character finishes it as an error")
-        << dve << "ab cx" << "ab cx\r\n" << "" << "de." << P{5} << QStringList{"x"} << 1 << konecRadku << false;
+        << dve << "ab cx"
+        << "ab cx\r\n"
+        << ""
+        << "de." << P{5} << QStringList{"x"} << 1 << konecRadku << false;
     QTest::newRow("a line cut at a space is finished by a space")
-        << QStringList{"ab ", "cd\r"} << "ab " << "ab \r\n" << "" << "cd\r" << P{} << QStringList{} << 1
-        << konecRadku << false;
+        << QStringList{"ab ", "cd\r"} << "ab "
+        << "ab \r\n"
+        << ""
+        << "cd\r" << P{} << QStringList{} << 1 << konecRadku << false;
     // The last line keeps its own last character: typing it is right.
-    QTest::newRow("whole text with a right last character")
-        << dve << "ab c de." << "ab c \r\nde.\r\n" << "" << "" << P{} << QStringList{} << 2 << konecTextu << false;
-    QTest::newRow("wrong last character")
-        << dve << "ab c de!" << "ab c \r\nde!\r\n" << "" << "" << P{10} << QStringList{"!"} << 2 << konecTextu
-        << false;
-    QTest::newRow("space for the last character")
-        << dve << "ab c de " << "ab c \r\nde_\r\n" << "" << "" << P{10} << QStringList{" "} << 2 << konecTextu
-        << false;
-    QTest::newRow("three lines: the last one is typed too")
-        << QStringList{"a\r", "b\r", "c\r"} << "a b c " << "a \r\nb \r\nc \r\n" << "" << "" << P{} << QStringList{}
-        << 3 << konecTextu << false;
-    QTest::newRow("nothing is judged after the end")
-        << dve << "ab c de.xy" << "ab c \r\nde.\r\n" << "" << "" << P{} << QStringList{} << 2 << konecTextu << false;
+    QTest::newRow("whole text with a right last character") << dve << "ab c de."
+                                                            << "ab c \r\nde.\r\n"
+                                                            << ""
+                                                            << "" << P{} << QStringList{} << 2 << konecTextu << false;
+    QTest::newRow("wrong last character") << dve << "ab c de!"
+                                          << "ab c \r\nde!\r\n"
+                                          << ""
+                                          << "" << P{10} << QStringList{"!"} << 2 << konecTextu << false;
+    QTest::newRow("space for the last character") << dve << "ab c de "
+                                                  << "ab c \r\nde_\r\n"
+                                                  << ""
+                                                  << "" << P{10} << QStringList{" "} << 2 << konecTextu << false;
+    QTest::newRow("three lines: the last one is typed too") << QStringList{"a\r", "b\r", "c\r"} << "a b c "
+                                                            << "a \r\nb \r\nc \r\n"
+                                                            << ""
+                                                            << "" << P{} << QStringList{} << 3 << konecTextu << false;
+    QTest::newRow("nothing is judged after the end") << dve << "ab c de.xy"
+                                                     << "ab c \r\nde.\r\n"
+                                                     << ""
+                                                     << "" << P{} << QStringList{} << 2 << konecTextu << false;
     QTest::newRow("three errors in a row block")
-        << dve << "xyz" << "xyz" << "xyz" << prvni << P{1, 2, 3} << QStringList{"x", "y", "_"} << 0 << chybne << true;
+        << dve << "xyz"
+        << "xyz"
+        << "xyz" << prvni << P{1, 2, 3} << QStringList{"x", "y", "_"} << 0 << chybne << true;
     QTest::newRow("a right character between errors: no block")
-        << QStringList{"abcd\r"} << "xbyz" << "xbyz" << "x yz" << "abcd\r" << P{1, 3, 4}
-        << QStringList{"x", "y", "z"} << 0 << chybne << false;
+        << QStringList{"abcd\r"} << "xbyz"
+        << "xbyz"
+        << "x yz"
+        << "abcd\r" << P{1, 3, 4} << QStringList{"x", "y", "z"} << 0 << chybne << false;
     QTest::newRow("errors on both sides of a line break are not in a row")
-        << QStringList{"ab\r", "cd\r"} << "axyq" << "axy\r\nq" << "q" << "cd\r" << P{2, 3, 6}
-        << QStringList{"x", "y", "q"} << 1 << chybne << false;
+        << QStringList{"ab\r", "cd\r"} << "axyq"
+        << "axy\r\nq"
+        << "q"
+        << "cd\r" << P{2, 3, 6} << QStringList{"x", "y", "q"} << 1 << chybne << false;
     QTest::newRow("three errors at a line's end block")
-        << QStringList{"abc\r", "d\r"} << "axyz" << "axyz\r\n" << "" << "d\r" << P{2, 3, 4}
-        << QStringList{"x", "y", "z"} << 1 << konecRadku << true;
+        << QStringList{"abc\r", "d\r"} << "axyz"
+        << "axyz\r\n"
+        << ""
+        << "d\r" << P{2, 3, 4} << QStringList{"x", "y", "z"} << 1 << konecRadku << true;
 }
 
 void TstVyuka::judging()

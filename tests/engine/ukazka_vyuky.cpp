@@ -27,8 +27,8 @@ int main(int argc, char *argv[])
     const std::unique_ptr<frmZaklad> w = spustitProgram();
     if (!w)
         return 1;
-    const auto text
-        = app().fso->readAllText(app().fso->AppPath() + QStringLiteral("\\procvicovani\\") + nazev + QStringLiteral(".vyu"));
+    const auto text = app().fso->readAllText(app().fso->AppPath() + QStringLiteral("\\procvicovani\\") + nazev
+                                             + QStringLiteral(".vyu"));
     if (!text)
         return 1;
     // As the practice settings' "Pokračovat" leaves it.
