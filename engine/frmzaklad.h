@@ -85,6 +85,12 @@ public:
     // the catalogue `katalog` (may be null) closed, the focus, the caption and
     // the instruction message.
     bool spustitCviceni(const QString &jmeno, QWidget *katalog);
+    // A test from a file as the user test settings start it: `zdrojTestu` (a
+    // full path) read first, so that a file that cannot be read starts nothing
+    // (false); the title `nazevTestu` kept as the opener set it, the caption
+    // naming the path; `okno` (may be null) closed before the focus goes to
+    // the typing box. No instruction message.
+    bool spustitZeSouboru(QWidget *okno);
     // The "minutový test" entry.
     void minutovyTest();
     // Start contract: the captions of the information strip and tmrCasik.

@@ -16,6 +16,7 @@
 #include "engine/zadani.h"
 #include "keyboard/panelklavesnice.h"
 #include "keyboard/panellimitu.h"
+#include "platform/codec.h"
 #include "platform/fso.h"
 #include "platform/platform.h"
 
@@ -47,7 +48,15 @@ bool frmZaklad::ReadFiles(const QString &zdroj)
     const QString path = s.zdrojJeCesta
         ? zdroj
         : app().fso->AppPath() + QStringLiteral("\\cviceni\\") + zdroj + QStringLiteral(".txt");
-    const std::optional<QString> read = app().fso->readAllText(path);
+    // A file named by its full path comes from outside the program: it may be
+    // UTF-8 and have bare LF line ends.
+    std::optional<QString> read;
+    if (s.zdrojJeCesta) {
+        if (const auto bytes = app().fso->readAllBytes(path, FileKind::Text))
+            read = decodeForeignText(*bytes);
+    } else {
+        read = app().fso->readAllText(path);
+    }
     if (!read || read->isEmpty()) {
         app().platform->MsgBox(
             QStringLiteral("Text testu \"%1\" nelze načíst: soubor neexistuje, nelze jej přečíst nebo je prázdný. "
@@ -154,6 +163,9 @@ void frmZaklad::nastavitTitulek()
 
 void frmZaklad::minutovyTest()
 {
+    // The menu's rule, for a state left from an opening before the test.
+    if (testBezi())
+        return;
     ModPromenne &s = app().stav;
     s.bezOprav = false;
     s.TestParameters.dobaTestu = 1;
@@ -212,6 +224,25 @@ bool frmZaklad::spustitCviceni(const QString &jmeno, QWidget *katalog)
                                 "tento test znovu. Máte možnost mazat text. Kliknutím na OK spustíte test. Hodně "
                                 "štěstí!."));
     app().platform->MsgBox(message, MsgIcon::Information, QStringLiteral("Informace"));
+    return true;
+}
+
+bool frmZaklad::spustitZeSouboru(QWidget *okno)
+{
+    ModPromenne &s = app().stav;
+    const QString nazev = s.nazevTestu;
+    s.zdrojJeCesta = true;
+    if (!pripravitCviceni(s.zdrojTestu))
+        return false;
+    // The title is the one the opener gave, not the path.
+    s.nazevTestu = nazev;
+    zobrazitUdajeTestu();
+    if (okno)
+        okno->close();
+    app().platform->DoEvents();
+    panelVyuky->txtVVysledek->hide();
+    panelOpisu->txtVysledek->setFocus();
+    setWindowTitle(QStringLiteral("Tastro - ") + s.zdrojTestu);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "codec.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace {
@@ -77,4 +78,48 @@ bool fitsCp1250(const QString &text)
         if (encodeOne(ch.unicode()) < 0)
             return false;
     return true;
+}
+
+bool looksLikeUtf8(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return true;
+    bool vysoke = false;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            vysoke = true;
+            break;
+        }
+    if (!vysoke)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+QString decodeForeignText(const QByteArray &bytes)
+{
+    QString text;
+    if (looksLikeUtf8(bytes)) {
+        const QByteArray b = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+        text = QString::fromUtf8(b).normalized(QString::NormalizationForm_C);
+    } else {
+        text = decodeCp1250(bytes);
+    }
+    // Bare LF (and bare CR) line ends become CR LF.
+    QString out;
+    out.reserve(text.size() + text.size() / 32);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            out += QLatin1String("\r\n");
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n')) {
+            out += QLatin1String("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
