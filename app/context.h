@@ -37,6 +37,9 @@ struct AppContext {
     QString otevrenySoubor; // the test file last opened
     // The preview window shows a practice text rather than an exercise.
     bool nahledProcvicovani = false;
+    // What kind of copying test the user test settings prepare: "Ze souboru"
+    // for a test from a file, anything else for an exercise of the catalogue.
+    QString druhZdroje;
 
     // The test clock's memory (engine/hodiny.h).
     struct Hodiny {

@@ -185,6 +185,13 @@ void frmZaklad::vytvoritMenu()
     connect(mnuSoubor, &QMenu::aboutToShow, this, &frmZaklad::mnuSoubor_Click);
     connect(mnuTest, &QMenu::aboutToShow, this, &frmZaklad::mnuTest_Click);
     connect(muZacatecnik, &QMenu::aboutToShow, this, &frmZaklad::muZacatecnik_Click);
+    // Ctrl+V and Ctrl+P must reach their handler, which applies the rule
+    // itself when they fire; a state left from the last opening would
+    // otherwise keep them dead after the test has ended.
+    connect(muZacatecnik, &QMenu::aboutToHide, this, [this] {
+        miVyuka->setEnabled(true);
+        miProcvicovani->setEnabled(true);
+    });
     connect(mnuZobrazit, &QMenu::aboutToShow, this, &frmZaklad::mnuZobrazit_Click);
     connect(mnuNastroji, &QMenu::aboutToShow, this, &frmZaklad::mnuNastroji_Click);
     connect(mnuNapoveda, &QMenu::aboutToShow, this, &frmZaklad::mnuNapoveda_Click);
@@ -214,7 +221,9 @@ void frmZaklad::mnuSoubor_Click()
 
 void frmZaklad::mnuTest_Click()
 {
-    mi1Test->setEnabled(!testBezi());
+    // Every entry that prepares a test waits until no test is running.
+    for (QAction *a : {miTestPresnosti, mi1Test, mi5Test, mi10Test, mi30Test, miTestSoubor, miUzivTest})
+        a->setEnabled(!testBezi());
 }
 
 void frmZaklad::muZacatecnik_Click()

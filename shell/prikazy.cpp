@@ -10,6 +10,8 @@
 #include "sound/zvuky.h"
 #include "sources/frmslozka.h"
 #include "sources/frmtest.h"
+#include "sources/frmvyuka.h"
+#include "sources/testyzmenu.h"
 #include "sources/otevrit.h"
 
 #include <QCoreApplication>
@@ -21,9 +23,51 @@ void pripojitPrikazy(frmZaklad &w)
     w.otevritVysledek = [&w] { frmVysledek::ukazat(w); };
 }
 
+namespace {
+
+// The entries that prepare a test, with the menu whose rule enables them:
+// none of them acts while a test is running. A shortcut fires without its
+// menu opening, so the rule is applied here as well.
+bool pripravujeTest(frmZaklad &w, const QString &prikaz)
+{
+    static const QStringList testy{QStringLiteral("miTestPresnosti"), QStringLiteral("mi1Test"),
+                                   QStringLiteral("mi5Test"),         QStringLiteral("mi10Test"),
+                                   QStringLiteral("mi30Test"),        QStringLiteral("miTestSoubor"),
+                                   QStringLiteral("miUzivTest")};
+    if (testy.contains(prikaz)) {
+        w.mnuTest_Click();
+        return true;
+    }
+    if (prikaz == QLatin1String("miVyuka") || prikaz == QLatin1String("miProcvicovani")) {
+        w.muZacatecnik_Click();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
 {
-    if (prikaz == QLatin1String("frmTest"))
+    if (pripravujeTest(w, prikaz) && w.testBezi())
+        return;
+    if (prikaz == QLatin1String("miTestPresnosti"))
+        testPresnosti(&w);
+    else if (prikaz == QLatin1String("mi5Test"))
+        testNaMinuty(&w, 5);
+    else if (prikaz == QLatin1String("mi10Test"))
+        testNaMinuty(&w, 10);
+    else if (prikaz == QLatin1String("mi30Test"))
+        testNaMinuty(&w, 30);
+    else if (prikaz == QLatin1String("miTestSoubor"))
+        testZeSouboru(&w);
+    else if (prikaz == QLatin1String("miUzivTest"))
+        uzivatelskyTest(&w);
+    else if (prikaz == QLatin1String("miVyuka"))
+        frmVyuka::ukazat(&w);
+    else if (prikaz == QLatin1String("miProcvicovani"))
+        Procvicovani(&w);
+    else if (prikaz == QLatin1String("frmTest"))
         frmTest::ukazat(&w);
     else if (prikaz == QLatin1String("miAplikace"))
         frmAplikace::ukazat(&w);

@@ -1,0 +1,38 @@
+#pragma once
+// "Výuka": the lesson chooser. The introduction and the 62 lessons; a lesson
+// chosen starts as a line-by-line practice of its text after the practice
+// settings, the introduction opens its page.
+
+#include <QDialog>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class frmVyuka : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmVyuka(QWidget *parent = nullptr);
+
+    // Fills the list afresh; nothing selected, "Výuka" disabled.
+    void Form_Load();
+
+    QFrame *Frame1 = nullptr;
+    QWidget *Image1 = nullptr;
+    QLabel *lblPopis = nullptr;
+    QLabel *Label1 = nullptr;
+    QComboBox *cmbVyuka = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *cmdVyuka = nullptr;
+    QPushButton *cmdStorno = nullptr;
+
+    // Handlers (public so tests can drive them like events).
+    void cmbVyuka_Click();
+    void Command1_Click();
+    void cmdVyuka_Click();
+    void cmdStorno_Click();
+
+    // Opens the chooser modally, centred on the screen.
+    static void ukazat(QWidget *parent);
+};
