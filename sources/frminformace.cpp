@@ -130,6 +130,8 @@ frmInformace::frmInformace(QWidget *parent)
                        "Nakonec poklepejte oběma palci. Cvičení opakujte, dokud pohyb nepůjde sám, a teprve pak "
                        "přejděte ke klávesnici a k první lekci."),
         L, 7800, W, kVyskaStranky - 7800 - 60, 9.75, false);
+    // Its end lies at the bottom of the viewport when the page is scrolled to the end.
+    lblCviceni->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     // The page slides by the scroll bar: its maximum is what the page is
     // taller than the viewport, in pixels.
