@@ -12,6 +12,17 @@ TypingBox::TypingBox(QWidget *parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
+bool TypingBox::event(QEvent *event)
+{
+    // Nothing can be pasted here, so the paste key is left to the window: it
+    // is the shortcut of the lesson chooser (Ctrl+V).
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+        event->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void TypingBox::keyPressEvent(QKeyEvent *event)
 {
     if (onKeyDown && onKeyDown(event))

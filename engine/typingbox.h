@@ -13,6 +13,7 @@ public:
     std::function<bool(QKeyEvent *)> onKeyDown;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;

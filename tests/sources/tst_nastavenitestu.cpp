@@ -20,9 +20,12 @@
 #include "sources/frmtest.h"
 #include "sources/frmuzivnastaveni.h"
 #include "sources/frmvuzivnastaveni.h"
+#include "sources/frmvyuka.h"
 #include "sources/frmvyukaseznam.h"
+#include "engine/typingbox.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +130,7 @@ private slots:
     void pravidloBehemTestu_data();
     void pravidloBehemTestu();
     void zkratkaPoTestu();
+    void zkratkaVyukyZPsani();
 };
 
 // --- the number rule ----------------------------------------------------------------------
@@ -883,6 +887,37 @@ void TstNastaveniTestu::zkratkaPoTestu()
     QVERIFY(QTest::qWaitForWindowActive(&o.w));
     QTest::keyClick(&o.w, Qt::Key_P, Qt::ControlModifier);
     QTRY_COMPARE(nastaveni, 1);
+}
+
+void TstNastaveniTestu::zkratkaVyukyZPsani()
+{
+    // Ctrl+V typed in the typing box of a prepared test opens the lesson
+    // chooser: nothing is pasted there, and the clipboard is left alone.
+    Okno o;
+    QApplication::clipboard()->setText(QStringLiteral("vlozeno"));
+    TypingBox *box = o.w.panelOpisu->txtVysledek;
+    box->show();
+    o.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o.w));
+    box->setFocus();
+    int vyuka = 0;
+    PriModalnim<frmVyuka> hlidka([&](frmVyuka *d) {
+        ++vyuka;
+        d->close();
+    });
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(vyuka, 1);
+    QVERIFY(box->toPlainText().isEmpty());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("vlozeno"));
+    // Once typing has started the test, the shortcut does nothing, and still
+    // pastes nothing.
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    QVERIFY(o.w.testBezi());
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(30);
+    QCOMPARE(vyuka, 1);
+    QCOMPARE(box->toPlainText(), QStringLiteral("ab"));
 }
 
 QTEST_MAIN(TstNastaveniTestu)
