@@ -390,10 +390,14 @@ bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Backspace:
         if (s.bezOprav) {
-            // The Backspace then deletes this space: nothing typed goes.
+            // A space is added and the key deletes just that: nothing typed
+            // goes. With a modifier the box would delete a word or undo, so
+            // every Backspace is carried out here as a plain one.
             box->moveCursor(QTextCursor::End);
             box->insertPlainText(QStringLiteral(" "));
             box->moveCursor(QTextCursor::End);
+            box->textCursor().deletePreviousChar();
+            return true;
         }
         return false;
     case Qt::Key_F2:

@@ -129,6 +129,7 @@ private slots:
     void inactivityEndsTheTest();
     void f5BeforeTheFirstKeystroke();
     void f2RestartsAfterHalfAMinute();
+    void backspaceWithoutCorrections_data();
     void backspaceWithoutCorrections();
     void escDoesNotEndTheTest();
     void clockSurvivesMidnight();
@@ -685,21 +686,41 @@ void TstEngine::f2RestartsAfterHalfAMinute()
     QVERIFY(!idle.w.tmrCasik->Enabled());
 }
 
+void TstEngine::backspaceWithoutCorrections_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Backspace") << int(Qt::NoModifier);
+    // The box's own bindings: delete a word, undo, delete to the line's start.
+    QTest::newRow("Ctrl+Backspace") << int(Qt::ControlModifier);
+    QTest::newRow("Alt+Backspace") << int(Qt::AltModifier);
+    QTest::newRow("Shift+Backspace") << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Shift+Backspace") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Meta+Backspace") << int(Qt::MetaModifier);
+}
+
 void TstEngine::backspaceWithoutCorrections()
 {
+    QFETCH(int, modifiers);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
     Fixture f;
     f.s().bezOprav = true;
     f.prepare();
-    f.type("abc");
-    QCOMPARE(f.clicks, 3);
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace);
-    QCOMPARE(f.w.textOpisu(), QString("abc"));
+    f.type("ab cd");
     QCOMPARE(f.clicks, 5);
-    QCOMPARE(f.s().nejdelsiOpis, qint16(4));
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace, mods);
+    QCOMPARE(f.w.textOpisu(), QString("ab cd"));
+    QCOMPARE(f.clicks, 7);
+    QCOMPARE(f.s().nejdelsiOpis, qint16(6));
+    // With the caret inside the text too.
+    f.w.panelOpisu->txtVysledek->moveCursor(QTextCursor::Start);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Right);
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace, mods);
+    QCOMPARE(f.w.textOpisu(), QString("ab cd"));
     // With corrections allowed Backspace deletes.
     f.s().bezOprav = false;
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_End);
     QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace);
-    QCOMPARE(f.w.textOpisu(), QString("ab"));
+    QCOMPARE(f.w.textOpisu(), QString("ab c"));
 }
 
 void TstEngine::escDoesNotEndTheTest()
