@@ -20,7 +20,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 using namespace polohy;
@@ -42,6 +44,8 @@ frmZaklad::frmZaklad(QWidget *parent)
     vytvoritMenu();
     pripojitCasovace();
     app().zaklad = this;
+    // The menu's rules are applied as a shortcut fires, before it is matched.
+    qApp->installEventFilter(this);
 
     resize(twipsToPx(12000), twipsToPx(9000));
     Form_Resize();
@@ -250,6 +254,33 @@ void frmZaklad::mnuNapoveda_Click()
     miAplikace->setEnabled(!testBezi());
 }
 
+// A shortcut acts on the state its entry's rule gives now, not on the state
+// left from the last opening of its menu.
+void frmZaklad::pravidlaZkratky(const QKeySequence &klavesy)
+{
+    const std::pair<QMenu *, void (frmZaklad::*)()> menu[] = {
+        {mnuSoubor, &frmZaklad::mnuSoubor_Click},       {mnuTest, &frmZaklad::mnuTest_Click},
+        {muZacatecnik, &frmZaklad::muZacatecnik_Click}, {mnuZobrazit, &frmZaklad::mnuZobrazit_Click},
+        {mnuNastroji, &frmZaklad::mnuNastroji_Click},   {mnuNapoveda, &frmZaklad::mnuNapoveda_Click},
+    };
+    for (const auto &[m, pravidlo] : menu) {
+        const QList<QAction *> akce = m->findChildren<QAction *>();
+        if (std::any_of(akce.begin(), akce.end(), [&](const QAction *a) { return a->shortcut() == klavesy; }))
+            (this->*pravidlo)();
+    }
+}
+
+bool frmZaklad::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() != Qt::Key_unknown && (k->key() >= Qt::Key_F1 || (k->modifiers() & Qt::ControlModifier)))
+            pravidlaZkratky(QKeySequence(k->keyCombination()));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 // --- layout ---------------------------------------------------------------------
 
 int frmZaklad::sirkaOkna() const
@@ -415,6 +446,9 @@ void frmZaklad::closeEvent(QCloseEvent *event)
 {
     if (!m_ukoncuje) {
         m_ukoncuje = true;
+        // A test that is running ends here: no timer of it may open the
+        // result window over the about window.
+        zastavitCasovace();
         if (priUkonceni)
             priUkonceni();
     }

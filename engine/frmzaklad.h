@@ -125,6 +125,9 @@ public:
     void zahajitTest(double ted);
     void spustitHodiny(double ted);
 
+    // Every timer of a test stops (the program is closing).
+    void zastavitCasovace();
+
     // A test is running: the test clock is on.
     bool testBezi() const { return tmrCas->Enabled(); }
     // The typed text of free copying with CR LF line breaks.
@@ -245,6 +248,7 @@ private:
     void vytvoritPanely();
     void vytvoritMenu();
     void pripojitCasovace();
+    void pravidlaZkratky(const QKeySequence &klavesy);
     void prepnoutPismo(int n);
     void kliknout();
     // One typed character of practice at clock value `ted`.

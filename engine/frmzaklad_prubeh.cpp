@@ -408,6 +408,7 @@ bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
         // F5 is the shortcut of "V&yhodnocení testu ...". A key that reaches
         // the box got past the shortcut (the window was not the active one to
         // the window system): act as the entry would, under its current state.
+        mnuZobrazit_Click();
         if (miVyhodnoceniTestu->isEnabled())
             miVyhodnoceniTestu->trigger();
         return true;
@@ -476,9 +477,22 @@ void frmZaklad::ukoncit(qint32 ukonceni)
     panelLimitu->zastavit();
     tmrCas->stop();
     tmrVypnuti->stop();
+    // A test that never started has no result: its duration would be the
+    // time of day.
+    if (!app().stav.testZahajen)
+        return;
     app().stav.TestParameters.ukonceni = ukonceni;
     if (otevritVysledek)
         otevritVysledek();
+}
+
+void frmZaklad::zastavitCasovace()
+{
+    panelLimitu->zastavit();
+    plochaZadani->zastavitAnimaci();
+    tmrCas->stop();
+    tmrCasik->stop();
+    tmrVypnuti->stop();
 }
 
 // --- around the result window -------------------------------------------------------

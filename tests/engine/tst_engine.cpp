@@ -128,6 +128,8 @@ private slots:
     void samplesNeverGoNegative();
     void inactivityEndsTheTest();
     void f5BeforeTheFirstKeystroke();
+    void shortcutsFollowTheRulesWhenTheyFire();
+    void closingDuringATestStopsItsTimers();
     void f2RestartsAfterHalfAMinute();
     void backspaceWithoutCorrections_data();
     void backspaceWithoutCorrections();
@@ -635,22 +637,72 @@ void TstEngine::inactivityEndsTheTest()
 void TstEngine::f5BeforeTheFirstKeystroke()
 {
     Fixture f;
-    f.prepare();
+    // The entry is enabled as laid out; its rule still holds when F5 fires.
     QVERIFY(f.w.miVyhodnoceniTestu->isEnabled());
+    f.prepare();
     QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_F5);
-    QCOMPARE(f.results, 1);
-    QVERIFY(!f.s().testZahajen);
-    QCOMPARE(f.s().TestParameters.zahajeni, 0);
-    // A key that reaches the box directly (the window system did not treat the
-    // window as active, so no shortcut matched) acts as the entry would...
+    QCOMPARE(f.results, 0);
+    // A key that reaches the box directly (no shortcut matched) does the same,
+    // and so does the end called from elsewhere: no result without a start.
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &f5);
-    QCOMPARE(f.results, 2);
-    // ...and not while the menu's rule has disabled the entry.
+    f.w.UkoncitTest();
+    QCOMPARE(f.results, 0);
+    QCOMPARE(f.s().TestParameters.ukonceni, 0);
+    QVERIFY(f.w.tmrCasik->Enabled());
+    // The test is still prepared: the first keystroke starts it, and F5 ends it.
+    f.type("a");
+    QVERIFY(f.s().testZahajen);
+    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &f5);
+    QCOMPARE(f.results, 1);
+}
+
+void TstEngine::shortcutsFollowTheRulesWhenTheyFire()
+{
+    Fixture f;
+    f.prepare();
+    // "Z&obrazit" opened before the first keystroke disabled the entry...
     f.w.mnuZobrazit_Click();
     QVERIFY(!f.w.miVyhodnoceniTestu->isEnabled());
-    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &f5);
-    QCOMPARE(f.results, 2);
+    f.type("abc");
+    // ...yet F5 ends the test, as the instruction message promises.
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_F5);
+    QCOMPARE(f.results, 1);
+    QVERIFY(!f.w.tmrCas->Enabled());
+    // A shortcut of an entry that a running test disables does nothing, even
+    // when its menu was last opened with the entry enabled.
+    Fixture g;
+    int klavesnice = 0;
+    g.w.prikazMenu = [&](const QString &prikaz) { klavesnice += prikaz == QLatin1String("miKlavesnice"); };
+    g.prepare();
+    g.w.mnuZobrazit_Click();
+    QVERIFY(g.w.miKlavesnice->isEnabled());
+    QTest::keyClick(g.w.panelOpisu->txtVysledek, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(klavesnice, 1);
+    g.type("a");
+    QTest::keyClick(g.w.panelOpisu->txtVysledek, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(klavesnice, 1);
+    QVERIFY(g.w.tmrCas->Enabled());
+}
+
+void TstEngine::closingDuringATestStopsItsTimers()
+{
+    Fixture f;
+    f.prepare();
+    f.type("abc");
+    QVERIFY(f.w.tmrCas->Enabled() && f.w.tmrVypnuti->Enabled());
+    QStringList bezi;
+    f.w.priUkonceni = [&] {
+        // While the about window would be shown, nothing of the test ticks.
+        for (Casovac *c : {f.w.tmrCas, f.w.tmrCasik, f.w.tmrVypnuti, f.w.plochaZadani->tmrPosun1})
+            if (c->Enabled())
+                bezi << c->objectName();
+        for (int i = 0; i < 10; ++i)
+            f.w.tmrVypnuti->tick();
+    };
+    f.w.close();
+    QCOMPARE(bezi, QStringList());
+    QCOMPARE(f.results, 0);
 }
 
 void TstEngine::f2RestartsAfterHalfAMinute()

@@ -107,6 +107,7 @@ private slots:
     void oknoJakJeNavrzene();
     void vysledkyHistorieAUlozeni_data();
     void vysledkyHistorieAUlozeni();
+    void bezZahajeniZadnyVysledek();
     void hlavniNikamNezapisuje();
     void nezapsanaHistorieVaruje_data();
     void nezapsanaHistorieVaruje();
@@ -216,11 +217,6 @@ void TstVysledek::vysledkyHistorieAUlozeni_data()
     QTest::newRow("Enter for a space") << QString::fromUtf8("Jaro přichází pomalu a nenápadně.\nJeště") << 61.0 << 20
                                        << QStringList{"45", "0", "1 : 00", "45", "45", "0"} << dveRadky << dveRadky
                                        << dveRadky << dveRadky;
-    // F5 before the first keystroke: no start time, so the end time itself
-    // (10:00:00) is the duration.
-    QTest::newRow("F5 before the first keystroke") << QString() << 0.0 << 20
-                                                   << QStringList{"0", "0", "600 : 00", "0", "0", "100"} << QString()
-                                                   << QString() << QString() << QString();
 }
 
 void TstVysledek::vysledkyHistorieAUlozeni()
@@ -283,6 +279,24 @@ void TstVysledek::vysledkyHistorieAUlozeni()
     QCOMPARE(app().vysledky.hrubeUhozy, qint16(0));
 }
 
+void TstVysledek::bezZahajeniZadnyVysledek()
+{
+    // F5 before the first keystroke: the test has no start, so there is no
+    // result to show or keep (its duration would be the time of day).
+    Vysledek v;
+    v.identita(QStringLiteral("Karel"));
+    const QByteArray historie = readBytes(v.ide(QStringLiteral("Karel")));
+    v.pripravit(20);
+    QTest::keyClick(v.w->panelOpisu->txtVysledek, Qt::Key_F5);
+    v.w->miVyhodnoceniTestu->trigger();
+    QVERIFY(!v.dlg);
+    QCOMPARE(readBytes(v.ide(QStringLiteral("Karel"))), historie);
+    QVERIFY(!v.w->miUlozit->isEnabled());
+    // The prepared test is still there to be typed.
+    v.napsat(QStringLiteral("J"));
+    QVERIFY(v.s().testZahajen);
+}
+
 void TstVysledek::hlavniNikamNezapisuje()
 {
     Vysledek v;
@@ -342,6 +356,7 @@ void TstVysledek::nezapsanaHistorieVaruje()
         v.s().rezim = rezim;
         v.s().zaznamVyuky = QStringLiteral("fff jjj\r\nfjf");
         v.s().TestParameters.zahajeni = 36000;
+        v.s().testZahajen = true;
     } else {
         v.napsat(QString::fromUtf8("Jaro přichází"));
     }
