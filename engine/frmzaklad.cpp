@@ -311,6 +311,12 @@ void frmZaklad::Form_Resize()
     if (m_vRozvrzeni)
         return;
     m_vRozvrzeni = true;
+    // The minimum size, also where no window manager holds the window to it:
+    // a smaller window is enlarged again once this resize is done.
+    if (!isMinimized() && !isMaximized() && !isFullScreen() && (width() < minimumWidth() || height() < minimumHeight()))
+        QMetaObject::invokeMethod(
+            this, [this] { resize(qMax(width(), minimumWidth()), qMax(height(), minimumHeight())); },
+            Qt::QueuedConnection);
     if (!isMinimized()) {
         const int W = sirkaOkna();
         const int H = vyskaOkna();

@@ -93,10 +93,14 @@ void PlochaZadani::doKlidu()
 
 void PlochaZadani::posunout(ModPromenne &s, int delka)
 {
-    if (pravidloPosunu(s, m_plocha, delka, miry())) {
+    const Plocha pred = m_plocha;
+    const bool krok = pravidloPosunu(s, m_plocha, delka, miry());
+    // A copy the rule moved below the others is shown there at once, not
+    // only with the next line step.
+    if (krok || !(m_plocha == pred))
         umistitKopie();
+    if (krok)
         tmrPosun1->start();
-    }
 }
 
 void PlochaZadani::zastavitAnimaci()
@@ -171,7 +175,11 @@ void PlochaZadani::rozmistit(int W, int H)
     umistit(picVpravo, (W - 240) - 975, 0, 975, 0);
     umistit(picStred, 0, hZadani, W - 360, 105);
     umistit(picStredKonec, W - 240, hZadani, 120, 105);
+    // At another width the copies take other heights: each is placed again
+    // directly below the one before it, so none covers another.
     napasovatKopie();
+    m_plocha.navazat();
+    umistitKopie();
     rozmistitPruhy();
 }
 

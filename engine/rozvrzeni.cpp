@@ -42,6 +42,16 @@ void Plocha::doKlidu(int radek)
     kopie[2].top = primoPod(kopie[1]);
 }
 
+void Plocha::navazat()
+{
+    int prvni = 0;
+    for (int i = 1; i < 3; ++i)
+        if (kopie[i].top < kopie[prvni].top)
+            prvni = i;
+    for (int n = 1; n < 3; ++n)
+        kopie[(prvni + n) % 3].top = primoPod(kopie[(prvni + n - 1) % 3]);
+}
+
 static qint16 zaokrouhlit(double v)
 {
     return static_cast<qint16>(std::nearbyint(v));

@@ -32,6 +32,7 @@ struct Kopie {
     int top = 0;
     int height = 0; // fitted height less one line
     bool visible = false;
+    bool operator==(const Kopie &) const = default;
 };
 
 struct Plocha {
@@ -40,6 +41,11 @@ struct Plocha {
 
     // Copy 1 one line below the top, 2 and 3 directly below; the plane at rest.
     void doKlidu(int radek);
+    // After the copies were fitted again (their heights changed): the topmost
+    // keeps its place and the others follow it directly below, in the order
+    // in which the scroll rule moves them (1, 2, 3, 1, ...).
+    void navazat();
+    bool operator==(const Plocha &) const = default;
 };
 
 // The measures the scroll rule reads.

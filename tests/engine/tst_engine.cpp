@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -136,6 +137,9 @@ private slots:
     void escDoesNotEndTheTest();
     void clockSurvivesMidnight();
     void displayScrollsWhileTyping();
+    void copiesFollowTheModelAtOnce();
+    void copiesRefittedOnResize();
+    void smallWindowIsEnlargedAgain();
     void resetClearsTheTypedText();
     void minimumWindowSize();
     void stripesFollowTheLevel();
@@ -839,6 +843,83 @@ void TstEngine::displayScrollsWhileTyping()
     QCOMPARE(f.w.plocha().kopie[0].top, 240);
     QCOMPARE(f.s().posunuto, qint16(0));
     QCOMPARE(f.s().nejdelsiOpis, qint16(0));
+}
+
+void TstEngine::copiesFollowTheModelAtOnce()
+{
+    // A short text: the copies take turns below each other soon and often.
+    const QString text = prose(700);
+    Fixture f(text);
+    f.prepare();
+    QVERIFY(f.w.plocha().kopie[0].height > 1000);
+    auto shown = [&] {
+        for (int i = 1; i <= 3; ++i) {
+            const Kopie &k = f.w.plocha().kopie[i - 1];
+            if (f.w.plochaZadani->lblZadani[i]->y() != twipsToPx(k.top))
+                return false;
+        }
+        return true;
+    };
+    const QString typed = (text + "\n").repeated(4);
+    int moves = 0;
+    for (int i = 0; i < typed.size(); ++i) {
+        const std::array<Kopie, 3> pred = f.w.plocha().kopie;
+        f.type(typed.mid(i, 1));
+        while (f.w.plochaZadani->tmrPosun1->Enabled())
+            f.w.plochaZadani->tmrPosun1->tick();
+        for (int k = 0; k < 3; ++k)
+            moves += f.w.plocha().kopie[k].top > pred[k].top;
+        QVERIFY2(shown(), qPrintable(QString("after %1 characters").arg(i + 1)));
+    }
+    // A copy did move below the others on the way.
+    QVERIFY(moves > 0);
+}
+
+void TstEngine::copiesRefittedOnResize()
+{
+    Fixture f;
+    f.prepare();
+    f.type(prose(3000).left(600));
+    while (f.w.plochaZadani->tmrPosun1->Enabled())
+        f.w.plochaZadani->tmrPosun1->tick();
+    // Each copy lies directly below the one before it in turn, fitted to its
+    // text at the window's width, and no copy covers another.
+    auto check = [&] {
+        const Plocha &p = f.w.plocha();
+        int first = 0;
+        for (int i = 1; i < 3; ++i)
+            if (p.kopie[i].top < p.kopie[first].top)
+                first = i;
+        for (int n = 0; n < 2; ++n) {
+            const int i = (first + n) % 3, j = (first + n + 1) % 3;
+            QCOMPARE(p.kopie[j].top, p.kopie[i].top + p.kopie[i].height);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            const TextBlok *k = f.w.plochaZadani->lblZadani[i];
+            QCOMPARE(p.kopie[i - 1].height + f.w.miry().radek,
+                     pxToTwips(k->fittedHeight(twipsToPx(f.w.sirkaOkna() - 240 - 2490))));
+        }
+    };
+    const int pred = f.w.plocha().kopie[0].height;
+    f.w.resize(800, 600);
+    check();
+    QVERIFY(f.w.plocha().kopie[0].height > pred);
+    f.w.resize(1500, 1000);
+    check();
+    QVERIFY(f.w.plocha().kopie[0].height < pred);
+}
+
+void TstEngine::smallWindowIsEnlargedAgain()
+{
+    Fixture f;
+    QWindow *okno = f.w.windowHandle();
+    QVERIFY(okno);
+    // The window system gives the window less than its minimum (no window
+    // manager enforces the hint): the window takes its minimum back.
+    okno->setMinimumSize(QSize(1, 1));
+    okno->resize(twipsToPx(8000), twipsToPx(5000));
+    QTRY_COMPARE(f.w.width(), twipsToPx(9400));
+    QTRY_COMPARE(f.w.height(), twipsToPx(6500));
 }
 
 void TstEngine::resetClearsTheTypedText()
