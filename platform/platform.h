@@ -3,6 +3,8 @@
 // common dialog, clock reading and "let pending events run" goes through the one
 // Platform object of the application context, so tests can script the answers.
 
+#include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,33 @@ public:
 
     // Empty the system clipboard.
     virtual void ClearClipboard() = 0;
+
+    // The window that messages are shown over while no window of the program
+    // is active (the splash while the program starts, which a message without
+    // an owner could hide behind); null for the active window.
+    void setMessageOwner(QObject *owner) { m_messageOwner = owner; }
+    QObject *messageOwner() const { return m_messageOwner.data(); }
+
+private:
+    QPointer<QObject> m_messageOwner;
+};
+
+// Shows messages over `owner` for as long as it lives.
+class MessageOwnerScope {
+public:
+    MessageOwnerScope(Platform &p, QObject *owner)
+        : m_p(p)
+        , m_before(p.messageOwner())
+    {
+        m_p.setMessageOwner(owner);
+    }
+    ~MessageOwnerScope() { m_p.setMessageOwner(m_before); }
+    MessageOwnerScope(const MessageOwnerScope &) = delete;
+    MessageOwnerScope &operator=(const MessageOwnerScope &) = delete;
+
+private:
+    Platform &m_p;
+    QPointer<QObject> m_before;
 };
 
 // Converts a filter of the form "Test soubor (*.tst)|*.tst|" into Qt's form

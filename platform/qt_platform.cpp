@@ -49,7 +49,8 @@ protected:
 
 MsgAnswer QtPlatform::MsgBox(const QString &text, MsgIcon icon, const QString &title, MsgButtons buttons)
 {
-    Otazka box(QApplication::activeWindow());
+    auto *owner = qobject_cast<QWidget *>(messageOwner());
+    Otazka box(owner && owner->isVisible() ? owner : QApplication::activeWindow());
     box.setWindowTitle(title);
     // Messages carry file names and other outside text: never read as markup.
     box.setTextFormat(Qt::PlainText);

@@ -15,7 +15,7 @@ MsgAnswer ScriptedPlatform::MsgBox(const QString &text, MsgIcon icon, const QStr
     MsgAnswer answer = buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     if (buttons == MsgButtons::YesNo && !answers.isEmpty())
         answer = answers.dequeue();
-    messages.append({text, icon, title, buttons, answer});
+    messages.append({text, icon, title, buttons, answer, messageOwner()});
     if (onMessage)
         onMessage(messages.last());
     return answer;

@@ -15,6 +15,7 @@ struct ShownMessage {
     QString title;
     MsgButtons buttons;
     MsgAnswer answer;
+    QObject *owner = nullptr; // the message owner when it was shown
 };
 
 class ScriptedPlatform : public Platform {

@@ -59,11 +59,15 @@ std::unique_ptr<frmZaklad> spustitProgram(const std::function<void()> &pauza)
     uvod.show();
     p.DoEvents();
 
-    // The main window is laid out in the text font, so it is made only now.
-    auto zaklad = std::make_unique<frmZaklad>();
-    nacistHlavniOkno(*zaklad);
-
-    cekatNaUvod(zacatek, pauza ? pauza : [] { QThread::msleep(15); });
+    std::unique_ptr<frmZaklad> zaklad;
+    {
+        // The load's messages show over the splash, not behind it.
+        const MessageOwnerScope nadUvodem(p, &uvod);
+        // The main window is laid out in the text font, so it is made only now.
+        zaklad = std::make_unique<frmZaklad>();
+        nacistHlavniOkno(*zaklad);
+        cekatNaUvod(zacatek, pauza ? pauza : [] { QThread::msleep(15); });
+    }
     uvod.close();
     zaklad->setWindowTitle(QStringLiteral("Tastro"));
     // Without a window manager to maximise it, the window still fills the screen.

@@ -62,6 +62,7 @@ private slots:
     void twipsConvert();
     void scriptedPlatformRecordsAndAnswers();
     void realQuestionIgnoresEsc();
+    void realMessageIsPlainTextOverItsOwner();
 };
 
 void TstPlatform::resolvesAnySpellingOfCase_data()
@@ -505,6 +506,38 @@ void TstPlatform::realQuestionIgnoresEsc()
     // An OK box still closes with Esc.
     QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
     QCOMPARE(p.MsgBox("Hotovo", MsgIcon::Information, "Hláška"), MsgAnswer::Ok);
+}
+
+void TstPlatform::realMessageIsPlainTextOverItsOwner()
+{
+    QtPlatform p;
+    QWidget owner;
+    owner.setObjectName("owner");
+    owner.show();
+    p.setMessageOwner(&owner);
+    QString text;
+    Qt::TextFormat format = Qt::RichText;
+    QWidget *parent = nullptr;
+    QTimer::singleShot(50, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        format = box->textFormat();
+        parent = box->parentWidget();
+        box->close();
+    });
+    // A file named with tags shows as it is named.
+    const QString message = "Text testu \"<b>tučně</b> &amp; <i>x</i>\" nelze načíst.";
+    p.MsgBox(message, MsgIcon::Error, "Přerušení");
+    QCOMPARE(text, message);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(parent, &owner);
+    // Without an owner the box has the active window as its parent, as before.
+    {
+        const MessageOwnerScope scope(p, nullptr);
+        QCOMPARE(p.messageOwner(), nullptr);
+    }
+    QCOMPARE(p.messageOwner(), &owner);
 }
 
 QTEST_MAIN(TstPlatform)
