@@ -4,6 +4,7 @@
 #include "platform/fso.h"
 #include "platform/qt_platform.h"
 #include "platform/umisteni.h"
+#include "shell/preklady.h"
 #include "shell/prikazovyradek.h"
 #include "shell/start.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     if (const auto konec = volbyPredSpustenim(argc, argv))
         return *konec;
     QApplication a(argc, argv);
+    nacistCeskePrekladyQt();
     if (const auto konec = overitZbyleVolby())
         return *konec;
     setPlatformFactory([]() -> std::unique_ptr<Platform> { return std::make_unique<QtPlatform>(); });

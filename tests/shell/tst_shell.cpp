@@ -16,6 +16,7 @@
 #include "platform/store.h"
 #include "shell/frmaplikace.h"
 #include "shell/frmuvod.h"
+#include "shell/preklady.h"
 #include "shell/nacteni.h"
 #include "platform/okna.h"
 #include "platform/qcolors.h"
@@ -31,6 +32,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTranslator>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -111,6 +114,8 @@ private slots:
     void cekaniNaUvod();
     void startBezPismaSkonci();
     void startUkazeUvodAHlavniOkno();
+    void zpravyStartuNadUvodem();
+    void ceskePrekladyQt();
     void pomalyStartNeprodluzujeUvod();
     void uvodMaRozmeryAPozadi();
     void prvniNacteniHlavnihoOkna();
@@ -251,6 +256,45 @@ void TstShell::startUkazeUvodAHlavniOkno()
     QCOMPARE(hodnota(kSectionUzivatele, QStringLiteral("Hlavni")), QString());
     QCOMPARE(app().Options.Chyba, qint16(20));
     QVERIFY(t.platform().messages.isEmpty());
+}
+
+void TstShell::zpravyStartuNadUvodem()
+{
+    // A first start with a sound file missing: its message shows over the
+    // splash, which is still up, and later messages over the active window.
+    TestContext t;
+    zvukoveSoubory(t);
+    QVERIFY(QFile::remove(t.programFolder() + QStringLiteral("/Zvuk/prc.wav")));
+    QStringList vlastnici;
+    t.platform().onMessage = [&](const ShownMessage &m) {
+        const auto *w = qobject_cast<QWidget *>(m.owner);
+        vlastnici << (w && w->isVisible() ? w->objectName() : QStringLiteral("-"));
+    };
+    const std::unique_ptr<frmZaklad> w = spustitProgram([&] { t.platform().advance(0.25); });
+    QVERIFY(w);
+    QCOMPARE(t.platform().messageTexts(), QStringList{kZprava02});
+    QCOMPARE(vlastnici, QStringList{QStringLiteral("frmUvod")});
+    QCOMPARE(app().platform->messageOwner(), nullptr);
+}
+
+void TstShell::ceskePrekladyQt()
+{
+    // Qt's own texts follow the program's language, not the system's.
+    const auto odebrat = qScopeGuard([] {
+        for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    });
+    QVERIFY(nacistCeskePrekladyQt());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Zrušit"));
+    QLineEdit pole;
+    std::unique_ptr<QMenu> nabidka(pole.createStandardContextMenu());
+    QStringList texty;
+    for (const QAction *a : nabidka->actions())
+        texty << a->text().section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(texty.contains(QString::fromUtf8("Vybrat vše")), qPrintable(texty.join('|')));
+    QVERIFY(!texty.contains(QStringLiteral("Select All")));
 }
 
 void TstShell::pomalyStartNeprodluzujeUvod()
