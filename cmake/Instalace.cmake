@@ -83,8 +83,8 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # GStreamer plays the dictation recordings through PulseAudio (pulsesink), and
 # the sound effects go to the PulseAudio client library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, libpulse0")
-# A sound server to play to (either), and Qt's own Czech texts for its dialogs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-translations-l10n")
+  "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, libpulse0, qt6-translations-l10n")
+# A sound server to play to (either); Qt's own Czech texts for its dialogs are a dependency above.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/qcolors.h"
 #include "platform/store.h"
+#include "platform/zamky.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -49,6 +50,7 @@ frmZaklad::frmZaklad(QWidget *parent)
 
     resize(twipsToPx(12000), twipsToPx(9000));
     Form_Resize();
+    obnovitZamky();
 }
 
 frmZaklad::~frmZaklad()
@@ -270,8 +272,33 @@ void frmZaklad::pravidlaZkratky(const QKeySequence &klavesy)
     }
 }
 
+void frmZaklad::obnovitZamky()
+{
+    // Where the window system cannot tell, both stay as laid out.
+    const std::optional<ZamkyKlaves> z = cistZamky();
+    stavovyRadek->ukazatZamky(!z || z->num, !z || z->caps);
+}
+
 bool frmZaklad::eventFilter(QObject *watched, QEvent *event)
 {
+    // A lock key pressed here, or pressed elsewhere while the program was in
+    // the background: the lock state is read again.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_CapsLock || key == Qt::Key_NumLock) && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == this)
+            obnovitZamky();
+        break;
+    }
+    case QEvent::ApplicationStateChange:
+        if (watched == qApp && qApp->applicationState() == Qt::ApplicationActive)
+            obnovitZamky();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->window() == this) {
         const auto *k = static_cast<QKeyEvent *>(event);

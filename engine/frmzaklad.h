@@ -125,6 +125,8 @@ public:
     void zahajitTest(double ted);
     void spustitHodiny(double ted);
 
+    // The status bar's NUM and CAPS show the lock keys' state as it is now.
+    void obnovitZamky();
     // Every timer of a test stops (the program is closing).
     void zastavitCasovace();
 

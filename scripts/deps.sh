@@ -13,6 +13,7 @@ packages=(
   python3
   gstreamer1.0-pulseaudio
   desktop-file-utils appstream dpkg-dev file
+  libx11-dev qt6-translations-l10n
 )
 
 missing=()

@@ -14,6 +14,7 @@
 #include "platform/store.h"
 #include "platform/codec.h"
 #include "platform/twips.h"
+#include "platform/zamky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,6 +141,7 @@ private slots:
     void copiesFollowTheModelAtOnce();
     void copiesRefittedOnResize();
     void smallWindowIsEnlargedAgain();
+    void lockIndicatorsFollowTheKeys();
     void resetClearsTheTypedText();
     void minimumWindowSize();
     void stripesFollowTheLevel();
@@ -920,6 +922,43 @@ void TstEngine::smallWindowIsEnlargedAgain()
     okno->resize(twipsToPx(8000), twipsToPx(5000));
     QTRY_COMPARE(f.w.width(), twipsToPx(9400));
     QTRY_COMPARE(f.w.height(), twipsToPx(6500));
+}
+
+void TstEngine::lockIndicatorsFollowTheKeys()
+{
+    // The offscreen platform has no lock state to read: nothing, no failure.
+    QCOMPARE(cistZamky(), std::nullopt);
+    std::optional<ZamkyKlaves> stav = ZamkyKlaves{false, false};
+    nastavitCteniZamku([&] { return stav; });
+    const auto obnovit = qScopeGuard([] { nastavitCteniZamku({}); });
+    Fixture f;
+    auto shown = [&] { return ZamkyKlaves{f.w.stavovyRadek->num(), f.w.stavovyRadek->caps()}; };
+    QCOMPARE(shown(), (ZamkyKlaves{false, false}));
+    f.prepare();
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_A);
+    stav = ZamkyKlaves{false, true};
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_CapsLock);
+    QCOMPARE(shown(), (ZamkyKlaves{false, true}));
+    stav = ZamkyKlaves{true, true};
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_NumLock);
+    QCOMPARE(shown(), (ZamkyKlaves{true, true}));
+    // Switched while another program was in front: read as the program
+    // becomes active again.
+    stav = ZamkyKlaves{true, false};
+    QApplicationStateChangeEvent aktivni(Qt::ApplicationActive);
+    if (qApp->applicationState() == Qt::ApplicationActive) {
+        QCoreApplication::sendEvent(qApp, &aktivni);
+        QCOMPARE(shown(), (ZamkyKlaves{true, false}));
+    }
+    // Where the state cannot be read, both show as laid out.
+    stav = std::nullopt;
+    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_CapsLock);
+    QCOMPARE(shown(), (ZamkyKlaves{true, true}));
+    // Other keys do not ask the window system.
+    int cteni = 0;
+    nastavitCteniZamku([&] { ++cteni; return stav; });
+    f.type("abc");
+    QCOMPARE(cteni, 0);
 }
 
 void TstEngine::resetClearsTheTypedText()
