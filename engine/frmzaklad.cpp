@@ -45,7 +45,8 @@ frmZaklad::frmZaklad(QWidget *parent)
     vytvoritMenu();
     pripojitCasovace();
     app().zaklad = this;
-    // The menu's rules are applied as a shortcut fires, before it is matched.
+    // Over the whole application: the menu's rules applied as a shortcut
+    // fires, the lock keys, the practice box's focus.
     qApp->installEventFilter(this);
 
     resize(twipsToPx(12000), twipsToPx(9000));
@@ -72,7 +73,7 @@ void frmZaklad::vytvoritPanely()
     TypingBox *praxe = panelVyuky->txtVVysledek;
     praxe->onKeyDown = [this](QKeyEvent *e) { return txtVVysledek_KeyDown(e); };
     connect(praxe, &QPlainTextEdit::textChanged, this, [this] { txtVVysledek_Change(); });
-    praxe->installEventFilter(this);
+    // Its focus is watched by the window's filter on the whole application.
     panelOpisu = new PanelOpisu(c);
     panelOpisu->txtVysledek->onKeyDown = [this](QKeyEvent *e) { return txtVysledek_KeyDown(e); };
     connect(panelOpisu->txtVysledek, &QPlainTextEdit::textChanged, this, [this] { txtVysledek_Change(); });
@@ -295,6 +296,9 @@ bool frmZaklad::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ApplicationStateChange:
         if (watched == qApp && qApp->applicationState() == Qt::ApplicationActive)
             obnovitZamky();
+        break;
+    case QEvent::FocusOut:
+        filtrVyuky(watched, event);
         break;
     default:
         break;

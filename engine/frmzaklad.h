@@ -245,6 +245,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // What the filter does for line-by-line practice.
+    void filtrVyuky(QObject *watched, QEvent *event);
 
 private:
     void vytvoritPanely();

@@ -143,12 +143,11 @@ bool frmZaklad::txtVVysledek_KeyDown(QKeyEvent *event)
     }
 }
 
-bool frmZaklad::eventFilter(QObject *watched, QEvent *event)
+void frmZaklad::filtrVyuky(QObject *watched, QEvent *event)
 {
     if (watched == panelVyuky->txtVVysledek && event->type() == QEvent::FocusOut)
         // Once the focus has settled wherever it went.
         QTimer::singleShot(0, this, [this] { vratitFokusVyuky(); });
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmZaklad::vratitFokusVyuky()
