@@ -34,6 +34,8 @@ struct AppContext {
     ModPromenne stav;
     TVysledky vysledky;
     QString aktualniIdentita = QStringLiteral("Hlavni");
+    // Wrong passwords given in a row; from the fourth on each check waits.
+    int spatnaHeslaZaSebou = 0;
     QString otevrenySoubor; // the test file last opened
     // The preview window shows a practice text rather than an exercise.
     bool nahledProcvicovani = false;

@@ -27,14 +27,10 @@ bool sodiumPripraveno()
 // An Argon2id hash of the password; "" when hashing failed.
 QString hashHesla(const QString &heslo)
 {
-    if (!sodiumPripraveno())
-        return QString();
-    const QByteArray utf8 = heslo.toUtf8();
-    char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        return QString();
-    return QString::fromLatin1(out);
+    QByteArray utf8 = heslo.toUtf8();
+    QString hash = hashHeslaUtf8(utf8);
+    zapomenout(utf8);
+    return hash;
 }
 
 void nastavAktualni(const QString &jmeno)
@@ -87,6 +83,64 @@ bool overJmenoIdentity(const QString &jmeno)
         return true;
     app().platform->MsgBox(zpravaNeplatneJmeno(), MsgIcon::Warning, QStringLiteral("Přerušení"));
     return false;
+}
+
+void zapomenout(QString &heslo)
+{
+    if (!heslo.isEmpty() && !heslo.isDetached())
+        heslo.detach();
+    if (!heslo.isEmpty())
+        sodium_memzero(heslo.data(), size_t(heslo.size()) * sizeof(QChar));
+    heslo.clear();
+}
+
+void zapomenout(QByteArray &heslo)
+{
+    if (!heslo.isEmpty())
+        sodium_memzero(heslo.data(), size_t(heslo.size()));
+    heslo.clear();
+}
+
+QString hashHeslaUtf8(const QByteArray &hesloUtf8)
+{
+    if (!sodiumPripraveno())
+        return QString();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, hesloUtf8.constData(), static_cast<unsigned long long>(hesloUtf8.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return QString();
+    return QString::fromLatin1(out);
+}
+
+std::optional<QString> ulozeneHeslo(const QString &jmeno)
+{
+    if (!ExistujeIdentita(jmeno))
+        return std::nullopt;
+    return store().GetSetting(kAppName, kSectionUzivatele, jmeno, QString());
+}
+
+bool hesloOdpovida(const QString &ulozene, const QByteArray &zadaneUtf8)
+{
+    if (ulozene.isEmpty())
+        return zadaneUtf8.isEmpty();
+    if (jeHashHesla(ulozene)) {
+        if (!sodiumPripraveno())
+            return false;
+        const QByteArray hash = ulozene.toLatin1();
+        return crypto_pwhash_str_verify(hash.constData(), zadaneUtf8.constData(),
+                                        static_cast<unsigned long long>(zadaneUtf8.size()))
+               == 0;
+    }
+    // A password written into the store by hand, compared once as it is.
+    const QByteArray rucne = ulozene.toUtf8();
+    return rucne.size() == zadaneUtf8.size() && sodium_memcmp(rucne.constData(), zadaneUtf8.constData(), size_t(rucne.size())) == 0;
+}
+
+void nahraditRucneZapsaneHeslo(const QString &jmeno, const QString &hash)
+{
+    const std::optional<QString> ulozene = ulozeneHeslo(jmeno);
+    if (!hash.isEmpty() && ulozene && !ulozene->isEmpty() && !jeHashHesla(*ulozene))
+        store().SaveSetting(kAppName, kSectionUzivatele, jmeno, hash);
 }
 
 bool jeHashHesla(const QString &ulozene)
@@ -142,37 +196,58 @@ QString zpravaChybiSlozkaUzivatelu()
         .arg(QDir::toNativeSeparators(slozkaUzivatelu()));
 }
 
+ChybaIdentity overitNovouIdentitu(const QString &jmeno)
+{
+    if (!platneJmenoIdentity(jmeno))
+        return ChybaIdentity::NeplatneJmeno;
+    if (stejneJmeno(jmeno, kHlavni) || ExistujeIdentita(jmeno))
+        return ChybaIdentity::JizExistuje;
+    if (!store().writable(kAppName))
+        return ChybaIdentity::NastaveniNelzeUlozit;
+    if (!slozkaUzivateluExistuje())
+        return ChybaIdentity::ChybiSlozka;
+    qint64 velikost = 0;
+    const EntryType co = entryType(SouborIdentity(jmeno), &velikost);
+    if (co == EntryType::Regular && velikost > 0)
+        return ChybaIdentity::HistorieNeniPrazdna; // tests of an earlier identity of that name
+    if (co != EntryType::Regular && co != EntryType::Missing)
+        return ChybaIdentity::SouborNelzeVytvorit; // never through a link, never a special file
+    return ChybaIdentity::Zadna;
+}
+
 bool ZalozIdentitu(const QString &jmeno, const QString &heslo, ChybaIdentity *chyba)
+{
+    // Every check comes before anything is hashed or written.
+    if (const ChybaIdentity c = overitNovouIdentitu(jmeno); c != ChybaIdentity::Zadna) {
+        if (chyba)
+            *chyba = c;
+        return false;
+    }
+    const QString ulozit = heslo.isEmpty() ? QString() : hashHesla(heslo);
+    if (!heslo.isEmpty() && ulozit.isEmpty()) {
+        if (chyba)
+            *chyba = ChybaIdentity::HesloNelzeZpracovat; // never fall back to keeping the password itself
+        return false;
+    }
+    return ZalozIdentituSHashem(jmeno, ulozit, chyba);
+}
+
+bool ZalozIdentituSHashem(const QString &jmeno, const QString &hash, ChybaIdentity *chyba)
 {
     auto selhat = [chyba](ChybaIdentity c) {
         if (chyba)
             *chyba = c;
         return false;
     };
-    // Every check comes before anything is written.
-    if (!platneJmenoIdentity(jmeno))
-        return selhat(ChybaIdentity::NeplatneJmeno);
-    if (stejneJmeno(jmeno, kHlavni) || ExistujeIdentita(jmeno))
-        return selhat(ChybaIdentity::JizExistuje);
-    if (!store().writable(kAppName))
-        return selhat(ChybaIdentity::NastaveniNelzeUlozit);
-    if (!slozkaUzivateluExistuje())
-        return selhat(ChybaIdentity::ChybiSlozka);
+    if (const ChybaIdentity c = overitNovouIdentitu(jmeno); c != ChybaIdentity::Zadna)
+        return selhat(c);
+    if (!hash.isEmpty() && !jeHashHesla(hash))
+        return selhat(ChybaIdentity::HesloNelzeZpracovat);
     const QString soubor = SouborIdentity(jmeno);
-    qint64 velikost = 0;
-    const EntryType co = entryType(soubor, &velikost);
-    if (co == EntryType::Regular && velikost > 0)
-        return selhat(ChybaIdentity::HistorieNeniPrazdna); // tests of an earlier identity of that name
-    if (co != EntryType::Regular && co != EntryType::Missing)
-        return selhat(ChybaIdentity::SouborNelzeVytvorit); // never through a link, never a special file
-    const QString ulozit = heslo.isEmpty() ? QString() : hashHesla(heslo);
-    if (!heslo.isEmpty() && ulozit.isEmpty())
-        return selhat(ChybaIdentity::HesloNelzeZpracovat); // never fall back to keeping the password itself
-
-    const bool novy = co == EntryType::Missing;
+    const bool novy = entryType(soubor) == EntryType::Missing;
     if (novy && !createNewFile(soubor))
         return selhat(ChybaIdentity::SouborNelzeVytvorit);
-    if (!store().SaveSetting(kAppName, kSectionUzivatele, jmeno, ulozit)) {
+    if (!store().SaveSetting(kAppName, kSectionUzivatele, jmeno, hash)) {
         if (novy)
             QFile::remove(soubor);
         return selhat(ChybaIdentity::NastaveniNelzeUlozit);
@@ -184,37 +259,80 @@ bool ZalozIdentitu(const QString &jmeno, const QString &heslo, ChybaIdentity *ch
 
 bool OverHeslo(const QString &jmeno, const QString &zadane)
 {
-    if (!ExistujeIdentita(jmeno))
+    const std::optional<QString> ulozene = ulozeneHeslo(jmeno);
+    if (!ulozene)
         return false;
-    const QString ulozene = store().GetSetting(kAppName, kSectionUzivatele, jmeno, QString());
-    if (ulozene.isEmpty())
-        return zadane.isEmpty();
-    if (jeHashHesla(ulozene)) {
-        if (!sodiumPripraveno())
-            return false;
-        const QByteArray hash = ulozene.toLatin1();
-        const QByteArray utf8 = zadane.toUtf8();
-        return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
-                                        static_cast<unsigned long long>(utf8.size())) == 0;
-    }
+    QByteArray utf8 = zadane.toUtf8();
+    const bool plati = hesloOdpovida(*ulozene, utf8);
     // A password written into the store by hand: accepted once, then hashed.
-    if (ulozene != zadane)
+    if (plati && !ulozene->isEmpty() && !jeHashHesla(*ulozene))
+        nahraditRucneZapsaneHeslo(jmeno, hashHeslaUtf8(utf8));
+    zapomenout(utf8);
+    return plati;
+}
+
+bool OdeberIdentitu(const QString &jmeno, ChybaIdentity *chyba)
+{
+    auto selhat = [chyba](ChybaIdentity c) {
+        if (chyba)
+            *chyba = c;
         return false;
-    const QString hash = hashHesla(zadane);
-    if (!hash.isEmpty())
-        store().SaveSetting(kAppName, kSectionUzivatele, jmeno, hash);
+    };
+    if (!platneJmenoIdentity(jmeno) || stejneJmeno(jmeno, kHlavni))
+        return selhat(ChybaIdentity::NeplatneJmeno);
+    // Checked first, so that no file is deleted for an entry that stays.
+    if (!store().writable(kAppName))
+        return selhat(ChybaIdentity::NastaveniNelzeUlozit);
+    // The file first: the entry goes only once its tests are really gone. A
+    // link in its place is removed itself, never what it points to.
+    const QString soubor = SouborIdentity(jmeno);
+    const EntryType co = entryType(soubor);
+    if (co == EntryType::Folder || co == EntryType::Unknown)
+        return selhat(ChybaIdentity::SouborNelzeSmazat);
+    if (co != EntryType::Missing && !QFile::remove(soubor))
+        return selhat(ChybaIdentity::SouborNelzeSmazat);
+    if (!store().DeleteSetting(kAppName, kSectionUzivatele, jmeno) && ExistujeIdentita(jmeno))
+        return selhat(ChybaIdentity::ZaznamNelzeOdebrat);
+    if (stejneJmeno(jmeno, app().aktualniIdentita))
+        nastavAktualni(kHlavni);
+    if (chyba)
+        *chyba = ChybaIdentity::Zadna;
     return true;
 }
 
-bool OdeberIdentitu(const QString &jmeno)
+QString zpravaChybyIdentity(ChybaIdentity chyba, const QString &jmeno)
 {
-    if (!platneJmenoIdentity(jmeno) || stejneJmeno(jmeno, kHlavni))
-        return false;
-    store().DeleteSetting(kAppName, kSectionUzivatele, jmeno);
-    app().fso->DeleteFile(SouborIdentity(jmeno));
-    if (stejneJmeno(jmeno, app().aktualniIdentita))
-        nastavAktualni(kHlavni);
-    return true;
+    const QString soubor = QDir::toNativeSeparators(SouborIdentity(jmeno));
+    switch (chyba) {
+    case ChybaIdentity::Zadna:
+        return QString();
+    case ChybaIdentity::NeplatneJmeno:
+        return stejneJmeno(jmeno, kHlavni) ? QStringLiteral("Hlavní identitu nelze odebrat.") : zpravaNeplatneJmeno();
+    case ChybaIdentity::JizExistuje:
+        return QStringLiteral("Uživatelské jméno již existuje, zadejte prosím jiné");
+    case ChybaIdentity::ChybiSlozka:
+        return zpravaChybiSlozkaUzivatelu();
+    case ChybaIdentity::HistorieNeniPrazdna:
+        return QStringLiteral("Soubor s historií „%1“ už obsahuje testy, a proto identitu „%2“ nelze založit. "
+                              "Zvolte prosím jiné jméno.")
+            .arg(soubor, jmeno);
+    case ChybaIdentity::SouborNelzeVytvorit:
+        return QStringLiteral("Soubor historie „%1“ nelze vytvořit (v jeho místě je odkaz nebo jiný než obyčejný "
+                              "soubor, nebo do složky nelze zapisovat). Identita nebyla založena.")
+            .arg(soubor);
+    case ChybaIdentity::SouborNelzeSmazat:
+        return QStringLiteral("Soubor historie „%1“ nelze smazat. Identita nebyla odebrána.").arg(soubor);
+    case ChybaIdentity::ZaznamNelzeOdebrat:
+        return QStringLiteral("Soubor historie „%1“ byl smazán, ale identitu „%2“ nelze odebrat z nastavení (%3). "
+                              "Zůstane v seznamu, dokud ji okno pro přepnutí identity nevyřadí.")
+            .arg(soubor, jmeno, QDir::toNativeSeparators(store().fileFor(kAppName)));
+    case ChybaIdentity::NastaveniNelzeUlozit:
+        return QStringLiteral("Nastavení nelze uložit (%1), a proto se identita „%2“ nezměnila.")
+            .arg(QDir::toNativeSeparators(store().fileFor(kAppName)), jmeno);
+    case ChybaIdentity::HesloNelzeZpracovat:
+        return QStringLiteral("Heslo se nepodařilo zpracovat. Identita nebyla založena.");
+    }
+    return QString();
 }
 
 void ProcistiIdentity(QStringList &seznam)

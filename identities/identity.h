@@ -12,8 +12,10 @@
 // name (see platneJmenoIdentity): the operations refuse any other, so that a
 // store edited by hand cannot lead them to a file outside "uzivatele".
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 inline const QString kHlavni = QStringLiteral("Hlavni");
 
@@ -32,6 +34,7 @@ enum class ChybaIdentity {
     HistorieNeniPrazdna,  // a history file of that name still holds tests
     SouborNelzeVytvorit,  // the file cannot be made (a link or special file in its place, no room, no right)
     SouborNelzeSmazat,
+    ZaznamNelzeOdebrat,   // the file was deleted, the store's entry could not follow
     NastaveniNelzeUlozit, // the settings store cannot be written
     HesloNelzeZpracovat,  // hashing the password failed
 };
@@ -44,15 +47,26 @@ enum class ChybaIdentity {
 // identity does not become current. False, with the reason, when nothing was
 // created.
 bool ZalozIdentitu(const QString &jmeno, const QString &heslo, ChybaIdentity *chyba = nullptr);
+// The same with the password already hashed (hashHeslaUtf8), for windows
+// that hash off the window thread.
+bool ZalozIdentituSHashem(const QString &jmeno, const QString &hash, ChybaIdentity *chyba = nullptr);
+// The checks ZalozIdentitu makes before it writes anything, without the
+// password: Zadna when the name can be created now.
+ChybaIdentity overitNovouIdentitu(const QString &jmeno);
 // True when the typed password is the identity's password. A missing name
 // never matches. A value that is no hash (a store edited by hand) is compared
 // as plain text once and, when it matches, replaced by its hash.
 bool OverHeslo(const QString &jmeno, const QString &zadane);
 // The identity file's path; "" for a refused name.
 QString SouborIdentity(const QString &jmeno);
-// Deletes the pair and the file; the removed current identity gives way to
-// "Hlavni". False for a refused name and for "Hlavni".
-bool OdeberIdentitu(const QString &jmeno);
+// Deletes the identity: its file first, and its entry in the store only once
+// the file is gone; the removed current identity gives way to "Hlavni".
+// False, with the reason and nothing removed from the store, for a refused
+// name, for "Hlavni", when the store cannot be written or the file cannot be
+// deleted.
+bool OdeberIdentitu(const QString &jmeno, ChybaIdentity *chyba = nullptr);
+// What the windows say when an identity cannot be created or removed.
+QString zpravaChybyIdentity(ChybaIdentity chyba, const QString &jmeno);
 // Drops from the store and from `seznam` every identity but "Hlavni" whose
 // file is missing. When the users' folder itself is missing or cannot be read
 // (an unmounted folder), nothing is dropped.
@@ -81,3 +95,16 @@ bool overJmenoIdentity(const QString &jmeno);
 
 // True for a stored value in libsodium's password-hash format.
 bool jeHashHesla(const QString &ulozene);
+
+// The pieces of OverHeslo for a check made off the window thread. The
+// stored value is read on the window thread (nothing when the identity does
+// not exist); comparing and hashing touch no shared state and may run on any
+// thread; a plain value written by hand is replaced by its hash on the window
+// thread.
+std::optional<QString> ulozeneHeslo(const QString &jmeno);
+bool hesloOdpovida(const QString &ulozene, const QByteArray &zadaneUtf8);
+QString hashHeslaUtf8(const QByteArray &hesloUtf8); // "" when hashing failed
+void nahraditRucneZapsaneHeslo(const QString &jmeno, const QString &hash);
+// Overwrites a password's text before it is dropped.
+void zapomenout(QString &heslo);
+void zapomenout(QByteArray &heslo);

@@ -4,6 +4,10 @@
 #include "evaluation/frmuzivatel.h"
 #include "evaluation/frmvysledek.h"
 #include "evaluation/ulozeni.h"
+#include "identities/frmnovaidentita.h"
+#include "identities/frmprepnoutide.h"
+#include "identities/frmspravaidentit.h"
+#include "identities/identity.h"
 #include "keyboard/frmklavesnice.h"
 #include "app/context.h"
 #include "shell/frmaplikace.h"
@@ -15,12 +19,32 @@
 #include "sources/otevrit.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
 
 void pripojitPrikazy(frmZaklad &w)
 {
     w.prikazMenu = [&w](const QString &prikaz) { vykonatPrikaz(w, prikaz); };
     w.priUkonceni = [&w] { ukoncitProgram(w); };
     w.otevritVysledek = [&w] { frmVysledek::ukazat(w); };
+    // The two identity captions of the top bar follow the current identity at
+    // once. The main window may connect the hook itself; where it has not,
+    // the shell does.
+    if (!app().identitaZmenena) {
+        QPointer<frmZaklad> okno(&w);
+        app().identitaZmenena = [okno](const QString &jmeno) {
+            if (!okno)
+                return;
+            for (QLabel *popisek : okno->lblIdentita) {
+                // Centred where it was, however long the name.
+                const int stred = popisek->geometry().center().x();
+                popisek->setTextFormat(Qt::PlainText);
+                popisek->setText(jmeno);
+                popisek->adjustSize();
+                popisek->move(stred - popisek->width() / 2, popisek->y());
+            }
+        };
+    }
 }
 
 namespace {
@@ -73,6 +97,14 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
         frmAplikace::ukazat(&w);
     else if (prikaz == QLatin1String("miUlozit"))
         UlozitJako();
+    else if (prikaz == QLatin1String("miPrepnoutIdentitu"))
+        frmPrepnoutIde::ukazat(&w);
+    else if (prikaz == QLatin1String("miNovaIdentita"))
+        frmNovaIdentita::ukazat(&w);
+    else if (prikaz == QLatin1String("miSpravaIdentit"))
+        frmSpravaIdentit::ukazat(&w);
+    else if (prikaz == QLatin1String("miOdhlasitIdentitu"))
+        Odhlaseni();
     else if (prikaz == QLatin1String("miKlavesnice"))
         frmKlavesnice::ukazat(&w);
     else if (prikaz == QLatin1String("miUzivatel"))

@@ -1,0 +1,90 @@
+#include "dialogy.h"
+
+#include "platform/obrazky.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+class VyberPriZamereni : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // After the click that gave the focus, which places the cursor.
+            if (auto *box = qobject_cast<QLineEdit *>(watched))
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void umistitTw(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+QFrame *ramecekNapovedy(QWidget *parent, int left, int top, int width, int height, const QString &text)
+{
+    auto *ramecek = new QFrame(parent);
+    ramecek->setObjectName(QStringLiteral("Picture1"));
+    ramecek->setFrameShape(QFrame::Box);
+    ramecek->setFrameShadow(QFrame::Sunken);
+    umistitTw(ramecek, left, top, width, height);
+
+    auto *obrazek = new Obrazek(
+        [](QPainter &p, const QRect &r) {
+            const int strana = qMin(r.width(), r.height());
+            const QRect ctverec(r.left() + (r.width() - strana) / 2, r.top() + (r.height() - strana) / 2, strana, strana);
+            QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).paint(&p, ctverec);
+        },
+        ramecek);
+    obrazek->setObjectName(QStringLiteral("imgInformace"));
+    const int okraj = qMax(60, (height - 750) / 2);
+    umistitTw(obrazek, 60, okraj, 855, 750);
+
+    auto *napoveda = new QLabel(text, ramecek);
+    napoveda->setObjectName(QStringLiteral("lblNapoveda"));
+    // Shown as it is: never read as rich text.
+    napoveda->setTextFormat(Qt::PlainText);
+    napoveda->setWordWrap(true);
+    napoveda->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    umistitTw(napoveda, 1020, 45, width - 1020 - 90, height - 90);
+    return ramecek;
+}
+
+QLabel *oddelovac(QWidget *parent, const QString &name, int left, int top, int width)
+{
+    auto *cara = new QLabel(parent);
+    cara->setObjectName(name);
+    cara->setFrameShape(QFrame::Box);
+    cara->setLineWidth(1);
+    umistitTw(cara, left, top, width, 60);
+    return cara;
+}
+
+void vybiratPriZamereni(QLineEdit *box)
+{
+    box->installEventFilter(new VyberPriZamereni(box));
+}
+
+void ukazatPraci(bool pracuje, std::initializer_list<QWidget *> ovladace)
+{
+    if (pracuje)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    for (QWidget *w : ovladace)
+        w->setEnabled(!pracuje);
+}

@@ -1,0 +1,203 @@
+#include "frmprepnoutide.h"
+
+#include "app/context.h"
+#include "identities/dialogy.h"
+#include "identities/frmspravaidentit.h"
+#include "identities/identity.h"
+#include "identities/overeni.h"
+#include "identities/polehesla.h"
+#include "platform/fso.h"
+#include "platform/okna.h"
+#include "platform/platform.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+frmPrepnoutIde::frmPrepnoutIde(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPrepnoutIde"));
+    setWindowTitle(QStringLiteral("Přepnout identitu ..."));
+    pripravitDialog(this, 4635, 4305);
+
+    Picture1 = ramecekNapovedy(this, 75, 120, 4485, 945,
+                               QStringLiteral("Okno pro přepnutí identity uživatele s příslušným heslem. Po "
+                                              "přihlášení se výsledky testů budou automaticky ukládat do Vaší "
+                                              "identity. Pomocí 'Správa identit' můžete editovat uživatele."));
+    Label1 = new QLabel(QStringLiteral("Identita uživatele:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    umistitTw(Label1, 120, 1200, 2055, 255);
+    lstIdentita = new QListWidget(this);
+    lstIdentita->setObjectName(QStringLiteral("lstIdentita"));
+    lstIdentita->setSelectionMode(QAbstractItemView::SingleSelection);
+    umistitTw(lstIdentita, 120, 1440, 4335, 1425);
+    Label1->setBuddy(lstIdentita);
+    Label2 = new QLabel(QStringLiteral("Zadejte heslo:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    umistitTw(Label2, 150, 3210, 1095, 375);
+    txtHeslo = new PoleHesla(this);
+    txtHeslo->setObjectName(QStringLiteral("txtHeslo"));
+    umistitTw(txtHeslo, 1440, 3120, 3015, 285);
+    Label2->setBuddy(txtHeslo);
+    Label3 = oddelovac(this, QStringLiteral("Label3"), 120, 3600, 4335);
+    cmdSpravaIdentit = new QPushButton(QStringLiteral("&Správa identit"), this);
+    cmdSpravaIdentit->setObjectName(QStringLiteral("cmdSpravaIdentit"));
+    cmdSpravaIdentit->setAutoDefault(false);
+    umistitTw(cmdSpravaIdentit, 105, 3840, 1455, 375);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    umistitTw(cmdOK, 2160, 3840, 1095, 375);
+    cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
+    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
+    cmdStorno->setAutoDefault(false);
+    umistitTw(cmdStorno, 3360, 3840, 1095, 375);
+
+    m_overeni = new OvereniHesla(this);
+    connect(m_overeni, &OvereniHesla::hotovo, this, &frmPrepnoutIde::overeno);
+    // A click, or a selection made with the keyboard, counts as a click.
+    connect(lstIdentita, &QListWidget::itemClicked, this, [this] { lstIdentita_Click(); });
+    connect(lstIdentita, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstIdentita->selectedItems().isEmpty())
+            lstIdentita_Click();
+    });
+    connect(lstIdentita, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdSpravaIdentit, &QPushButton::clicked, this, [this] { cmdSpravaIdentit_Click(); });
+    connect(cmdStorno, &QPushButton::clicked, this, [this] { cmdStorno_Click(); });
+
+    Form_Load();
+}
+
+frmPrepnoutIde::~frmPrepnoutIde()
+{
+    pracovat(false);
+}
+
+void frmPrepnoutIde::Form_Load()
+{
+    QStringList seznam = SeznamIdentit();
+    ProcistiIdentity(seznam);
+    naplnit(QString());
+    Label2->setEnabled(false);
+    txtHeslo->setEnabled(false);
+}
+
+void frmPrepnoutIde::naplnit(const QString &vybrat)
+{
+    // Filled from the store, with the same name selected as before when it
+    // is still there; filling is no click.
+    const QSignalBlocker blok(lstIdentita);
+    lstIdentita->clear();
+    for (const QString &jmeno : SeznamIdentit()) {
+        lstIdentita->addItem(jmeno);
+        if (!vybrat.isEmpty() && QString::compare(jmeno, vybrat, Qt::CaseInsensitive) == 0)
+            lstIdentita->item(lstIdentita->count() - 1)->setSelected(true);
+    }
+    if (lstIdentita->selectedItems().isEmpty())
+        lstIdentita->setCurrentRow(-1, QItemSelectionModel::Clear);
+    else
+        lstIdentita->setCurrentItem(lstIdentita->selectedItems().first());
+}
+
+QString frmPrepnoutIde::vybranaIdentita() const
+{
+    const QList<QListWidgetItem *> vybrane = lstIdentita->selectedItems();
+    return vybrane.isEmpty() ? QString() : vybrane.first()->text();
+}
+
+bool frmPrepnoutIde::pracuje() const
+{
+    return m_overeni->bezi();
+}
+
+void frmPrepnoutIde::pracovat(bool ano)
+{
+    if (ano == m_cekani)
+        return;
+    m_cekani = ano;
+    ukazatPraci(ano, {lstIdentita, txtHeslo, cmdOK, cmdSpravaIdentit});
+}
+
+void frmPrepnoutIde::lstIdentita_Click()
+{
+    const QString jmeno = vybranaIdentita();
+    if (jmeno.isEmpty())
+        return;
+    const bool heslo = QString::compare(jmeno, kHlavni, Qt::CaseInsensitive) != 0;
+    // What was typed stays.
+    Label2->setEnabled(heslo);
+    txtHeslo->setEnabled(heslo);
+    if (heslo)
+        txtHeslo->setFocus();
+}
+
+void frmPrepnoutIde::cmdOK_Click()
+{
+    if (pracuje())
+        return;
+    const QString jmeno = vybranaIdentita();
+    if (jmeno.isEmpty())
+        return;
+    if (QString::compare(jmeno, kHlavni, Qt::CaseInsensitive) == 0) {
+        PrepniIdentitu(kHlavni);
+        txtHeslo->vymazat();
+        QDialog::accept();
+        return;
+    }
+    // Checked once, off the window thread; the box keeps no copy meanwhile.
+    pracovat(true);
+    m_overeni->spustit(jmeno, txtHeslo->text());
+    txtHeslo->vymazat();
+}
+
+void frmPrepnoutIde::overeno(const QString &jmeno, bool plati)
+{
+    pracovat(false);
+    if (!plati) {
+        app().platform->MsgBox(QStringLiteral("zadali ste špatné heslo uživatele"), MsgIcon::Warning,
+                               QStringLiteral("Přerušení"));
+        txtHeslo->setFocus();
+        txtHeslo->selectAll();
+        return;
+    }
+    // An identity whose file has gone: nothing happens, the window stays.
+    if (!app().fso->FileExists(SouborIdentity(jmeno)))
+        return;
+    PrepniIdentitu(jmeno);
+    QDialog::accept();
+}
+
+void frmPrepnoutIde::cmdSpravaIdentit_Click()
+{
+    const QString vybrana = vybranaIdentita();
+    app().platform->DoEvents();
+    frmSpravaIdentit::ukazat(this);
+    naplnit(vybrana);
+    const bool heslo = !vybranaIdentita().isEmpty()
+                       && QString::compare(vybranaIdentita(), kHlavni, Qt::CaseInsensitive) != 0;
+    Label2->setEnabled(heslo);
+    txtHeslo->setEnabled(heslo);
+}
+
+void frmPrepnoutIde::cmdStorno_Click()
+{
+    reject();
+}
+
+void frmPrepnoutIde::reject()
+{
+    // The current identity stays; a check still running is dropped.
+    txtHeslo->vymazat();
+    QDialog::reject();
+}
+
+void frmPrepnoutIde::ukazat(QWidget *parent)
+{
+    frmPrepnoutIde dlg(parent);
+    vycentrovat(&dlg);
+    dlg.exec();
+}
