@@ -11,6 +11,7 @@
 #include "engine/pruhpostupu.h"
 #include "engine/stavovyradek.h"
 #include "engine/typingbox.h"
+#include "identities/identity.h"
 #include "keyboard/panelklavesnice.h"
 #include "keyboard/panellimitu.h"
 #include "platform/colors.h"
@@ -48,6 +49,9 @@ frmZaklad::frmZaklad(QWidget *parent)
     // Over the whole application: the menu's rules applied as a shortcut
     // fires, the lock keys, the practice box's focus.
     qApp->installEventFilter(this);
+    // Whoever changes the current identity reaches this window's captions
+    // through the context's hook, never through its controls.
+    app().identitaZmenena = [this](const QString &jmeno) { ukazatIdentitu(jmeno); };
 
     resize(twipsToPx(12000), twipsToPx(9000));
     Form_Resize();
@@ -56,8 +60,10 @@ frmZaklad::frmZaklad(QWidget *parent)
 
 frmZaklad::~frmZaklad()
 {
-    if (app().zaklad == this)
+    if (app().zaklad == this) {
         app().zaklad = nullptr;
+        app().identitaZmenena = nullptr;
+    }
 }
 
 void frmZaklad::vytvoritPanely()
@@ -223,7 +229,7 @@ void frmZaklad::mnuSoubor_Click()
     const bool volno = !testBezi();
     for (QAction *a : {miOtevrit, miSlozka, miIdentity->menuAction(), miPrepnoutIdentitu, miKonec})
         a->setEnabled(volno);
-    miOdhlasitIdentitu->setEnabled(app().aktualniIdentita != QLatin1String("Hlavni"));
+    miOdhlasitIdentitu->setEnabled(!jeHlavni(app().aktualniIdentita));
 }
 
 void frmZaklad::mnuTest_Click()
@@ -241,7 +247,7 @@ void frmZaklad::muZacatecnik_Click()
 
 void frmZaklad::mnuZobrazit_Click()
 {
-    miUzivatel->setEnabled(app().aktualniIdentita != QLatin1String("Hlavni"));
+    miUzivatel->setEnabled(!jeHlavni(app().aktualniIdentita));
     miKlavesnice->setEnabled(!testBezi());
     miPismo->menuAction()->setEnabled(!app().stav.napsanoNeco);
     miVyhodnoceniTestu->setEnabled(app().stav.testZahajen);
@@ -310,6 +316,13 @@ bool frmZaklad::eventFilter(QObject *watched, QEvent *event)
             pravidlaZkratky(QKeySequence(k->keyCombination()));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmZaklad::ukazatIdentitu(const QString &jmeno)
+{
+    pruhPostupu->ukazatIdentitu(jmeno);
+    miOdhlasitIdentitu->setEnabled(!jeHlavni(jmeno));
+    miUzivatel->setEnabled(!jeHlavni(jmeno));
 }
 
 // --- layout ---------------------------------------------------------------------

@@ -119,6 +119,11 @@ public:
     void povolitDiktafon(bool povolit);
     // What loading the options does to this window (stripes, colours, level).
     void pripojitMoznosti(MoznostiHooks &hooks);
+    // The current identity changed: its name in both identity captions, and
+    // the entries that depend on it ("O&dhlásit identitu...", "&Uživatel...")
+    // enabled by their rules at once, so that Ctrl+E works without the menu
+    // having been opened first.
+    void ukazatIdentitu(const QString &jmeno);
 
     // The first counted keystroke of a test at clock value `ted`: the start
     // time taken and shown. Then the test clock starts from `ted`.

@@ -85,7 +85,7 @@ Platform &platforma()
 QString souborProhlizece()
 {
     const AppContext &a = app();
-    if (a.aktualniIdentita == kHlavni || !a.otevrenySoubor.isEmpty())
+    if (jeHlavni(a.aktualniIdentita) || !a.otevrenySoubor.isEmpty())
         return a.otevrenySoubor;
     return SouborIdentity(a.aktualniIdentita);
 }

@@ -164,7 +164,7 @@ void frmVysledek::Form_Load()
     lblPocetChyb->setText(textCisla(s.pocetChyb));
 
     // 6., 8. The history record, under any identity but the main one.
-    const bool historie = a.aktualniIdentita != kHlavni;
+    const bool historie = !jeHlavni(a.aktualniIdentita);
     ZapisHistorie zapis(*a.fso);
     if (historie && zapis.otevrit(SouborIdentity(a.aktualniIdentita))) {
         zapis.zapsatZacatek(hlavickaZaznamu(s.nazevTestu, p.DateText(), p.TimeText()),

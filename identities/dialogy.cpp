@@ -46,7 +46,8 @@ QFrame *ramecekNapovedy(QWidget *parent, int left, int top, int width, int heigh
     auto *obrazek = new Obrazek(
         [](QPainter &p, const QRect &r) {
             const int strana = qMin(r.width(), r.height());
-            const QRect ctverec(r.left() + (r.width() - strana) / 2, r.top() + (r.height() - strana) / 2, strana, strana);
+            const QRect ctverec(r.left() + (r.width() - strana) / 2, r.top() + (r.height() - strana) / 2, strana,
+                                strana);
             QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).paint(&p, ctverec);
         },
         ramecek);

@@ -127,7 +127,7 @@ void frmPrepnoutIde::lstIdentita_Click()
     const QString jmeno = vybranaIdentita();
     if (jmeno.isEmpty())
         return;
-    const bool heslo = QString::compare(jmeno, kHlavni, Qt::CaseInsensitive) != 0;
+    const bool heslo = !jeHlavni(jmeno);
     // What was typed stays.
     Label2->setEnabled(heslo);
     txtHeslo->setEnabled(heslo);
@@ -142,7 +142,7 @@ void frmPrepnoutIde::cmdOK_Click()
     const QString jmeno = vybranaIdentita();
     if (jmeno.isEmpty())
         return;
-    if (QString::compare(jmeno, kHlavni, Qt::CaseInsensitive) == 0) {
+    if (jeHlavni(jmeno)) {
         PrepniIdentitu(kHlavni);
         txtHeslo->vymazat();
         QDialog::accept();
@@ -177,8 +177,7 @@ void frmPrepnoutIde::cmdSpravaIdentit_Click()
     app().platform->DoEvents();
     frmSpravaIdentit::ukazat(this);
     naplnit(vybrana);
-    const bool heslo = !vybranaIdentita().isEmpty()
-                       && QString::compare(vybranaIdentita(), kHlavni, Qt::CaseInsensitive) != 0;
+    const bool heslo = !vybranaIdentita().isEmpty() && !jeHlavni(vybranaIdentita());
     Label2->setEnabled(heslo);
     txtHeslo->setEnabled(heslo);
 }

@@ -161,10 +161,9 @@ void frmSpravaIdentit::overeno(const QString &jmeno, bool plati)
         p.MsgBox(QStringLiteral("Soubor nejspíš neexistuje nebo je poškozen!!"), MsgIcon::Error, kPreruseni);
         return;
     }
-    const MsgAnswer odpoved =
-        p.MsgBox(QStringLiteral("Opravdu chcete smazat uzivatele '") + jmeno
-                     + QStringLiteral("'?. Tím ztratíte všechny napsané testy tohoto uživatele."),
-                 MsgIcon::None, kPreruseni, MsgButtons::YesNo);
+    const MsgAnswer odpoved = p.MsgBox(QStringLiteral("Opravdu chcete smazat uzivatele '") + jmeno
+                                           + QStringLiteral("'?. Tím ztratíte všechny napsané testy tohoto uživatele."),
+                                       MsgIcon::None, kPreruseni, MsgButtons::YesNo);
     if (odpoved != MsgAnswer::Yes)
         return;
     ChybaIdentity chyba = ChybaIdentity::Zadna;

@@ -33,17 +33,38 @@ QString hashHesla(const QString &heslo)
     return hash;
 }
 
+SettingsStore &store()
+{
+    return *app().store;
+}
+
+// The name as the store spells it: the current identity is shown, compared
+// and turned into a file name in one spelling only.
+QString ulozenyZapis(const QString &jmeno)
+{
+    if (jeHlavni(jmeno))
+        return kHlavni;
+    for (const auto &par : store().GetAllSettings(kAppName, kSectionUzivatele)) {
+        if (stejneJmeno(par.first, jmeno))
+            return par.first;
+    }
+    return jmeno;
+}
+
 void nastavAktualni(const QString &jmeno)
 {
     AppContext &a = app();
-    a.aktualniIdentita = jmeno;
+    a.aktualniIdentita = ulozenyZapis(jmeno);
     if (a.identitaZmenena)
-        a.identitaZmenena(jmeno);
+        a.identitaZmenena(a.aktualniIdentita);
 }
 
-SettingsStore &store() { return *app().store; }
-
 } // namespace
+
+bool jeHlavni(const QString &jmeno)
+{
+    return stejneJmeno(jmeno, kHlavni);
+}
 
 bool platneJmenoIdentity(const QString &jmeno)
 {
@@ -57,9 +78,8 @@ bool platneJmenoIdentity(const QString &jmeno)
         if (zakazane.contains(c))
             return false;
         const auto kategorie = c.category();
-        if (kategorie == QChar::Other_Control || kategorie == QChar::Other_Format
-            || kategorie == QChar::Other_Surrogate || kategorie == QChar::Other_NotAssigned
-            || kategorie == QChar::Other_PrivateUse)
+        if (kategorie == QChar::Other_Control || kategorie == QChar::Other_Format || kategorie == QChar::Other_Surrogate
+            || kategorie == QChar::Other_NotAssigned || kategorie == QChar::Other_PrivateUse)
             return false;
     }
     if (!jmeno.isValidUtf16())
@@ -107,7 +127,8 @@ QString hashHeslaUtf8(const QByteArray &hesloUtf8)
         return QString();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, hesloUtf8.constData(), static_cast<unsigned long long>(hesloUtf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         return QString();
     return QString::fromLatin1(out);
 }
@@ -129,11 +150,12 @@ bool hesloOdpovida(const QString &ulozene, const QByteArray &zadaneUtf8)
         const QByteArray hash = ulozene.toLatin1();
         return crypto_pwhash_str_verify(hash.constData(), zadaneUtf8.constData(),
                                         static_cast<unsigned long long>(zadaneUtf8.size()))
-               == 0;
+            == 0;
     }
     // A password written into the store by hand, compared once as it is.
     const QByteArray rucne = ulozene.toUtf8();
-    return rucne.size() == zadaneUtf8.size() && sodium_memcmp(rucne.constData(), zadaneUtf8.constData(), size_t(rucne.size())) == 0;
+    return rucne.size() == zadaneUtf8.size()
+        && sodium_memcmp(rucne.constData(), zadaneUtf8.constData(), size_t(rucne.size())) == 0;
 }
 
 void nahraditRucneZapsaneHeslo(const QString &jmeno, const QString &hash)
@@ -152,7 +174,9 @@ void ZalozHlavniIdentitu()
 {
     if (store().GetSetting(kAppName, kSectionUzivatele, kHlavni, QString()).isEmpty())
         store().SaveSetting(kAppName, kSectionUzivatele, kHlavni, QString());
-    nastavAktualni(kHlavni);
+    // The start is no change of identity: the captions keep the text the
+    // window was laid out with until the first switch.
+    app().aktualniIdentita = kHlavni;
 }
 
 QStringList SeznamIdentit()
@@ -200,7 +224,7 @@ ChybaIdentity overitNovouIdentitu(const QString &jmeno)
 {
     if (!platneJmenoIdentity(jmeno))
         return ChybaIdentity::NeplatneJmeno;
-    if (stejneJmeno(jmeno, kHlavni) || ExistujeIdentita(jmeno))
+    if (jeHlavni(jmeno) || ExistujeIdentita(jmeno))
         return ChybaIdentity::JizExistuje;
     if (!store().writable(kAppName))
         return ChybaIdentity::NastaveniNelzeUlozit;
@@ -278,7 +302,7 @@ bool OdeberIdentitu(const QString &jmeno, ChybaIdentity *chyba)
             *chyba = c;
         return false;
     };
-    if (!platneJmenoIdentity(jmeno) || stejneJmeno(jmeno, kHlavni))
+    if (!platneJmenoIdentity(jmeno) || jeHlavni(jmeno))
         return selhat(ChybaIdentity::NeplatneJmeno);
     // Checked first, so that no file is deleted for an entry that stays.
     if (!store().writable(kAppName))
@@ -307,7 +331,7 @@ QString zpravaChybyIdentity(ChybaIdentity chyba, const QString &jmeno)
     case ChybaIdentity::Zadna:
         return QString();
     case ChybaIdentity::NeplatneJmeno:
-        return stejneJmeno(jmeno, kHlavni) ? QStringLiteral("Hlavní identitu nelze odebrat.") : zpravaNeplatneJmeno();
+        return jeHlavni(jmeno) ? QStringLiteral("Hlavní identitu nelze odebrat.") : zpravaNeplatneJmeno();
     case ChybaIdentity::JizExistuje:
         return QStringLiteral("Uživatelské jméno již existuje, zadejte prosím jiné");
     case ChybaIdentity::ChybiSlozka:
@@ -344,7 +368,7 @@ void ProcistiIdentity(QStringList &seznam)
     for (qsizetype i = 0; i < seznam.size();) {
         const QString &jmeno = seznam.at(i);
         const QString soubor = SouborIdentity(jmeno);
-        if (!stejneJmeno(jmeno, kHlavni) && (soubor.isEmpty() || !app().fso->FileExists(soubor))) {
+        if (!jeHlavni(jmeno) && (soubor.isEmpty() || !app().fso->FileExists(soubor))) {
             store().DeleteSetting(kAppName, kSectionUzivatele, jmeno);
             seznam.removeAt(i);
         } else {
@@ -362,11 +386,10 @@ void PrepniIdentitu(const QString &jmeno)
 
 void Odhlaseni()
 {
-    if (stejneJmeno(app().aktualniIdentita, kHlavni))
+    if (jeHlavni(app().aktualniIdentita))
         return;
     const MsgAnswer odpoved = app().platform->MsgBox(QStringLiteral("Chcete odhlásit aktuálního uživatele? "),
-                                                     MsgIcon::None, QStringLiteral("Odhlášení"),
-                                                     MsgButtons::YesNo);
+                                                     MsgIcon::None, QStringLiteral("Odhlášení"), MsgButtons::YesNo);
     if (odpoved == MsgAnswer::Yes)
         nastavAktualni(kHlavni);
 }

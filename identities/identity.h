@@ -18,6 +18,8 @@
 #include <optional>
 
 inline const QString kHlavni = QStringLiteral("Hlavni");
+// True for the main identity in any spelling of case ("hlavni" is "Hlavni").
+bool jeHlavni(const QString &jmeno);
 
 // Start-up: the main identity's key always exists, and it is current.
 void ZalozHlavniIdentitu();
@@ -28,11 +30,11 @@ bool ExistujeIdentita(const QString &jmeno);
 // Why creating or removing an identity was refused or failed.
 enum class ChybaIdentity {
     Zadna,
-    NeplatneJmeno,        // not a plain file name, or too long for one
-    JizExistuje,          // the store has the name, in any spelling of case
-    ChybiSlozka,          // the users' folder is missing or cannot be read
-    HistorieNeniPrazdna,  // a history file of that name still holds tests
-    SouborNelzeVytvorit,  // the file cannot be made (a link or special file in its place, no room, no right)
+    NeplatneJmeno,       // not a plain file name, or too long for one
+    JizExistuje,         // the store has the name, in any spelling of case
+    ChybiSlozka,         // the users' folder is missing or cannot be read
+    HistorieNeniPrazdna, // a history file of that name still holds tests
+    SouborNelzeVytvorit, // the file cannot be made (a link or special file in its place, no room, no right)
     SouborNelzeSmazat,
     ZaznamNelzeOdebrat,   // the file was deleted, the store's entry could not follow
     NastaveniNelzeUlozit, // the settings store cannot be written
@@ -77,7 +79,8 @@ void ProcistiIdentity(QStringList &seznam);
 bool slozkaUzivateluExistuje();
 // The warning shown once at start when it does not.
 QString zpravaChybiSlozkaUzivatelu();
-// Makes the identity current. A refused name changes nothing.
+// Makes the identity current, under the spelling the store keeps for it
+// ("Hlavni" for the main identity). A refused name changes nothing.
 void PrepniIdentitu(const QString &jmeno);
 // Asks whether to log the current identity out and, on Yes, makes "Hlavni"
 // current. Under "Hlavni" it asks nothing.

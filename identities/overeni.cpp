@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <chrono>
 #include <functional>
@@ -14,21 +15,26 @@ namespace {
 
 // Runs `prace` on a worker thread, then `hotovo` with its result on the
 // window thread, unless `prijemce` is gone by then (its window was closed).
-template <typename T>
-void vPozadi(QObject *prijemce, std::function<T()> prace, std::function<void(T)> hotovo)
+// The worker is the application's thread pool, which the application waits
+// for as it ends: a check still running when the program quits finishes
+// before the objects it reports to are gone.
+template <typename T> void vPozadi(QObject *prijemce, std::function<T()> prace, std::function<void(T)> hotovo)
 {
     QPointer<QObject> ziv(prijemce);
     std::function<void(T)> dorucit = [ziv, hotovo = std::move(hotovo)](T vysledek) {
         if (ziv)
             hotovo(std::move(vysledek));
     };
-    std::thread([prace = std::move(prace), dorucit = std::move(dorucit)]() mutable {
+    QThreadPool::globalInstance()->start([prace = std::move(prace), dorucit = std::move(dorucit)]() mutable {
         T vysledek = prace();
         if (QCoreApplication *aplikace = QCoreApplication::instance())
             QMetaObject::invokeMethod(
-                aplikace, [dorucit = std::move(dorucit), vysledek = std::move(vysledek)]() mutable { dorucit(std::move(vysledek)); },
+                aplikace,
+                [dorucit = std::move(dorucit), vysledek = std::move(vysledek)]() mutable {
+                    dorucit(std::move(vysledek));
+                },
                 Qt::QueuedConnection);
-    }).detach();
+    });
 }
 
 } // namespace

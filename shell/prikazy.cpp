@@ -19,32 +19,12 @@
 #include "sources/otevrit.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QPointer>
 
 void pripojitPrikazy(frmZaklad &w)
 {
     w.prikazMenu = [&w](const QString &prikaz) { vykonatPrikaz(w, prikaz); };
     w.priUkonceni = [&w] { ukoncitProgram(w); };
     w.otevritVysledek = [&w] { frmVysledek::ukazat(w); };
-    // The two identity captions of the top bar follow the current identity at
-    // once. The main window may connect the hook itself; where it has not,
-    // the shell does.
-    if (!app().identitaZmenena) {
-        QPointer<frmZaklad> okno(&w);
-        app().identitaZmenena = [okno](const QString &jmeno) {
-            if (!okno)
-                return;
-            for (QLabel *popisek : okno->lblIdentita) {
-                // Centred where it was, however long the name.
-                const int stred = popisek->geometry().center().x();
-                popisek->setTextFormat(Qt::PlainText);
-                popisek->setText(jmeno);
-                popisek->adjustSize();
-                popisek->move(stred - popisek->width() / 2, popisek->y());
-            }
-        };
-    }
 }
 
 namespace {

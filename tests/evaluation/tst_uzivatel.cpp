@@ -115,6 +115,8 @@ void TstUzivatel::ktereSoubor_data()
     QTest::addColumn<bool>("ocekavanOtevreny");
 
     QTest::newRow("main identity, a file opened") << "Hlavni" << true << true;
+    QTest::newRow("main identity in lower case, a file opened") << "hlavni" << true << true;
+    QTest::newRow("main identity in lower case, nothing opened") << "hlavni" << false << true;
     QTest::newRow("an identity, nothing opened") << "Karel" << false << false;
     QTest::newRow("an identity, a file opened") << "Karel" << true << true;
 }
@@ -129,8 +131,15 @@ void TstUzivatel::ktereSoubor()
     const QString tst = b.t.programFolder() + QStringLiteral("/pokus.tst");
     QVERIFY(writeBytes(tst, encodeCp1250(mnoho(2))));
     PrepniIdentitu(identita);
+    // Whatever spelling the current identity has, "Hlavni" is the main one.
+    app().aktualniIdentita = identita;
     if (otevreny)
         app().otevrenySoubor = tst;
+    if (!otevreny && ocekavanOtevreny) {
+        // The main identity has no history: the browser has no file to read.
+        QCOMPARE(souborProhlizece(), QString());
+        return;
+    }
     QCOMPARE(souborProhlizece(), ocekavanOtevreny ? tst : b.ide());
     b.otevrit();
     QCOMPARE(b.dlg->ListView1->topLevelItemCount(), ocekavanOtevreny ? 2 : 3);

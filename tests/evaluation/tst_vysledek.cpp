@@ -108,6 +108,7 @@ private slots:
     void vysledkyHistorieAUlozeni_data();
     void vysledkyHistorieAUlozeni();
     void bezZahajeniZadnyVysledek();
+    void hlavniNikamNezapisuje_data();
     void hlavniNikamNezapisuje();
     void nezapsanaHistorieVaruje_data();
     void nezapsanaHistorieVaruje();
@@ -297,10 +298,21 @@ void TstVysledek::bezZahajeniZadnyVysledek()
     QVERIFY(v.s().testZahajen);
 }
 
+void TstVysledek::hlavniNikamNezapisuje_data()
+{
+    QTest::addColumn<QString>("identita");
+    QTest::newRow("Hlavni") << "Hlavni";
+    // The main identity in any spelling of case: no "hlavni.ide" appears.
+    QTest::newRow("hlavni") << "hlavni";
+    QTest::newRow("HLAVNI") << "HLAVNI";
+}
+
 void TstVysledek::hlavniNikamNezapisuje()
 {
+    QFETCH(QString, identita);
     Vysledek v;
     QCOMPARE(app().aktualniIdentita, QStringLiteral("Hlavni"));
+    app().aktualniIdentita = identita;
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přichází"), 61);
     QVERIFY(v.dlg && v.dlg->nacteno());

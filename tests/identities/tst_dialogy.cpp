@@ -8,6 +8,7 @@
 #include "../shell/modalni.h"
 
 #include "engine/frmzaklad.h"
+#include "engine/pruhpostupu.h"
 #include "identities/frmheslo.h"
 #include "identities/frmnovaidentita.h"
 #include "identities/frmprepnoutide.h"
@@ -146,6 +147,8 @@ private slots:
     void zdrzeniPoTrechSpatnych();
     void menuAPopisky();
     void odhlaseniZkratkou();
+    void zapisJmena_data();
+    void zapisJmena();
 
 private:
     std::unique_ptr<TestContext> m_tc;
@@ -195,8 +198,7 @@ void TstDialogy::vzhledNoveIdentity()
     QCOMPARE(dlg.txtJmeno->maxLength(), 30);
     QCOMPARE(dlg.txtHeslo->maxLength(), 10);
     QCOMPARE(dlg.txtHeslo->echoMode(), QLineEdit::Password);
-    QCOMPARE(dlg.txtHeslo->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, dlg.txtHeslo),
-             int('*'));
+    QCOMPARE(dlg.txtHeslo->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, dlg.txtHeslo), int('*'));
     QVERIFY(dlg.cmdOK->isDefault());
     QVERIFY(!(dlg.windowFlags() & Qt::WindowMinimizeButtonHint));
     // The information picture is drawn.
@@ -218,18 +220,19 @@ void TstDialogy::vzhledPrepnuti()
     frmPrepnoutIde dlg;
     QCOMPARE(dlg.windowTitle(), QString("Přepnout identitu ..."));
     QCOMPARE(dlg.size(), twipsSize(4635, 4305));
-    zkontrolovatOvladace(&dlg, {{"Picture1", 75, 120, 4485, 945,
-                                 "Okno pro přepnutí identity uživatele s příslušným heslem. Po přihlášení se "
-                                 "výsledky testů budou automaticky ukládat do Vaší identity. Pomocí 'Správa "
-                                 "identit' můžete editovat uživatele."},
-                                {"Label1", 120, 1200, 2055, 255, "Identita uživatele:"},
-                                {"lstIdentita", 120, 1440, 4335, 1425, nullptr},
-                                {"Label2", 150, 3210, 1095, 375, "Zadejte heslo:"},
-                                {"txtHeslo", 1440, 3120, 3015, 285, nullptr},
-                                {"Label3", 120, 3600, 4335, 60, nullptr},
-                                {"cmdSpravaIdentit", 105, 3840, 1455, 375, "&Správa identit"},
-                                {"cmdOK", 2160, 3840, 1095, 375, "OK"},
-                                {"cmdStorno", 3360, 3840, 1095, 375, "Storno"}});
+    zkontrolovatOvladace(&dlg,
+                         {{"Picture1", 75, 120, 4485, 945,
+                           "Okno pro přepnutí identity uživatele s příslušným heslem. Po přihlášení se "
+                           "výsledky testů budou automaticky ukládat do Vaší identity. Pomocí 'Správa "
+                           "identit' můžete editovat uživatele."},
+                          {"Label1", 120, 1200, 2055, 255, "Identita uživatele:"},
+                          {"lstIdentita", 120, 1440, 4335, 1425, nullptr},
+                          {"Label2", 150, 3210, 1095, 375, "Zadejte heslo:"},
+                          {"txtHeslo", 1440, 3120, 3015, 285, nullptr},
+                          {"Label3", 120, 3600, 4335, 60, nullptr},
+                          {"cmdSpravaIdentit", 105, 3840, 1455, 375, "&Správa identit"},
+                          {"cmdOK", 2160, 3840, 1095, 375, "OK"},
+                          {"cmdStorno", 3360, 3840, 1095, 375, "Storno"}});
     QVERIFY(!dlg.Label2->isEnabled());
     QVERIFY(!dlg.txtHeslo->isEnabled());
     QCOMPARE(dlg.txtHeslo->echoMode(), QLineEdit::Password);
@@ -243,21 +246,23 @@ void TstDialogy::vzhledSpravy()
     frmSpravaIdentit dlg;
     QCOMPARE(dlg.windowTitle(), QString("Správce identit ..."));
     QCOMPARE(dlg.size(), twipsSize(5220, 3975));
-    zkontrolovatOvladace(&dlg, {{"Picture1", 105, 60, 5040, 945,
-                                 "Pomocí tlačítka 'Přidat identitu' můžete vytvořit novou uživatelskou identitu. "
-                                 "Pomocí tlačítka 'Odebrat' můžete identitu odstranit."},
-                                {"Label1", 120, 1080, 2055, 255, "Název uživatele:"},
-                                {"Label4", 120, 1275, 5055, 60, nullptr},
-                                {"lstIdentity", 120, 1440, 3015, 1620, nullptr},
-                                {"Command1", 3360, 1440, 1695, 375, "&Přidat identitu"},
-                                {"cmdOdebrat", 3360, 2040, 1695, 375, "&Odebrat identitu"},
-                                {"Label2", 120, 3240, 5055, 60, nullptr},
-                                {"cmdOK", 3360, 3480, 1695, 375, "Zavřít"}});
+    zkontrolovatOvladace(&dlg,
+                         {{"Picture1", 105, 60, 5040, 945,
+                           "Pomocí tlačítka 'Přidat identitu' můžete vytvořit novou uživatelskou identitu. "
+                           "Pomocí tlačítka 'Odebrat' můžete identitu odstranit."},
+                          {"Label1", 120, 1080, 2055, 255, "Název uživatele:"},
+                          {"Label4", 120, 1275, 5055, 60, nullptr},
+                          {"lstIdentity", 120, 1440, 3015, 1620, nullptr},
+                          {"Command1", 3360, 1440, 1695, 375, "&Přidat identitu"},
+                          {"cmdOdebrat", 3360, 2040, 1695, 375, "&Odebrat identitu"},
+                          {"Label2", 120, 3240, 5055, 60, nullptr},
+                          {"cmdOK", 3360, 3480, 1695, 375, "Zavřít"}});
     QVERIFY(!dlg.cmdOdebrat->isEnabled());
     // It centres itself.
     const QSize obrazovka = p().ScreenSize();
-    QCOMPARE(dlg.pos(), QPoint(twipsToPx(obrazovka.width() / 2 - pxToTwips(dlg.width()) / 2),
-                               twipsToPx(obrazovka.height() / 2 - pxToTwips(dlg.height()) / 2)));
+    QCOMPARE(dlg.pos(),
+             QPoint(twipsToPx(obrazovka.width() / 2 - pxToTwips(dlg.width()) / 2),
+                    twipsToPx(obrazovka.height() / 2 - pxToTwips(dlg.height()) / 2)));
     // "Zavřít" is the cancel button: Esc closes.
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -270,10 +275,11 @@ void TstDialogy::vzhledHesla()
     frmHeslo dlg;
     QCOMPARE(dlg.windowTitle(), QString("Ověření"));
     QCOMPARE(dlg.size(), twipsSize(4290, 1560));
-    zkontrolovatOvladace(&dlg, {{"Label1", 390, 225, 2055, 255, "Zadejte uživatelské heslo:"},
-                                {"txtHeslo", 360, 480, 3495, 285, nullptr},
-                                {"cmdOK", 720, 1080, 1215, 375, "OK"},
-                                {"cmdStorno", 2400, 1080, 1335, 375, "Storno"}});
+    zkontrolovatOvladace(&dlg,
+                         {{"Label1", 390, 225, 2055, 255, "Zadejte uživatelské heslo:"},
+                          {"txtHeslo", 360, 480, 3495, 285, nullptr},
+                          {"cmdOK", 720, 1080, 1215, 375, "OK"},
+                          {"cmdStorno", 2400, 1080, 1335, 375, "Storno"}});
     QCOMPARE(dlg.txtHeslo->maxLength(), 30);
     QCOMPARE(dlg.txtHeslo->echoMode(), QLineEdit::Password);
 
@@ -341,26 +347,51 @@ void TstDialogy::zalozeniOdmitnuto_data()
     QTest::addColumn<QString>("priprava"); // what the test sets up first
     QTest::addColumn<QString>("zprava");   // from its start
     QTest::addColumn<int>("ikona");
-    QTest::newRow("no name") << "" << "x" << "" << "Políčko Uživatele nebo Hesla není zadáno" << int(MsgIcon::Warning);
-    QTest::newRow("no password") << "Eva" << "" << "" << "Políčko Uživatele nebo Hesla není zadáno"
-                                 << int(MsgIcon::Warning);
-    QTest::newRow("name exists") << "Karel" << "x" << "Karel" << "Uživatelské jméno již existuje, zadejte prosím jiné"
-                                 << int(MsgIcon::Warning);
-    QTest::newRow("name exists in another case") << "KAREL" << "x" << "Karel"
-                                                 << "Uživatelské jméno již existuje, zadejte prosím jiné"
-                                                 << int(MsgIcon::Warning);
-    QTest::newRow("Hlavni") << "hlavni" << "x" << "" << "Uživatelské jméno již existuje, zadejte prosím jiné"
-                            << int(MsgIcon::Warning);
-    QTest::newRow("characters a file name cannot hold") << "a/b" << "x" << "" << "Uživatelské jméno obsahuje"
-                                                        << int(MsgIcon::Warning);
-    QTest::newRow("history of that name holds tests") << "Jana" << "x" << "history" << "Soubor s historií"
-                                                      << int(MsgIcon::Error);
-    QTest::newRow("users' folder missing") << "Eva" << "x" << "no folder" << "Složka pro historie uživatelů"
-                                           << int(MsgIcon::Error);
-    QTest::newRow("a FIFO in the file's place") << "Eva" << "x" << "fifo" << "Soubor historie" << int(MsgIcon::Error);
-    QTest::newRow("a link in the file's place") << "Eva" << "x" << "link" << "Soubor historie" << int(MsgIcon::Error);
-    QTest::newRow("settings cannot be written") << "Eva" << "x" << "store" << "Nastavení nelze uložit"
-                                                << int(MsgIcon::Error);
+    QTest::newRow("no name") << ""
+                             << "x"
+                             << ""
+                             << "Políčko Uživatele nebo Hesla není zadáno" << int(MsgIcon::Warning);
+    QTest::newRow("no password") << "Eva"
+                                 << ""
+                                 << ""
+                                 << "Políčko Uživatele nebo Hesla není zadáno" << int(MsgIcon::Warning);
+    QTest::newRow("name exists") << "Karel"
+                                 << "x"
+                                 << "Karel"
+                                 << "Uživatelské jméno již existuje, zadejte prosím jiné" << int(MsgIcon::Warning);
+    QTest::newRow("name exists in another case")
+        << "KAREL"
+        << "x"
+        << "Karel"
+        << "Uživatelské jméno již existuje, zadejte prosím jiné" << int(MsgIcon::Warning);
+    QTest::newRow("Hlavni") << "hlavni"
+                            << "x"
+                            << ""
+                            << "Uživatelské jméno již existuje, zadejte prosím jiné" << int(MsgIcon::Warning);
+    QTest::newRow("characters a file name cannot hold") << "a/b"
+                                                        << "x"
+                                                        << ""
+                                                        << "Uživatelské jméno obsahuje" << int(MsgIcon::Warning);
+    QTest::newRow("history of that name holds tests") << "Jana"
+                                                      << "x"
+                                                      << "history"
+                                                      << "Soubor s historií" << int(MsgIcon::Error);
+    QTest::newRow("users' folder missing") << "Eva"
+                                           << "x"
+                                           << "no folder"
+                                           << "Složka pro historie uživatelů" << int(MsgIcon::Error);
+    QTest::newRow("a FIFO in the file's place") << "Eva"
+                                                << "x"
+                                                << "fifo"
+                                                << "Soubor historie" << int(MsgIcon::Error);
+    QTest::newRow("a link in the file's place") << "Eva"
+                                                << "x"
+                                                << "link"
+                                                << "Soubor historie" << int(MsgIcon::Error);
+    QTest::newRow("settings cannot be written") << "Eva"
+                                                << "x"
+                                                << "store"
+                                                << "Nastavení nelze uložit" << int(MsgIcon::Error);
 }
 
 void TstDialogy::zalozeniOdmitnuto()
@@ -558,8 +589,8 @@ void TstDialogy::spravaZPrepnuti()
 
 void TstDialogy::odebrani_data()
 {
-    QTest::addColumn<QString>("heslo");     // "<storno>": the prompt is cancelled
-    QTest::addColumn<int>("odpoved");       // to the question
+    QTest::addColumn<QString>("heslo"); // "<storno>": the prompt is cancelled
+    QTest::addColumn<int>("odpoved");   // to the question
     QTest::addColumn<QStringList>("zpravy");
     QTest::addColumn<bool>("odebrano");
     QTest::newRow("Storno") << "<storno>" << int(MsgAnswer::Yes) << QStringList() << false;
@@ -680,8 +711,10 @@ void TstDialogy::odebraniSelze_data()
     QTest::addColumn<QString>("pricina");
     QTest::addColumn<QString>("zprava");
     QTest::addColumn<bool>("souborZustal");
-    QTest::newRow("file cannot be deleted") << "immutable file" << "Soubor historie" << true;
-    QTest::newRow("settings cannot be written") << "store" << "Soubor historie" << false;
+    QTest::newRow("file cannot be deleted") << "immutable file"
+                                            << "Soubor historie" << true;
+    QTest::newRow("settings cannot be written") << "store"
+                                                << "Soubor historie" << false;
 }
 
 void TstDialogy::odebraniSelze()
@@ -860,7 +893,9 @@ void TstDialogy::menuAPopisky()
     pripojitPrikazy(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    auto popisky = [&w] { return QStringList{w.lblIdentita[0]->text(), w.lblIdentita[1]->text()}; };
+    auto popisky = [&w] {
+        return QStringList{w.pruhPostupu->lblIdentita[0]->text(), w.pruhPostupu->lblIdentita[1]->text()};
+    };
     auto otevritMenu = [&w](const char *menu) {
         QMenu *m = w.findChild<QMenu *>(QString::fromLatin1(menu));
         QVERIFY2(m, menu);
@@ -874,7 +909,7 @@ void TstDialogy::menuAPopisky()
     QVERIFY(!w.miUzivatel->isEnabled());
 
     // "Přepnout identitu..." opens the switch window; switching moves the
-    // labels at once and the rules at the next opening of the menus.
+    // labels and the entries' rules at once, before any menu is opened.
     PriModalnim<frmPrepnoutIde> prepnout([](frmPrepnoutIde *d) {
         vybrat(d->lstIdentita, "Karel");
         QTest::keyClicks(d->txtHeslo, "kolo");
@@ -884,6 +919,8 @@ void TstDialogy::menuAPopisky()
     QVERIFY(prepnout.probehlo());
     QCOMPARE(app().aktualniIdentita, QString("Karel"));
     QCOMPARE(popisky(), (QStringList{"Karel", "Karel"}));
+    QVERIFY(w.miOdhlasitIdentitu->isEnabled());
+    QVERIFY(w.miUzivatel->isEnabled());
     otevritMenu("mnuSoubor");
     otevritMenu("mnuZobrazit");
     QVERIFY(w.miOdhlasitIdentitu->isEnabled());
@@ -907,6 +944,8 @@ void TstDialogy::menuAPopisky()
     QCOMPARE(popisky(), (QStringList{"Hlavni", "Hlavni"}));
     QCOMPARE(t.platform().messageTexts(),
              (QStringList{"Chcete odhlásit aktuálního uživatele? ", "Chcete odhlásit aktuálního uživatele? "}));
+    QVERIFY(!w.miOdhlasitIdentitu->isEnabled());
+    QVERIFY(!w.miUzivatel->isEnabled());
     otevritMenu("mnuSoubor");
     QVERIFY(!w.miOdhlasitIdentitu->isEnabled());
 }
@@ -921,13 +960,65 @@ void TstDialogy::odhlaseniZkratkou()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
+    // No menu is opened in between: the entry follows the identity at once.
     PrepniIdentitu("Karel");
-    emit w.findChild<QMenu *>(QStringLiteral("mnuSoubor"))->aboutToShow();
     QCOMPARE(w.miOdhlasitIdentitu->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     t.platform().answers.enqueue(MsgAnswer::Yes);
     QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(app().aktualniIdentita, QString("Hlavni"));
     QCOMPARE(t.platform().messageTexts(), QStringList{"Chcete odhlásit aktuálního uživatele? "});
+}
+
+void TstDialogy::zapisJmena_data()
+{
+    QTest::addColumn<QString>("zadano");
+    QTest::addColumn<QString>("aktualni"); // the spelling the store keeps
+    QTest::addColumn<bool>("historie");    // the history and log-out entries enabled
+    QTest::newRow("Hlavni") << "Hlavni"
+                            << "Hlavni" << false;
+    QTest::newRow("hlavni") << "hlavni"
+                            << "Hlavni" << false;
+    QTest::newRow("HLAVNI") << "HLAVNI"
+                            << "Hlavni" << false;
+    QTest::newRow("karel for Karel") << "karel"
+                                     << "Karel" << true;
+    QTest::newRow("KAREL for Karel") << "KAREL"
+                                     << "Karel" << true;
+}
+
+void TstDialogy::zapisJmena()
+{
+    // The main identity is one identity in any spelling of case, and the
+    // current identity is always spelled as the store spells it: captions,
+    // menu rules and file names see one name.
+    QFETCH(QString, zadano);
+    QFETCH(QString, aktualni);
+    QFETCH(bool, historie);
+    TestContext t(TestContext::Data::Empty);
+    ZalozHlavniIdentitu();
+    QVERIFY(ZalozIdentitu("Karel", "kolo"));
+    frmZaklad w;
+    pripojitPrikazy(w);
+    PrepniIdentitu("Karel");
+    PrepniIdentitu(zadano);
+    QCOMPARE(app().aktualniIdentita, aktualni);
+    QCOMPARE(w.pruhPostupu->lblIdentita[0]->text(), aktualni);
+    QCOMPARE(w.pruhPostupu->lblIdentita[1]->text(), aktualni);
+    QCOMPARE(w.miOdhlasitIdentitu->isEnabled(), historie);
+    QCOMPARE(w.miUzivatel->isEnabled(), historie);
+    // The menus' rules compare without regard to case too, whatever spelling
+    // the current identity has.
+    app().aktualniIdentita = zadano;
+    w.mnuSoubor_Click();
+    w.mnuZobrazit_Click();
+    QCOMPARE(w.miOdhlasitIdentitu->isEnabled(), historie);
+    QCOMPARE(w.miUzivatel->isEnabled(), historie);
+    // Logging out asks, and changes anything, only under an identity with a
+    // history.
+    t.platform().answers.enqueue(MsgAnswer::Yes);
+    Odhlaseni();
+    QCOMPARE(t.platform().messages.size(), historie ? 1 : 0);
+    QCOMPARE(app().aktualniIdentita, historie ? QString("Hlavni") : zadano);
 }
 
 QTEST_MAIN(TstDialogy)

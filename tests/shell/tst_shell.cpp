@@ -368,6 +368,10 @@ void TstShell::prvniNacteniHlavnihoOkna()
     QCOMPARE(obsah.sections[1].pairs.size(), 19);
     QCOMPARE(hodnota(kSectionMoznosti, QStringLiteral("Stav")), QStringLiteral("OK"));
     QCOMPARE(app().aktualniIdentita, QStringLiteral("Hlavni"));
+    // The captions keep the text they were laid out with until a switch.
+    QCOMPARE(w.pruhPostupu->lblIdentita[0]->text(), QStringLiteral("Hlavní"));
+    QCOMPARE(w.pruhPostupu->lblIdentita[1]->text(), QStringLiteral("Hlavní"));
+    QVERIFY(!w.miOdhlasitIdentitu->isEnabled());
 
     QVERIFY(w.panelOpisu->txtVysledek->isHidden());
     QVERIFY(w.miMale->isChecked());
