@@ -1,5 +1,6 @@
 #include "typingbox.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -14,11 +15,29 @@ TypingBox::TypingBox(QWidget *parent)
 
 bool TypingBox::event(QEvent *event)
 {
-    // Nothing can be pasted here, so the paste key is left to the window: it
-    // is the shortcut of the lesson chooser (Ctrl+V).
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
-        event->ignore();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        // Nothing can be pasted here, so the paste key is left to the window:
+        // it is the shortcut of the lesson chooser (Ctrl+V).
+        if (k->matches(QKeySequence::Paste)) {
+            event->ignore();
+            return true;
+        }
+        // The window's menu shortcuts win over the box's own editing keys (on
+        // X11 the box takes Ctrl+E and Ctrl+K for moving to and deleting up to
+        // the end of the line), as they do in every other box of the program.
+        // The clipboard and undo keys stay the box's: they are refused there.
+        const bool schranka = k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Cut)
+            || k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) || k->matches(QKeySequence::SelectAll);
+        if (!schranka && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QKeySequence klavesa(k->keyCombination());
+            for (const QAction *a : window()->findChildren<QAction *>()) {
+                if (a->shortcuts().contains(klavesa)) {
+                    event->ignore();
+                    return true;
+                }
+            }
+        }
     }
     return QPlainTextEdit::event(event);
 }

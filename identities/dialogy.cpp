@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,7 @@ QFrame *ramecekNapovedy(QWidget *parent, int left, int top, int width, int heigh
     napoveda->setTextFormat(Qt::PlainText);
     napoveda->setWordWrap(true);
     napoveda->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    umistitTw(napoveda, 1020, 45, width - 1020 - 90, height - 90);
+    umistitTw(napoveda, 975, 15, width - 975 - 60, height - 30);
     return ramecek;
 }
 
@@ -73,6 +74,32 @@ QLabel *oddelovac(QWidget *parent, const QString &name, int left, int top, int w
     cara->setLineWidth(1);
     umistitTw(cara, left, top, width, 60);
     return cara;
+}
+
+bool textSeVejde(const QLabel *popisek)
+{
+    const QFontMetrics fm(popisek->font());
+    const QRect misto = popisek->contentsRect();
+    if (popisek->wordWrap())
+        return fm.boundingRect(misto, int(popisek->alignment()) | Qt::TextWordWrap, popisek->text()).height()
+            <= misto.height();
+    return fm.horizontalAdvance(popisek->text()) <= misto.width();
+}
+
+void vejitSeDoMist(QWidget *okno)
+{
+    constexpr double kNejmensi = 7.0;
+    for (QLabel *popisek : okno->findChildren<QLabel *>()) {
+        if (popisek->text().isEmpty())
+            continue;
+        QFont pismo = popisek->font();
+        if (pismo.pointSizeF() <= 0)
+            continue;
+        while (!textSeVejde(popisek) && pismo.pointSizeF() > kNejmensi) {
+            pismo.setPointSizeF(qMax(kNejmensi, pismo.pointSizeF() - 0.25));
+            popisek->setFont(pismo);
+        }
+    }
 }
 
 void vybiratPriZamereni(QLineEdit *box)

@@ -33,6 +33,7 @@ frmHeslo::frmHeslo(QWidget *parent)
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdStorno, &QPushButton::clicked, this, [this] { cmdStorno_Click(); });
+    vejitSeDoMist(this);
     txtHeslo->setFocus();
 }
 

@@ -62,6 +62,7 @@ frmNovaIdentita::frmNovaIdentita(QWidget *parent)
     connect(m_hash, &HashHesla::hotovo, this, &frmNovaIdentita::zahashovano);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdStorno, &QPushButton::clicked, this, [this] { cmdStorno_Click(); });
+    vejitSeDoMist(this);
     txtJmeno->setFocus();
 }
 

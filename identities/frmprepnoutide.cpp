@@ -69,6 +69,7 @@ frmPrepnoutIde::frmPrepnoutIde(QWidget *parent)
     connect(cmdSpravaIdentit, &QPushButton::clicked, this, [this] { cmdSpravaIdentit_Click(); });
     connect(cmdStorno, &QPushButton::clicked, this, [this] { cmdStorno_Click(); });
 
+    vejitSeDoMist(this);
     Form_Load();
 }
 

@@ -66,6 +66,7 @@ frmSpravaIdentit::frmSpravaIdentit(QWidget *parent)
     // "Zavřít" is the cancel button: Esc and the close box close the manager too.
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
+    vejitSeDoMist(this);
     Form_Load();
 }
 

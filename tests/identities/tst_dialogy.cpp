@@ -8,7 +8,9 @@
 #include "../shell/modalni.h"
 
 #include "engine/frmzaklad.h"
+#include "engine/panelopisu.h"
 #include "engine/pruhpostupu.h"
+#include "engine/typingbox.h"
 #include "identities/frmheslo.h"
 #include "identities/frmnovaidentita.h"
 #include "identities/frmprepnoutide.h"
@@ -110,6 +112,15 @@ void zkontrolovatOvladace(QWidget *okno, const QList<Ovladac> &ovladace)
         else if (auto *r = qobject_cast<QFrame *>(w))
             QCOMPARE(r->findChild<QLabel *>(QStringLiteral("lblNapoveda"))->text(), text);
     }
+    // Every caption shows whole at its place, help texts included.
+    for (const QLabel *l : okno->findChildren<QLabel *>()) {
+        if (l->text().isEmpty())
+            continue;
+        if (l->wordWrap())
+            QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->text()));
+        else
+            QVERIFY2(l->minimumSizeHint().width() <= l->width(), qPrintable(l->text()));
+    }
 }
 
 } // namespace
@@ -146,6 +157,7 @@ private slots:
     void hesloSeNekopiruje();
     void zdrzeniPoTrechSpatnych();
     void menuAPopisky();
+    void odhlaseniZkratkou_data();
     void odhlaseniZkratkou();
     void zapisJmena_data();
     void zapisJmena();
@@ -950,8 +962,16 @@ void TstDialogy::menuAPopisky()
     QVERIFY(!w.miOdhlasitIdentitu->isEnabled());
 }
 
+void TstDialogy::odhlaseniZkratkou_data()
+{
+    QTest::addColumn<bool>("zPsani"); // the key pressed in the typing box
+    QTest::newRow("the window") << false;
+    QTest::newRow("the typing box") << true;
+}
+
 void TstDialogy::odhlaseniZkratkou()
 {
+    QFETCH(bool, zPsani);
     TestContext t(TestContext::Data::Empty);
     ZalozHlavniIdentitu();
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
@@ -960,13 +980,41 @@ void TstDialogy::odhlaseniZkratkou()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
+    QWidget *cil = &w;
+    if (zPsani) {
+        // After a test the focus is in the typing box, whose own editing keys
+        // include Ctrl+E: the menu's shortcut wins.
+        TypingBox *psani = w.panelOpisu->txtVysledek;
+        psani->show();
+        psani->setEnabled(true);
+        psani->setFocus();
+        QTest::keyClicks(psani, "abc");
+        QTest::keyClick(psani, Qt::Key_Home);
+        cil = psani;
+    }
     // No menu is opened in between: the entry follows the identity at once.
     PrepniIdentitu("Karel");
     QCOMPARE(w.miOdhlasitIdentitu->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     t.platform().answers.enqueue(MsgAnswer::Yes);
-    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(cil, Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(app().aktualniIdentita, QString("Hlavni"));
     QCOMPARE(t.platform().messageTexts(), QStringList{"Chcete odhlásit aktuálního uživatele? "});
+    if (zPsani) {
+        QCOMPARE(w.panelOpisu->txtVysledek->textCursor().position(), 0);
+        // Whatever the desktop's editing keys are, a key that the box uses
+        // for editing in every scheme goes to the menu once a menu entry has
+        // it (X11's Ctrl+E is not one of the offscreen scheme's keys).
+        QAction *zkouska = w.mnuSoubor->addAction(QStringLiteral("zkouška"));
+        zkouska->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
+        QSignalSpy spusteno(zkouska, &QAction::triggered);
+        QTest::keyClick(cil, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(spusteno.size(), 1);
+        QCOMPARE(w.panelOpisu->txtVysledek->textCursor().position(), 0);
+        // The clipboard keys stay the box's, where pasting is refused.
+        QApplication::clipboard()->setText("vloženo");
+        QTest::keyClick(cil, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.panelOpisu->txtVysledek->toPlainText(), QString("abc"));
+    }
 }
 
 void TstDialogy::zapisJmena_data()
