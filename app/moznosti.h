@@ -53,4 +53,19 @@ struct MoznostiHooks {
     std::function<void(qint32)> barvaPisma;
     // Text size 1, 2 or 3: the check mark and, for 2 and 3, the switch of the layout.
     std::function<void(int)> pismo;
+
+    // What the options window's "OK" does besides the stripes and colours above
+    // (the load does not use these):
+    // the sounds reloaded from the new options (the sound service connects it);
+    std::function<void()> nactiZvukyPoMoznostech;
+    // the on-screen keyboard shown while practising (ZobrazKlavesnici is "1"),
+    // the limit indicators and the error list shown or hidden;
+    std::function<void(bool)> klavesnice;
+    std::function<void(bool)> limity;
+    std::function<void(bool)> seznamChyb;
+    // the loss per error of a prepared test shown anew;
+    std::function<void(qint16)> ztrata;
+    // the text size changed as the View menu changes it: nothing when that size
+    // is in place, otherwise the new layout and "Pismo" saved.
+    std::function<void(int)> zmenitPismo;
 };

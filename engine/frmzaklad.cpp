@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 
 using namespace polohy;
@@ -449,6 +450,16 @@ void frmZaklad::pripojitMoznosti(MoznostiHooks &hooks)
             miMale->setChecked(true);
         }
     };
+    // The options window's "OK": the keyboard shows only while practising.
+    hooks.klavesnice = [this](bool zobrazit) { panelKlavesnice->setVisible(zobrazit && !panelVyuky->isHidden()); };
+    hooks.limity = [this](bool zobrazit) { panelLimitu->setVisible(zobrazit); };
+    hooks.seznamChyb = [this](bool zobrazit) { seznamChyb->setVisible(zobrazit); };
+    // Only a test that is set up shows its loss per error.
+    hooks.ztrata = [this](qint16 ztrata) {
+        if (!pruhInformaci->lblZtrata->text().isEmpty())
+            pruhInformaci->lblZtrata->setText(QString::number(ztrata));
+    };
+    hooks.zmenitPismo = [this](int n) { zvolitPismo(n); };
 }
 
 void frmZaklad::skrytPsani()

@@ -446,3 +446,32 @@ bool SettingsStore::Batch::finish()
     m_store = nullptr;
     return s->endBatch();
 }
+
+bool SettingsStore::SaveSettings(const QString &app, const QString &section, const SettingsPairs &values)
+{
+    if (section.isEmpty())
+        return false;
+    for (const auto &pair : values)
+        if (pair.first.isEmpty())
+            return false;
+    State &st = state(app);
+    const Content before = st.content;
+    const QList<QHash<QString, qsizetype>> beforeIndex = st.index;
+    const bool dirtyBefore = st.dirty;
+    st.dirty = false;
+    ++m_batch;
+    for (const auto &[key, value] : values)
+        SaveSetting(app, section, key, value);
+    --m_batch;
+    const bool changed = st.dirty;
+    st.dirty = dirtyBefore || changed;
+    if (m_batch > 0 || !changed)
+        return !st.unreadable;
+    if (write(app, st))
+        return true;
+    if (!st.unreadable) {
+        st.content = before;
+        st.index = beforeIndex;
+    }
+    return false;
+}

@@ -39,6 +39,11 @@ public:
     bool SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value);
     bool DeleteSetting(const QString &app, const QString &section, const QString &key);
     SettingsPairs GetAllSettings(const QString &app, const QString &section) const;
+    // Saves several values of one section in one write: all of them, or, when
+    // the write fails, none (the memory goes back to what the disk holds). A
+    // store that could not be read keeps them in memory and reports false.
+    // Nothing is written when no value changes.
+    bool SaveSettings(const QString &app, const QString &section, const SettingsPairs &pairs);
 
     QString fileFor(const QString &app) const;
     QString lastError() const { return m_lastError; }

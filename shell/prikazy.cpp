@@ -10,6 +10,7 @@
 #include "identities/identity.h"
 #include "keyboard/frmklavesnice.h"
 #include "app/context.h"
+#include "settings/frmmoznosti.h"
 #include "shell/frmaplikace.h"
 #include "sound/zvuky.h"
 #include "sources/frmslozka.h"
@@ -93,6 +94,8 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
         OtevritTest(&w);
     else if (prikaz == QLatin1String("miSlozka"))
         frmSlozka::ukazat(&w);
+    else if (prikaz == QLatin1String("miMoznosti"))
+        frmMoznosti::ukazat(&w);
 }
 
 void ukoncitProgram(frmZaklad &w)

@@ -318,5 +318,19 @@ MoznostiHooks zvukoveHooky(Zvuky &zvuky, TOptions &options)
 
     h.nactiZvukChyba = [&zvuky, &options] { zvuky.bufferChyba = zvuky.NacistZvuk(options.ZvukChyba); };
     h.nactiZvukKonec = [&zvuky, &options] { zvuky.bufferKonec = zvuky.NacistZvuk(options.ZvukKonec); };
+    h.nactiZvukyPoMoznostech = [&zvuky, &options] { NacistPoMoznostech(zvuky, options); };
     return h;
+}
+
+// ---------------------------------------------------------------------------
+
+void NacistPoMoznostech(Zvuky &zvuky, const TOptions &o)
+{
+    if (!zvuky.zvukOK)
+        return;
+    if (prepinacZapnut(o.ZvukChybaB))
+        zvuky.bufferChyba = zvuky.NacistZvuk(o.ZvukChyba);
+    if (prepinacZapnut(o.ZvukKonecB))
+        zvuky.bufferKonec = zvuky.NacistZvuk(o.ZvukKonec);
+    zvuky.NacistKlik(o.Klik);
 }

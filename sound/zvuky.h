@@ -133,3 +133,8 @@ bool PrvniKontrolaZvuku(Zvuky &zvuky);
 // damaged one, load the buffers), and the repair step's unchecked loads. The
 // main window sets the other hooks on the result.
 MoznostiHooks zvukoveHooky(Zvuky &zvuky, TOptions &options);
+
+// The reload after the options window's "OK", from the options just taken:
+// the error and end sounds that are switched on, then the click kind. Nothing
+// while sound effects are not usable.
+void NacistPoMoznostech(Zvuky &zvuky, const TOptions &options);

@@ -617,7 +617,8 @@ void TstShell::prikazyMenu_data()
 
     QTest::newRow("about") << "miAplikace" << "frmAplikace";
     QTest::newRow("catalogue") << "frmTest" << "frmTest";
-    QTest::newRow("an entry wired later") << "miMoznosti" << "";
+    QTest::newRow("options") << "miMoznosti" << "frmMoznosti";
+    QTest::newRow("an entry without an action") << "miTestPresnosti" << "";
     QTest::newRow("unknown") << "nic" << "";
 }
 
