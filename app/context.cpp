@@ -3,6 +3,7 @@
 #include "platform/store.h"
 #include "platform/fso.h"
 #include "platform/core_platform.h"
+#include "platform/waveaudio.h"
 
 namespace {
 AppContext *g_current = nullptr;

@@ -9,8 +9,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Platform;
+class WaveAudio;
 class Fso;
 class SettingsStore;
 class Zvuky;
@@ -28,6 +30,8 @@ struct AppContext {
     std::unique_ptr<SettingsStore> store;
     // The sound effects service; owned by whoever creates it (the main window).
     Zvuky *zvuky = nullptr;
+    // The wave-audio device of dictation, made by the platform when first needed.
+    std::unique_ptr<WaveAudio> MMControl1;
 
     // State.
     TOptions Options;
@@ -55,6 +59,10 @@ struct AppContext {
     // Hooks that windows connect when they exist.
     MoznostiHooks moznostiHooks;
     std::function<void(const QString &)> identitaZmenena;
+    // Opens the dictaphone panel of the main window on the recording just
+    // opened on MMControl1: its name, and its transcript when it has one (the
+    // dictation is then a test).
+    std::function<void(const QString &nazev, const std::optional<QString> &prepis)> otevritDiktafon;
 };
 
 // What a new context's platform is: the window toolkit's once the program has

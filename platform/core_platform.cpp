@@ -1,5 +1,7 @@
 #include "core_platform.h"
 
+#include "platform/waveaudio.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -71,3 +73,4 @@ std::optional<qint32> CorePlatform::ShowColor(qint32) { return std::nullopt; }
 QSize CorePlatform::ScreenSize() const { return QSize(); }
 QStringList CorePlatform::Fonts() const { return {}; }
 void CorePlatform::ClearClipboard() {}
+std::unique_ptr<WaveAudio> CorePlatform::CreateWaveAudio() { return std::make_unique<NoWaveAudio>(); }

@@ -18,4 +18,6 @@ public:
     QString DateText() const override;
     QString TimeText() const override;
     void ClearClipboard() override;
+    // No sound output without the window toolkit: nothing opens.
+    std::unique_ptr<WaveAudio> CreateWaveAudio() override;
 };

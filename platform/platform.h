@@ -8,7 +8,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+
+class WaveAudio;
 
 enum class MsgIcon { None, Error, Warning, Information };
 enum class MsgButtons { Ok, YesNo };
@@ -47,6 +50,9 @@ public:
 
     // Empty the system clipboard.
     virtual void ClearClipboard() = 0;
+
+    // A new wave-audio device for dictation recordings (platform/waveaudio.h).
+    virtual std::unique_ptr<WaveAudio> CreateWaveAudio() = 0;
 
     // The window that messages are shown over while no window of the program
     // is active (the splash while the program starts, which a message without

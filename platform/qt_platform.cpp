@@ -1,6 +1,7 @@
 #include "qt_platform.h"
 
 #include "qcolors.h"
+#include "qt_waveaudio.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -125,4 +126,9 @@ void QtPlatform::ClearClipboard()
 {
     if (QClipboard *cb = QGuiApplication::clipboard())
         cb->clear();
+}
+
+std::unique_ptr<WaveAudio> QtPlatform::CreateWaveAudio()
+{
+    return std::make_unique<QtWaveAudio>();
 }

@@ -12,4 +12,5 @@ public:
     QSize ScreenSize() const override;
     QStringList Fonts() const override;
     void ClearClipboard() override;
+    std::unique_ptr<WaveAudio> CreateWaveAudio() override;
 };

@@ -63,3 +63,10 @@ QStringList ScriptedPlatform::messageTexts() const
         out << m.text;
     return out;
 }
+
+std::unique_ptr<WaveAudio> ScriptedPlatform::CreateWaveAudio()
+{
+    auto zarizeni = std::make_unique<ScriptedWaveAudio>();
+    waveAudio = zarizeni.get();
+    return zarizeni;
+}

@@ -4,6 +4,7 @@
 // and advanced by the test.
 
 #include "platform.h"
+#include "waveaudio.h"
 
 #include <QList>
 #include <QQueue>
@@ -62,6 +63,11 @@ public:
     QString DateText() const override { return date; }
     QString TimeText() const override;
     void ClearClipboard() override { ++clipboardClears; }
+
+    // The wave-audio devices made so far are scripted; the last one made (owned
+    // by whoever asked for it) is here for the test to drive.
+    ScriptedWaveAudio *waveAudio = nullptr;
+    std::unique_ptr<WaveAudio> CreateWaveAudio() override;
 
     // The texts of the messages shown so far.
     QStringList messageTexts() const;

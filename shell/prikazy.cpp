@@ -10,6 +10,7 @@
 #include "identities/identity.h"
 #include "keyboard/frmklavesnice.h"
 #include "app/context.h"
+#include "platform/waveaudio.h"
 #include "settings/frmmoznosti.h"
 #include "shell/frmaplikace.h"
 #include "sound/zvuky.h"
@@ -103,6 +104,8 @@ void ukoncitProgram(frmZaklad &w)
     frmAplikace::ukazat(&w);
     if (Zvuky *z = app().zvuky; z && z->zvukOK)
         z->UvolnitZvuk();
+    // The dictation device goes with the main window, before the toolkit ends.
+    app().MMControl1.reset();
     // Whatever else is open, the program ends once the main window has closed.
     QCoreApplication::quit();
 }
