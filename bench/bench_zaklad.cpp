@@ -1,7 +1,8 @@
 // The work one keystroke costs in the main window: the key event through the
 // typing box, the change handler with the scroll rule and the click call, at
 // several lengths of the typed text; with the click silent and, when a sound
-// server answers, with the real click.
+// server answers, with the real click; and in a scored dictation (the
+// dictaphone panel open, the same text as its transcript).
 
 #include "engine/casovac.h"
 #include "engine/panely.h"
@@ -10,7 +11,9 @@
 #include "platform/codec.h"
 #include "platform/fso.h"
 #include "platform/scripted_platform.h"
+#include "platform/waveaudio.h"
 #include "sound/zvuky.h"
+#include "sources/diktat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +67,18 @@ struct Okno {
         app().stav.TestParameters.dobaTestu = 30;
         w->spustitCviceni(QStringLiteral("001 Most"), nullptr);
     }
+    // A scored dictation with the text as its transcript, in place of the test.
+    void diktat()
+    {
+        const QString wav = dir.path() + QStringLiteral("/diktafon/Most.wav");
+        QDir(dir.path()).mkpath(QStringLiteral("diktafon"));
+        QFile f(wav);
+        f.open(QIODevice::WriteOnly);
+        f.write("RIFF");
+        f.close();
+        MMControl1().Open(wav);
+        w->otevritDiktafon(QStringLiteral("Most"), text);
+    }
     bool soundUp() const { return zvuky && zvuky->zvukOK; }
 
     void key(QChar c)
@@ -89,9 +104,11 @@ QString typed(const QString &text)
 // `pace`, the clock stops between keystrokes for the time a quick typist
 // leaves between two (120 ms, 500 a minute), so each click has ended when the
 // next one comes; without it, keystrokes come back to back.
-void keystroke(benchmark::State &state, bool sound, bool pace = false)
+void keystroke(benchmark::State &state, bool sound, bool pace = false, bool diktat = false)
 {
     Okno o(sound);
+    if (diktat)
+        o.diktat();
     if (sound && !o.soundUp()) {
         state.SkipWithError("no sound server answers");
         return;
@@ -125,11 +142,13 @@ void BM_Uhoz(benchmark::State &state) { keystroke(state, false); }
 void BM_UhozSeZvukem(benchmark::State &state) { keystroke(state, true); }
 void BM_UhozVTempu(benchmark::State &state) { keystroke(state, false, true); }
 void BM_UhozSeZvukemVTempu(benchmark::State &state) { keystroke(state, true, true); }
+void BM_UhozDiktat(benchmark::State &state) { keystroke(state, false, false, true); }
 
 } // namespace
 
 // 0: the first keystrokes; 3000: ten minutes in; 9000: thirty minutes in.
 BENCHMARK(BM_Uhoz)->Arg(0)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UhozDiktat)->Arg(0)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UhozSeZvukem)->Arg(0)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UhozVTempu)->Arg(3000)->Iterations(150)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UhozSeZvukemVTempu)->Arg(3000)->Iterations(150)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -19,6 +19,7 @@
 #include "platform/qcolors.h"
 #include "platform/store.h"
 #include "platform/zamky.h"
+#include "sound/zvuky.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -92,6 +93,8 @@ void frmZaklad::vytvoritPanely()
     panelKlavesnice->umistitBocni(panelLimitu, seznamChyb);
     panelKlavesnice->hide();
     panelDiktafonu = new PanelDiktafonu(c);
+    panelDiktafonu->poPrikazu = [this] { panelOpisu->txtVysledek->setFocus(); };
+    panelDiktafonu->priZavreni = [this] { zavritDiktafon(); };
     imgNakonci = new Prechod(c, QStringLiteral("imgNakonci"), prechod(QColor(0xe3e8ef), QColor(0x8a9bb3)));
     stavovyRadek = new StavovyRadek(this);
     setStatusBar(stavovyRadek);
@@ -238,6 +241,9 @@ void frmZaklad::mnuTest_Click()
     // Every entry that prepares a test waits until no test is running.
     for (QAction *a : {miTestPresnosti, mi1Test, mi5Test, mi10Test, mi30Test, miTestSoubor, miUzivTest})
         a->setEnabled(!testBezi());
+    // Dictation needs the sound output, and one recording at a time.
+    const Zvuky *z = app().zvuky;
+    miDiktafon->setEnabled(z && z->zvukOK && !testBezi() && !diktafonOtevren());
 }
 
 void frmZaklad::muZacatecnik_Click()
@@ -379,8 +385,8 @@ void frmZaklad::Form_Resize()
         // place (it places the frames beside the keyboard itself).
         panelOpisu->rozmistit(W, H);
         umistit(panelKlavesnice, 120, H / 2 + 345, W - 240, H / 2 - 825);
-        // The dictaphone panel, centred on the screen's width.
-        panelDiktafonu->rozmistit(app().platform->ScreenSize().width());
+        // The dictaphone panel, centred on the screen's width over the target area.
+        panelDiktafonu->rozmistit(app().platform->ScreenSize().width(), W, horni(plochaZadani));
     }
     // A normal window whose edge lies off the screen comes back to its origin.
     if (!isMinimized() && !isMaximized() && (x() < 0 || y() < 0))

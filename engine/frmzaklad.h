@@ -30,6 +30,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class PanelDiktafonu;
 class PanelKlavesnice;
@@ -124,6 +125,17 @@ public:
     // enabled by their rules at once, so that Ctrl+E works without the menu
     // having been opened first.
     void ukazatIdentitu(const QString &jmeno);
+
+    // Dictation: the dictaphone panel opened on the recording just opened on
+    // the wave-audio device, named `nazev`. With a transcript the attempt is a
+    // test evaluated against it like free copying; without one nothing typed
+    // counts.
+    void otevritDiktafon(const QString &nazev, const std::optional<QString> &prepis);
+    // "Zavřít": the recording closed, the window cleared, the sound effects back.
+    void zavritDiktafon();
+    bool diktafonOtevren() const;
+    // The prepared test is a scored dictation.
+    bool diktat() const { return m_diktat; }
 
     // The first counted keystroke of a test at clock value `ted`: the start
     // time taken and shown. Then the test clock starts from `ted`.
@@ -278,5 +290,6 @@ private:
     // The end of a practice text has been reached and its result window is
     // about to open.
     bool m_vysledekCeka = false;
+    bool m_diktat = false;
     QActionGroup *m_skupinaPisma = nullptr;
 };

@@ -19,6 +19,10 @@
 #include "platform/codec.h"
 #include "platform/fso.h"
 #include "platform/platform.h"
+#include "platform/store.h"
+#include "platform/waveaudio.h"
+#include "sound/zvuky.h"
+#include "sources/diktat.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -186,6 +190,13 @@ bool frmZaklad::pripravitCviceni(const QString &zdroj)
         return false;
     }
     const QString zadani = s.zadaniCil;
+    // A new test takes the place of a dictation (whose close empties the
+    // target area).
+    if (diktafonOtevren()) {
+        const QString zobrazeny = plochaZadani->text();
+        zavritDiktafon();
+        plochaZadani->nastavitText(zobrazeny);
+    }
     panelVyuky->hide();
     panelOpisu->txtVysledek->show();
     s.zdrojTestu = zdroj;
@@ -355,10 +366,14 @@ void frmZaklad::txtVysledek_Change()
         zahajitTest(ted);
     tmrVypnuti->start();
     s.necinnost = 0;
-    if (diktafon)
+    // A scored dictation runs its clock like free copying, silently (a click
+    // would mask the voice) and with no target on screen to scroll.
+    if (diktafon && !m_diktat)
         return;
     if (!tmrCas->Enabled())
         spustitHodiny(ted);
+    if (diktafon)
+        return;
     plochaZadani->posunout(s, static_cast<int>(qMin<qsizetype>(s.napsanyText.size(), 32767)));
 }
 
@@ -385,8 +400,16 @@ bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
 {
     ModPromenne &s = app().stav;
     TypingBox *box = panelOpisu->txtVysledek;
-    if (!panelDiktafonu->isHidden())
-        return false;
+    if (!panelDiktafonu->isHidden()) {
+        if (event->key() == Qt::Key_F1) {
+            panelDiktafonu->F1();
+            return true;
+        }
+        // A scored dictation ends by F5 as a test does; Esc ends nothing.
+        // There is no text to read again for F2.
+        if (!m_diktat || (event->key() != Qt::Key_F5 && event->key() != Qt::Key_Escape))
+            return false;
+    }
     switch (event->key()) {
     case Qt::Key_Backspace:
         if (s.bezOprav) {
@@ -474,6 +497,9 @@ void frmZaklad::UkoncitTest()
 
 void frmZaklad::ukoncit(qint32 ukonceni)
 {
+    // The result is read in quiet.
+    if (diktafonOtevren())
+        panelDiktafonu->zastavit();
     panelLimitu->zastavit();
     tmrCas->stop();
     tmrVypnuti->stop();
@@ -514,4 +540,75 @@ void frmZaklad::poVyhodnoceni()
     app().stav.TestParameters.zahajeni = 0;
     pruhPostupu->pruhNaZacatek();
     miUlozit->setEnabled(true);
+}
+
+// --- dictation ------------------------------------------------------------------
+
+bool frmZaklad::diktafonOtevren() const
+{
+    return panelDiktafonu->otevreny();
+}
+
+void frmZaklad::otevritDiktafon(const QString &nazev, const std::optional<QString> &prepis)
+{
+    ModPromenne &s = app().stav;
+    WaveAudio &mci = MMControl1();
+    // 1. No text to copy is shown.
+    panelKlavesnice->hide();
+    panelVyuky->hide();
+    panelOpisu->txtVysledek->setEnabled(true);
+    plochaZadani->nastavitText(QString());
+    m_diktat = prepis.has_value();
+    if (m_diktat) {
+        // A test against the transcript: as long as the recording and a
+        // minute to finish, the loss per error of the options.
+        s.ignorovatVstup = true;
+        Vymazat();
+        s.rezim = QStringLiteral("Cviceni");
+        s.bezOprav = false;
+        s.nazevTestu = nazevDiktatu(nazev);
+        s.TestParameters.dobaTestu = dobaDiktatu(mci.Length());
+        s.TestParameters.ztrataZaChybu = app().Options.Chyba;
+        s.zadaniCil = sestavitCil(upravitKonec(*prepis));
+        zobrazitUdajeTestu();
+        nastavitTitulek();
+    }
+    // 2., 3., 5. The step back is read again each time.
+    const qint16 posun = nacistPosun(*app().store);
+    app().Options.Posun = posun;
+    panelDiktafonu->rozmistit(app().platform->ScreenSize().width(), sirkaOkna(), horni(plochaZadani));
+    panelDiktafonu->otevrit(nazev, posun);
+    // 6.
+    panelOpisu->txtVysledek->show();
+    s.ignorovatVstup = !m_diktat;
+    // 7.
+    panelVyuky->txtVVysledek->hide();
+    panelOpisu->txtVysledek->setFocus();
+}
+
+void frmZaklad::zavritDiktafon()
+{
+    ModPromenne &s = app().stav;
+    // 1.
+    panelDiktafonu->zavrit();
+    // 2. Emptying the box must not start a test on its way.
+    s.ignorovatVstup = true;
+    Vymazat();
+    // 3.
+    if (Zvuky *z = app().zvuky)
+        z->ObnovitZvuk();
+    // 4.
+    s.ignorovatVstup = false;
+    panelOpisu->txtVysledek->hide();
+    plochaZadani->nastavitText(QString());
+    if (m_diktat) {
+        // The dictation's test goes with it.
+        m_diktat = false;
+        s.rezim.clear();
+        s.nazevTestu.clear();
+        s.zadaniCil.clear();
+        tmrCasik->stop();
+        pruhInformaci->vymazatTest();
+        setWindowTitle(QStringLiteral("Tastro"));
+    }
 }

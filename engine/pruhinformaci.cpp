@@ -50,6 +50,12 @@ void PruhInformaci::ukazatTest(const QString &nazev, int dobaMinut, int ztrata)
     lblZtrata->setText(QString::number(ztrata));
 }
 
+void PruhInformaci::vymazatTest()
+{
+    for (QLabel *l : {lblNazev, lblDoba, lblZahajeni, lblZtrata})
+        l->clear();
+}
+
 void PruhInformaci::ukazatZahajeni(const QString &text)
 {
     lblZahajeni->setText(text);

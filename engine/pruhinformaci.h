@@ -20,6 +20,8 @@ public:
     // start time after its first keystroke.
     void ukazatZahajeni(const QString &text);
     void vymazatZahajeni();
+    // No test set up: the captions of the test empty.
+    void vymazatTest();
     // Places the strip's controls for an inner window width W (twips); the
     // strip itself lies from 450 to 1320 twips from the window's top.
     void rozmistit(int W);

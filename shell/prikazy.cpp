@@ -14,6 +14,7 @@
 #include "settings/frmmoznosti.h"
 #include "shell/frmaplikace.h"
 #include "sound/zvuky.h"
+#include "sources/frmdiktafon.h"
 #include "sources/frmslozka.h"
 #include "sources/frmtest.h"
 #include "sources/frmvyuka.h"
@@ -27,6 +28,9 @@ void pripojitPrikazy(frmZaklad &w)
     w.prikazMenu = [&w](const QString &prikaz) { vykonatPrikaz(w, prikaz); };
     w.priUkonceni = [&w] { ukoncitProgram(w); };
     w.otevritVysledek = [&w] { frmVysledek::ukazat(w); };
+    app().otevritDiktafon = [&w](const QString &nazev, const std::optional<QString> &prepis) {
+        w.otevritDiktafon(nazev, prepis);
+    };
 }
 
 namespace {
@@ -97,6 +101,8 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
         frmSlozka::ukazat(&w);
     else if (prikaz == QLatin1String("miMoznosti"))
         frmMoznosti::ukazat(&w);
+    else if (prikaz == QLatin1String("miDiktafon"))
+        frmDiktafon::ukazat(&w);
 }
 
 void ukoncitProgram(frmZaklad &w)
