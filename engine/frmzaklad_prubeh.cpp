@@ -311,6 +311,9 @@ void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
 {
     if (radky.isEmpty())
         return;
+    // A practice takes the place of a dictation.
+    if (diktafonOtevren())
+        zavritDiktafon();
     ModPromenne &s = app().stav;
     const TOptions &o = app().Options;
     s.radkyTextu = radky;

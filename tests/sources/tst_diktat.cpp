@@ -104,6 +104,7 @@ private slots:
     void diktatOdMenuPoHistorii();
     void diktatKonciPoDelceNahravky();
     void novyTestZavreDiktafon();
+    void praxeZavreDiktafon();
 };
 
 void TstDiktat::panelSeOtevre_data()
@@ -453,6 +454,21 @@ void TstDiktat::novyTestZavreDiktafon()
     d.pr.napsat(QStringLiteral("J"));
     QVERIFY(d.w().tmrCas->Enabled());
     QCOMPARE(d.kliky, 1);
+}
+
+void TstDiktat::praxeZavreDiktafon()
+{
+    Diktat d;
+    if (!d.zvuk())
+        QSKIP("no sound server");
+    d.otevrit(kPocasi);
+    d.w().zahajitVyuku(QStringLiteral("Lekce"), QStringList{QStringLiteral("asdf jklů")});
+    QVERIFY(!d.panel().isVisible());
+    QVERIFY(!d.mci().IsOpen());
+    QVERIFY(app().zvuky->maZarizeni());
+    QVERIFY(!d.w().diktat());
+    QCOMPARE(d.pr.s().rezim, QStringLiteral("Vyuka"));
+    QVERIFY(d.w().panelVyuky->isVisible());
 }
 
 QTEST_MAIN(TstDiktat)
