@@ -92,6 +92,8 @@ void frmZaklad::vytvoritPanely()
     seznamChyb = new SeznamChyb(panelKlavesnice);
     panelKlavesnice->umistitBocni(panelLimitu, seznamChyb);
     panelKlavesnice->hide();
+    // The practice input's key-downs and key-ups show the keys held.
+    panelKlavesnice->sledovat(praxe);
     panelDiktafonu = new PanelDiktafonu(c);
     panelDiktafonu->poPrikazu = [this] { panelOpisu->txtVysledek->setFocus(); };
     panelDiktafonu->priZavreni = [this] { zavritDiktafon(); };

@@ -137,6 +137,11 @@ public:
     // The prepared test is a scored dictation.
     bool diktat() const { return m_diktat; }
 
+    // The band below the practice rows as the options say: the keyboard, the
+    // limit indicators and the error list each shown or hidden (the options
+    // window calls it once confirmed).
+    void zobrazitPanelyVyuky();
+
     // The first counted keystroke of a test at clock value `ted`: the start
     // time taken and shown. Then the test clock starts from `ted`.
     void zahajitTest(double ted);
@@ -274,6 +279,10 @@ private:
     void kliknout();
     // One typed character of practice at clock value `ted`.
     void uhozVyuky(QChar c, double ted);
+    // The next character's key and finger on the keyboard.
+    void ukazatDalsiKlavesu();
+    // No key lit, none held, no finger text.
+    void zhasnoutKlavesnici();
     // The end of the practice text: the test ends, and its result window
     // opens once the keystroke has been handled.
     void konecVyuky(double ted);

@@ -143,6 +143,8 @@ void frmZaklad::Vymazat()
     s.casPoslednihoUhozu = 0;
     // 9.
     seznamChyb->vymazat();
+    // No key stays lit or held into the next test.
+    zhasnoutKlavesnici();
     s.konecZaznel = false;
     // A practice's result that has not opened yet belongs to the test just reset.
     m_vysledekCeka = false;
@@ -267,7 +269,7 @@ void frmZaklad::SpustitZnovu()
     // 2.
     pruhPostupu->hodinyNaNulu();
     // 3.
-    panelKlavesnice->zhasnout();
+    zhasnoutKlavesnici();
     tmrCasik->start();
     // 4.
     panelLimitu->doKlidu();
@@ -296,7 +298,9 @@ void frmZaklad::SpustitZnovu()
         panelVyuky->show();
         panelOpisu->txtVysledek->hide();
         zobrazitUdajeTestu();
-        panelKlavesnice->show();
+        // The keyboard as the options say: a learner who switched it off
+        // does not get it back from a restart.
+        zobrazitPanelyVyuky();
         panelVyuky->txtVVysledek->show();
         panelVyuky->txtVVysledek->setFocus();
     }
@@ -315,7 +319,6 @@ void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
     if (diktafonOtevren())
         zavritDiktafon();
     ModPromenne &s = app().stav;
-    const TOptions &o = app().Options;
     s.radkyTextu = radky;
     // The practice panel over the target area, in the text size of the level.
     panelVyuky->show();
@@ -330,12 +333,27 @@ void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
     // The rows from the first line, with nothing left of an earlier text.
     panelVyuky->ObnovitRadky(radky);
     panelVyuky->kurzorNaZacatek(uroven);
-    panelKlavesnice->setVisible(o.ZobrazKlavesnici != QLatin1String("0"));
-    panelLimitu->setVisible(o.LimityVisible == QLatin1String("1"));
-    seznamChyb->setVisible(o.SeznamChyb == QLatin1String("1"));
+    zobrazitPanelyVyuky();
     app().platform->DoEvents();
     panelVyuky->txtVVysledek->show();
     panelVyuky->txtVVysledek->setFocus();
+}
+
+void frmZaklad::zobrazitPanelyVyuky()
+{
+    const TOptions &o = app().Options;
+    // The band below the rows holds the keyboard and the frames beside it;
+    // each of the three follows its own option.
+    panelKlavesnice->setVisible(!panelVyuky->isHidden());
+    panelKlavesnice->ukazatKlavesnici(o.ZobrazKlavesnici != QLatin1String("0"));
+    panelLimitu->setVisible(o.LimityVisible == QLatin1String("1"));
+    seznamChyb->setVisible(o.SeznamChyb == QLatin1String("1"));
+}
+
+void frmZaklad::zhasnoutKlavesnici()
+{
+    panelKlavesnice->zhasnout();
+    app().stav.zvyraznenaKlavesa = 0;
 }
 
 // --- typing ---------------------------------------------------------------------
@@ -530,7 +548,7 @@ void frmZaklad::klidDispleju()
 {
     pruhPostupu->hodinyNaNulu();
     seznamChyb->vymazat();
-    panelKlavesnice->zhasnout();
+    zhasnoutKlavesnici();
     tmrCasik->start();
     tmrVypnuti->stop();
     panelLimitu->doKlidu();

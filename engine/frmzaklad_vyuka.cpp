@@ -9,6 +9,7 @@
 #include "engine/panelvyuky.h"
 #include "engine/typingbox.h"
 #include "engine/vyuka.h"
+#include "keyboard/panelklavesnice.h"
 #include "keyboard/panellimitu.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ void frmZaklad::uhozVyuky(QChar c, double ted)
     // The text is finished and its result on the way: nothing more to type.
     if (r.radek.isEmpty())
         return;
+    panelLimitu->spustit();
     // Lost to the block after three errors in a row.
     if (!propustitBlokem(s, ted))
         return;
@@ -78,15 +80,27 @@ void frmZaklad::uhozVyuky(QChar c, double ted)
     case UhozVyuky::Spravne:
     case UhozVyuky::Chybne:
         panelVyuky->ukazatPsani();
+        ukazatDalsiKlavesu();
         break;
     case UhozVyuky::KonecRadku:
         panelVyuky->dalsiRadek(s.radkyTextu, s.hotoveRadky, aktualniPismo());
+        ukazatDalsiKlavesu();
         break;
     case UhozVyuky::KonecTextu:
         panelVyuky->dalsiRadek(s.radkyTextu, s.hotoveRadky, aktualniPismo());
         konecVyuky(ted);
         break;
     }
+}
+
+void frmZaklad::ukazatDalsiKlavesu()
+{
+    ModPromenne &s = app().stav;
+    const RadekVyuky &r = panelVyuky->radek();
+    panelKlavesnice->skrytZvyrazneni();
+    // A character without a hint keeps the last finger text.
+    if (const int kod = panelKlavesnice->Klavesnice(r.radek, int(r.pozice())))
+        s.zvyraznenaKlavesa = static_cast<qint16>(kod);
 }
 
 void frmZaklad::konecVyuky(double ted)

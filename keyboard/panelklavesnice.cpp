@@ -64,7 +64,10 @@ int PanelKlavesnice::ukazatNapovedu(QChar znak)
     return n->hlavni;
 }
 
-void PanelKlavesnice::skrytZvyrazneni() { ObrazKlavesnice::skrytVse(img2); }
+void PanelKlavesnice::skrytZvyrazneni()
+{
+    ObrazKlavesnice::skrytVse(img2);
+}
 
 void PanelKlavesnice::zhasnout()
 {
@@ -73,7 +76,16 @@ void PanelKlavesnice::zhasnout()
     lblPopis->clear();
 }
 
-void PanelKlavesnice::uvolnitKlavesy() { ObrazKlavesnice::skrytVse(img1); }
+void PanelKlavesnice::ukazatKlavesnici(bool ukazat)
+{
+    imgKlavesnice->setVisible(ukazat);
+    lblPopis1->setVisible(ukazat);
+}
+
+void PanelKlavesnice::uvolnitKlavesy()
+{
+    ObrazKlavesnice::skrytVse(img1);
+}
 
 void PanelKlavesnice::klavesaDolu(const QKeyEvent &event)
 {
@@ -126,7 +138,10 @@ void PanelKlavesnice::umistitBocni(QWidget *vlevo, QWidget *vpravo)
     rozmistit();
 }
 
-void PanelKlavesnice::resizeEvent(QResizeEvent *) { rozmistit(); }
+void PanelKlavesnice::resizeEvent(QResizeEvent *)
+{
+    rozmistit();
+}
 
 void PanelKlavesnice::prizpusobitPopis()
 {

@@ -48,6 +48,11 @@ public:
     // pressed-key pictures (the events still reach the box).
     void sledovat(QWidget *pole);
 
+    // The keyboard picture and its finger hint shown or hidden; the frames
+    // beside it stay as they are.
+    void ukazatKlavesnici(bool ukazat);
+    bool klavesniceViditelna() const { return !imgKlavesnice->isHidden(); }
+
     // The frames beside the keyboard: `vlevo` 200 twips left of it, `vpravo`
     // 200 right, both centred on the panel's height and raised by 200. The
     // panel becomes their parent and keeps them in place.

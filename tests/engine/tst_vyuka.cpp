@@ -12,6 +12,7 @@
 #include "engine/vyuka.h"
 #include "evaluation/frmvysledek.h"
 #include "evaluation/vypocet.h"
+#include "keyboard/panelklavesnice.h"
 #include "identities/identity.h"
 #include "platform/codec.h"
 #include "platform/twips.h"
@@ -383,7 +384,7 @@ void TstVyuka::startPanelsFollowTheOptions()
     app().Options.LimityVisible = limity;
     app().Options.SeznamChyb = seznam;
     f.zahajit(QStringLiteral("x"), radkyPo(2, QStringLiteral("a")));
-    QCOMPARE(f.w.panelKlavesnice->isVisible(), klavesnice == QLatin1String("1"));
+    QCOMPARE(f.w.panelKlavesnice->klavesniceViditelna(), klavesnice == QLatin1String("1"));
     QCOMPARE(f.w.panelLimitu->isHidden(), limity != QLatin1String("1"));
     QCOMPARE(f.w.seznamChyb->isHidden(), seznam != QLatin1String("1"));
 }
