@@ -258,6 +258,12 @@ void TstKlavesniceVyuky::restartLeavesNothingLit()
     // The next practice lights again from its first keystroke.
     f.napsat(QStringLiteral("f"));
     QCOMPARE(f.k().zvyraznene(), Kody{74});
+    // The reset before another test leaves nothing lit or held either.
+    f.klavesa(QEvent::KeyPress, Qt::Key_Shift, 50, {}, Qt::ShiftModifier);
+    f.w.Vymazat();
+    QCOMPARE(f.k().zvyraznene(), Kody{});
+    QCOMPARE(f.k().stisknute(), Kody{});
+    QCOMPARE(f.s().zvyraznenaKlavesa, 0);
 }
 
 // The practice ended by its last character, the result window open and then
