@@ -618,7 +618,7 @@ void TstShell::prikazyMenu_data()
     QTest::newRow("about") << "miAplikace" << "frmAplikace";
     QTest::newRow("catalogue") << "frmTest" << "frmTest";
     QTest::newRow("options") << "miMoznosti" << "frmMoznosti";
-    QTest::newRow("an entry without an action") << "miTestPresnosti" << "";
+    QTest::newRow("precision test") << "miTestPresnosti" << "frmUzivNastaveni";
     QTest::newRow("unknown") << "nic" << "";
 }
 
