@@ -458,8 +458,9 @@ void frmZaklad::pripojitMoznosti(MoznostiHooks &hooks)
             miMale->setChecked(true);
         }
     };
-    // The options window's "OK": the keyboard shows only while practising.
-    hooks.klavesnice = [this](bool zobrazit) { panelKlavesnice->setVisible(zobrazit && !panelVyuky->isHidden()); };
+    // The options window's "OK": the keyboard shows only while practising,
+    // and its option hides the keyboard alone, not the frames beside it.
+    hooks.klavesnice = [this](bool) { zobrazitPanelyVyuky(); };
     hooks.limity = [this](bool zobrazit) { panelLimitu->setVisible(zobrazit); };
     hooks.seznamChyb = [this](bool zobrazit) { seznamChyb->setVisible(zobrazit); };
     // Only a test that is set up shows its loss per error.

@@ -981,19 +981,33 @@ void TstDialogy::odhlaseniZkratkou()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
     QWidget *cil = &w;
+    // No menu is opened in between: the entry follows the identity at once.
+    PrepniIdentitu("Karel");
     if (zPsani) {
-        // After a test the focus is in the typing box, whose own editing keys
-        // include Ctrl+E: the menu's shortcut wins.
         TypingBox *psani = w.panelOpisu->txtVysledek;
         psani->show();
         psani->setEnabled(true);
         psani->setFocus();
+        // While a test runs the identities' submenu is shut, its shortcut
+        // with it: the test stays the identity's it was started under.
         QTest::keyClicks(psani, "abc");
+        QVERIFY(w.testBezi());
+        QTest::keyClick(psani, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(app().aktualniIdentita, QString("Karel"));
+        QVERIFY(t.platform().messageTexts().isEmpty());
+        // After the test the focus stays in the typing box, whose own
+        // editing keys include Ctrl+E: the menu's shortcut wins.
+        w.Vymazat();
+        QVERIFY(!w.testBezi());
+        psani->setFocus();
+        // Text left in the box from the test, without starting another.
+        app().stav.ignorovatVstup = true;
+        psani->setPlainText(QStringLiteral("abc"));
+        app().stav.ignorovatVstup = false;
+        QVERIFY(!w.testBezi());
         QTest::keyClick(psani, Qt::Key_Home);
         cil = psani;
     }
-    // No menu is opened in between: the entry follows the identity at once.
-    PrepniIdentitu("Karel");
     QCOMPARE(w.miOdhlasitIdentitu->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     t.platform().answers.enqueue(MsgAnswer::Yes);
     QTest::keyClick(cil, Qt::Key_E, Qt::ControlModifier);
@@ -1010,10 +1024,14 @@ void TstDialogy::odhlaseniZkratkou()
         QTest::keyClick(cil, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(spusteno.size(), 1);
         QCOMPARE(w.panelOpisu->txtVysledek->textCursor().position(), 0);
-        // The clipboard keys stay the box's, where pasting is refused.
-        QApplication::clipboard()->setText("vloženo");
-        QTest::keyClick(cil, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.panelOpisu->txtVysledek->toPlainText(), QString("abc"));
+        // The clipboard and selection keys stay the box's, even where a menu
+        // entry has them too.
+        QAction *vyber = w.mnuSoubor->addAction(QStringLiteral("výběr"));
+        vyber->setShortcut(QKeySequence::SelectAll);
+        QSignalSpy vybrano(vyber, &QAction::triggered);
+        QTest::keyClick(cil, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(vybrano.size(), 0);
+        QCOMPARE(w.panelOpisu->txtVysledek->textCursor().selectedText(), QString("abc"));
     }
 }
 

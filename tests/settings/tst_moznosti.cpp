@@ -751,6 +751,16 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
     QVERIFY(z.panelKlavesnice->isHidden());
     QVERIFY(!z.panelLimitu->isHidden() && !z.seznamChyb->isHidden());
     QVERIFY(z.pruhInformaci->lblZtrata->text().isEmpty());
+
+    // Practising again with the keyboard switched off: the keyboard goes, the
+    // frames beside it stay.
+    z.panelVyuky->show();
+    frmMoznosti w3(&z);
+    w3.chkZobrazKlavesnici->setChecked(false);
+    w3.cmdOK_Click();
+    QVERIFY(!z.panelKlavesnice->isHidden());
+    QVERIFY(!z.panelKlavesnice->klavesniceViditelna());
+    QVERIFY(!z.panelLimitu->isHidden() && !z.seznamChyb->isHidden());
 }
 
 void TstMoznosti::velkePismoKdyzUzJeVelke()
