@@ -29,7 +29,9 @@ struct Program {
         nacistHlavniOkno(*w);
         w->resize(1400, 900);
         w->show();
-        QTest::qWaitForWindowExposed(w.get());
+        // A window that never shows fails the tests that look at it.
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qWarning("the main window was not exposed");
     }
     ~Program()
     {
