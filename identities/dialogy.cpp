@@ -1,5 +1,6 @@
 #include "dialogy.h"
 
+#include "identities/identity.h"
 #include "platform/obrazky.h"
 #include "platform/twips.h"
 
@@ -9,7 +10,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 
@@ -115,4 +118,25 @@ void ukazatPraci(bool pracuje, std::initializer_list<QWidget *> ovladace)
         QApplication::restoreOverrideCursor();
     for (QWidget *w : ovladace)
         w->setEnabled(!pracuje);
+}
+
+void naplnitSeznamIdentit(QListWidget *seznam, const QString &vybrat)
+{
+    const QSignalBlocker blok(seznam);
+    seznam->clear();
+    for (const QString &jmeno : SeznamIdentit()) {
+        seznam->addItem(jmeno);
+        if (!vybrat.isEmpty() && QString::compare(jmeno, vybrat, Qt::CaseInsensitive) == 0)
+            seznam->item(seznam->count() - 1)->setSelected(true);
+    }
+    if (seznam->selectedItems().isEmpty())
+        seznam->setCurrentRow(-1, QItemSelectionModel::Clear);
+    else
+        seznam->setCurrentItem(seznam->selectedItems().first());
+}
+
+QString vybranaVSeznamu(const QListWidget *seznam)
+{
+    const QList<QListWidgetItem *> vybrane = seznam->selectedItems();
+    return vybrane.isEmpty() ? QString() : vybrane.first()->text();
 }

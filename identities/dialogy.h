@@ -11,6 +11,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 // Places a control at left, top with width and height, all in twips.
@@ -37,3 +38,9 @@ void vybiratPriZamereni(QLineEdit *box);
 // While a password is checked or hashed: the wait cursor, and the controls
 // that would start another check disabled. The window stays responsive.
 void ukazatPraci(bool pracuje, std::initializer_list<QWidget *> ovladace);
+
+// Fills the list of identities from the store, with the same name selected as
+// before (in any case) when it is still there; filling is no click.
+void naplnitSeznamIdentit(QListWidget *seznam, const QString &vybrat);
+// The identity selected in the list, "" when none is.
+QString vybranaVSeznamu(const QListWidget *seznam);

@@ -89,25 +89,12 @@ void frmPrepnoutIde::Form_Load()
 
 void frmPrepnoutIde::naplnit(const QString &vybrat)
 {
-    // Filled from the store, with the same name selected as before when it
-    // is still there; filling is no click.
-    const QSignalBlocker blok(lstIdentita);
-    lstIdentita->clear();
-    for (const QString &jmeno : SeznamIdentit()) {
-        lstIdentita->addItem(jmeno);
-        if (!vybrat.isEmpty() && QString::compare(jmeno, vybrat, Qt::CaseInsensitive) == 0)
-            lstIdentita->item(lstIdentita->count() - 1)->setSelected(true);
-    }
-    if (lstIdentita->selectedItems().isEmpty())
-        lstIdentita->setCurrentRow(-1, QItemSelectionModel::Clear);
-    else
-        lstIdentita->setCurrentItem(lstIdentita->selectedItems().first());
+    naplnitSeznamIdentit(lstIdentita, vybrat);
 }
 
 QString frmPrepnoutIde::vybranaIdentita() const
 {
-    const QList<QListWidgetItem *> vybrane = lstIdentita->selectedItems();
-    return vybrane.isEmpty() ? QString() : vybrane.first()->text();
+    return vybranaVSeznamu(lstIdentita);
 }
 
 bool frmPrepnoutIde::pracuje() const

@@ -84,23 +84,12 @@ void frmSpravaIdentit::Form_Load()
 
 void frmSpravaIdentit::naplnit(const QString &vybrat)
 {
-    const QSignalBlocker blok(lstIdentity);
-    lstIdentity->clear();
-    for (const QString &jmeno : SeznamIdentit()) {
-        lstIdentity->addItem(jmeno);
-        if (!vybrat.isEmpty() && QString::compare(jmeno, vybrat, Qt::CaseInsensitive) == 0)
-            lstIdentity->item(lstIdentity->count() - 1)->setSelected(true);
-    }
-    if (lstIdentity->selectedItems().isEmpty())
-        lstIdentity->setCurrentRow(-1, QItemSelectionModel::Clear);
-    else
-        lstIdentity->setCurrentItem(lstIdentity->selectedItems().first());
+    naplnitSeznamIdentit(lstIdentity, vybrat);
 }
 
 QString frmSpravaIdentit::vybranaIdentita() const
 {
-    const QList<QListWidgetItem *> vybrane = lstIdentity->selectedItems();
-    return vybrane.isEmpty() ? QString() : vybrane.first()->text();
+    return vybranaVSeznamu(lstIdentity);
 }
 
 bool frmSpravaIdentit::pracuje() const
