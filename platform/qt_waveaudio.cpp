@@ -192,6 +192,7 @@ bool QtWaveAudio::otevritVPameti(const QAudioDevice &zarizeni)
         m_zdroj.reset();
         return false;
     }
+    m_zarizeni = zarizeni;
     m_sink = std::make_unique<QAudioSink>(zarizeni, m_zdroj->format());
     m_poziceMs = 0;
     m_hraje = false;
@@ -258,7 +259,11 @@ void QtWaveAudio::hratOd(qint64 ms)
     }
     if (!m_sink)
         return;
+    // Every play gets a new sink: a stopped sink started again on the same
+    // source sometimes stays silent (its stream never asks for data), so a
+    // learner's F1 would play nothing.
     m_sink->stop();
+    m_sink = std::make_unique<QAudioSink>(m_zarizeni, m_zdroj->format());
     const quint32 f = m_hlavicka->frekvence;
     const qint64 snimek = ms * f / 1000;
     m_zdroj->nastavitSnimek(snimek);

@@ -52,6 +52,7 @@ private:
 
     // In memory.
     std::unique_ptr<ZdrojVzorku> m_zdroj;
+    QAudioDevice m_zarizeni; // the output the sink plays to
     std::unique_ptr<QAudioSink> m_sink;
     qint64 m_startMs = 0;  // where the current play began
     qint64 m_poziceMs = 0; // the position while stopped

@@ -135,6 +135,7 @@ private slots:
     void lichaDelkaDat_data();
     void lichaDelkaDat();
     void souborKteryNejdePrehrat();
+    void opakovaneZastaveniAPrehrani();
 
 private:
     // The samples recorded so far, once what was played until now has arrived.
@@ -261,3 +262,27 @@ void TstNahravky::souborKteryNejdePrehrat()
 
 QTEST_MAIN(TstNahravky)
 #include "tst_nahravky.moc"
+
+void TstNahravky::opakovaneZastaveniAPrehrani()
+{
+    // A learner stops and plays on many times in a dictation (F1 steps back
+    // and plays): every play must move on, none may stay silent.
+    TestContext t;
+    const QString cesta = t.programFolder() + QStringLiteral("/dlouhy.wav");
+    QVERIFY(writeBytes(cesta, ton(QStringLiteral("pcm16"), 440, 20000)));
+    QtWaveAudio d;
+    QString proc;
+    QVERIFY2(d.Open(cesta, &proc), qPrintable(proc));
+    QVERIFY(d.zPameti());
+    for (int i = 0; i < 12; ++i) {
+        // Every other play steps back a little first.
+        const qint64 od = i % 2 ? qMax<qint64>(0, d.Position() - 150) : d.Position();
+        if (i % 2)
+            d.setFrom(od);
+        d.Play();
+        QVERIFY2(pockatNaPozici(d, od + 200, 2000),
+                 qPrintable(QStringLiteral("play %1 from %2 ms stayed at %3 ms").arg(i).arg(od).arg(d.Position())));
+        d.Stop();
+        m_n.cekej(300);
+    }
+}
