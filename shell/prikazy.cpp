@@ -28,9 +28,8 @@ void pripojitPrikazy(frmZaklad &w)
     w.prikazMenu = [&w](const QString &prikaz) { vykonatPrikaz(w, prikaz); };
     w.priUkonceni = [&w] { ukoncitProgram(w); };
     w.otevritVysledek = [&w] { frmVysledek::ukazat(w); };
-    app().otevritDiktafon = [&w](const QString &nazev, const std::optional<QString> &prepis) {
-        w.otevritDiktafon(nazev, prepis);
-    };
+    app().otevritDiktafon
+        = [&w](const QString &nazev, const std::optional<QString> &prepis) { w.otevritDiktafon(nazev, prepis); };
 }
 
 namespace {
