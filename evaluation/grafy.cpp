@@ -1,187 +1,115 @@
 #include "grafy.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QDateTimeAxis>
-#include <QLegend>
-#include <QLineSeries>
-#include <QLocale>
-#include <QValueAxis>
+#include "evaluation/modulgrafu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
 #include <algorithm>
-#include <cmath>
+#include <memory>
 
 namespace {
 
-QChartView *novyPohled(QChart *chart, QWidget *parent)
+struct Nacteni {
+    QStringList slozky; // empty: the usual folders
+    bool hledano = false;
+    const TModulGrafu *modul = nullptr;
+    std::unique_ptr<QLibrary> knihovna;
+};
+
+Nacteni &nacteni()
 {
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    auto *view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing, false);
-    view->setFrameShape(QFrame::NoFrame);
-    return view;
+    static Nacteni n;
+    return n;
 }
 
-void celaCisla(QValueAxis *osa, qint32 nejvyssi)
+// The module, loaded at the first chart; null when it cannot be had.
+const TModulGrafu *modul()
 {
-    const TOsaHodnot o = osaHodnot(nejvyssi);
-    osa->setRange(0, o.maximum);
-    osa->setTickType(QValueAxis::TicksDynamic);
-    osa->setTickAnchor(0);
-    osa->setTickInterval(o.krok);
-    osa->setLabelFormat(QStringLiteral("%d"));
+    Nacteni &n = nacteni();
+    if (n.hledano)
+        return n.modul;
+    n.hledano = true;
+    for (const QString &slozka : n.slozky.isEmpty() ? slozkyModuluGrafu() : n.slozky) {
+        auto knihovna = std::make_unique<QLibrary>(QDir(slozka).filePath(QLatin1String(kSouborModuluGrafu)));
+        // Only a file that exists is tried, so a missing module in the first
+        // folder is no error.
+        if (!QFileInfo::exists(knihovna->fileName()) || !knihovna->load())
+            continue;
+        const auto funkce = reinterpret_cast<FunkceModuluGrafu>(knihovna->resolve(kSymbolModuluGrafu));
+        const TModulGrafu *m = funkce ? funkce() : nullptr;
+        if (m && m->verze == kVerzeModuluGrafu) {
+            n.modul = m;
+            n.knihovna = std::move(knihovna);
+            return n.modul;
+        }
+        knihovna->unload();
+    }
+    return nullptr;
+}
+
+QWidget *nahrada(QWidget *parent)
+{
+    auto *l = new QLabel(zpravaChybiModulGrafu(), parent);
+    l->setObjectName(QStringLiteral("lblChybiGraf"));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    return l;
 }
 
 } // namespace
 
+QStringList slozkyModuluGrafu()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.path(), QDir::cleanPath(program.filePath(QStringLiteral(TASTRO_RELATIVNI_MODULY)))};
+}
+
+void nastavitSlozkyModuluGrafu(const QStringList &slozky)
+{
+    Nacteni &n = nacteni();
+    n.slozky = slozky;
+    n.hledano = false;
+    n.modul = nullptr;
+    // A loaded module stays loaded (QLibrary never unloads it on its own):
+    // charts made by it may still be shown.
+    n.knihovna.reset();
+}
+
+QString zpravaChybiModulGrafu()
+{
+    return QStringLiteral("Graf nelze zobrazit: modul grafů %1 nebyl nalezen ani nešel načíst. Přeinstalujte "
+                          "prosím program.")
+        .arg(QLatin1String(kSouborModuluGrafu));
+}
+
 QWidget *vytvoritGrafIntervalu(const QList<TBodGrafu> &data, QWidget *parent)
 {
-    auto *chart = new QChart;
-    auto *sada = new QBarSet(QString());
-    QStringList popisy;
-    popisy.reserve(data.size());
+    const TModulGrafu *m = modul();
+    if (!m)
+        return nahrada(parent);
     qint32 nejvyssi = 0;
-    QList<qreal> hodnoty;
-    hodnoty.reserve(data.size());
-    for (const TBodGrafu &bod : data) {
-        popisy.append(bod.popis);
-        hodnoty.append(bod.hodnota);
+    for (const TBodGrafu &bod : data)
         nejvyssi = std::max(nejvyssi, bod.hodnota);
-    }
-    sada->append(hodnoty);
-    sada->setColor(QColor(0, 0, 160));
-    sada->setBorderColor(QColor(0, 0, 96));
-    auto *rada = new QBarSeries;
-    rada->append(sada);
-    rada->setBarWidth(0.7);
-    chart->addSeries(rada);
-
-    auto *osaX = new QBarCategoryAxis;
-    osaX->append(popisy);
-    chart->addAxis(osaX, Qt::AlignBottom);
-    rada->attachAxis(osaX);
-    auto *osaY = new QValueAxis;
-    celaCisla(osaY, nejvyssi);
-    chart->addAxis(osaY, Qt::AlignLeft);
-    rada->attachAxis(osaY);
-    chart->legend()->hide();
-    return novyPohled(chart, parent);
+    return m->intervaly(data, osaHodnot(nejvyssi), parent);
 }
 
 QWidget *vytvoritGrafVyvoje(const TRadaVyvoje &rada, QWidget *parent)
 {
-    auto *chart = new QChart;
-    auto *rychlost = new QLineSeries;
-    rychlost->setName(QStringLiteral("Čisté úhozy za minutu"));
-    auto *nejlepsi = new QLineSeries;
-    nejlepsi->setName(QStringLiteral("Nejlepší dosud"));
-    auto *chyby = new QLineSeries;
-    chyby->setName(QStringLiteral("Procento chyb"));
-
+    const TModulGrafu *m = modul();
+    if (!m)
+        return nahrada(parent);
     qint32 nejvyssi = 0;
-    double nejvicChyb = 0;
-    QDateTime od, po;
-    for (const TBodVyvoje &bod : rada.body) {
-        const qreal x = bod.kdy.toMSecsSinceEpoch();
-        rychlost->append(x, bod.cisteZaMinutu);
-        chyby->append(x, bod.procentoChyb);
+    for (const TBodVyvoje &bod : rada.body)
         nejvyssi = std::max(nejvyssi, bod.nejlepsiDosud);
-        nejvicChyb = std::max(nejvicChyb, bod.procentoChyb);
-        if (!od.isValid() || bod.kdy < od)
-            od = bod.kdy;
-        if (!po.isValid() || bod.kdy > po)
-            po = bod.kdy;
-    }
-    // The first and last tests stand a little inside the axis; a single
-    // moment still gets a day's width.
-    if (!od.isValid()) {
-        od = QDateTime(QDate::currentDate(), QTime(0, 0));
-        po = od;
-    }
-    const qint64 okraj = std::max<qint64>(od.secsTo(po) / 30, 12 * 3600);
-    od = od.addSecs(-okraj);
-    po = po.addSecs(okraj);
-    // The personal best so far as a level across the whole chart.
-    if (!rada.body.isEmpty()) {
-        nejlepsi->append(od.toMSecsSinceEpoch(), rada.body.last().nejlepsiDosud);
-        nejlepsi->append(po.toMSecsSinceEpoch(), rada.body.last().nejlepsiDosud);
-    }
-
-    QPen pero(QColor(0, 0, 160));
-    pero.setWidth(2);
-    rychlost->setPen(pero);
-    rychlost->setPointsVisible(true);
-    QPen carkovane(QColor(0, 150, 0));
-    carkovane.setStyle(Qt::DashLine);
-    carkovane.setWidth(2);
-    nejlepsi->setPen(carkovane);
-    QPen cervene(QColor(200, 0, 0));
-    cervene.setWidth(2);
-    chyby->setPen(cervene);
-    chyby->setPointsVisible(true);
-
-    // The best so far goes beneath the speed it follows.
-    chart->addSeries(nejlepsi);
-    chart->addSeries(rychlost);
-    chart->addSeries(chyby);
-
-    auto *osaX = new QDateTimeAxis;
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    osaX->setFormat(format);
-    osaX->setRange(od, po);
-    osaX->setTickCount(std::clamp<int>(static_cast<int>(rada.body.size()), 2, 7));
-    chart->addAxis(osaX, Qt::AlignBottom);
-    auto *osaRychlosti = new QValueAxis;
-    celaCisla(osaRychlosti, nejvyssi);
-    osaRychlosti->setTitleText(QStringLiteral("Čisté úhozy za minutu"));
-    chart->addAxis(osaRychlosti, Qt::AlignLeft);
-    auto *osaChyb = new QValueAxis;
-    osaChyb->setRange(0, std::max(5.0, std::ceil(nejvicChyb / 5.0) * 5.0));
-    osaChyb->setLabelFormat(QStringLiteral("%.0f %%"));
-    osaChyb->setTitleText(QStringLiteral("Procento chyb"));
-    chart->addAxis(osaChyb, Qt::AlignRight);
-
-    for (QLineSeries *s : {rychlost, nejlepsi}) {
-        s->attachAxis(osaX);
-        s->attachAxis(osaRychlosti);
-    }
-    chyby->attachAxis(osaX);
-    chyby->attachAxis(osaChyb);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    return novyPohled(chart, parent);
+    return m->vyvoj(rada, osaHodnot(nejvyssi), parent);
 }
 
 TObsahGrafu obsahGrafu(const QWidget *graf)
 {
-    TObsahGrafu obsah;
-    const auto *view = qobject_cast<const QChartView *>(graf);
-    if (!view || !view->chart())
-        return obsah;
-    QChart *chart = view->chart();
-    obsah.legenda = chart->legend()->isVisible();
-    obsah.animace = chart->animationOptions() != QChart::NoAnimation;
-    for (QAbstractAxis *osa : chart->axes()) {
-        if (auto *kategorie = qobject_cast<QBarCategoryAxis *>(osa))
-            obsah.popisy = kategorie->categories();
-        if (auto *hodnoty = qobject_cast<QValueAxis *>(osa); hodnoty && obsah.formatOsy.isEmpty())
-            obsah.formatOsy = hodnoty->labelFormat();
-    }
-    for (QAbstractSeries *s : chart->series()) {
-        QList<qreal> hodnoty;
-        if (auto *bary = qobject_cast<QBarSeries *>(s)) {
-            for (QBarSet *sada : bary->barSets())
-                for (int i = 0; i < sada->count(); ++i)
-                    hodnoty.append(sada->at(i));
-        } else if (auto *cara = qobject_cast<QLineSeries *>(s)) {
-            for (const QPointF &b : cara->points())
-                hodnoty.append(b.y());
-        }
-        obsah.rady.append(hodnoty);
-        obsah.nazvyRad.append(s->name());
-    }
-    return obsah;
+    const TModulGrafu *m = modul();
+    return m ? m->obsah(graf) : TObsahGrafu();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The program's charts. They are made here only, when a window first shows
-// one; nothing else includes the chart library, so it stays out of start-up.
+// The program's charts. They are made by the chart module (evaluation/
+// modulgrafu.h), loaded when a window first shows one, so the chart library
+// stays out of start-up. Where the module cannot be loaded, each chart is a
+// label that says so, and the window goes on without it.
 
 #include "evaluation/podrobne.h"
 #include "evaluation/vyvoj.h"
@@ -26,3 +28,12 @@ struct TObsahGrafu {
     QString formatOsy;
 };
 TObsahGrafu obsahGrafu(const QWidget *graf);
+
+// Where the chart module is looked for: beside the program, then in the lib
+// folder of an installed copy.
+QStringList slozkyModuluGrafu();
+// Tests: look in these folders instead (empty: the ones above again). The
+// module is looked for anew at the next chart.
+void nastavitSlozkyModuluGrafu(const QStringList &slozky);
+// The text shown in place of a chart when the module cannot be loaded.
+QString zpravaChybiModulGrafu();

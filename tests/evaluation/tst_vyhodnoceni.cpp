@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -86,6 +88,7 @@ private slots:
     void sedesatMinut();
     void grafChybVPraxi();
     void grafBezLegendy();
+    void chybiModulGrafu();
     void sedmnactChyb();
     void prodlevyVPraxi();
     void zaporneNaNulu();
@@ -275,6 +278,32 @@ void TstVyhodnoceni::grafBezLegendy()
     QVERIFY(!g.legenda);
     QVERIFY(!g.animace);
     QCOMPARE(g.formatOsy, QStringLiteral("%d"));
+}
+
+void TstVyhodnoceni::chybiModulGrafu()
+{
+    // Without the chart module the chart tabs say why they are empty, and
+    // every other page still works; once it is back, charts are made again.
+    QTemporaryDir prazdna;
+    nastavitSlozkyModuluGrafu({prazdna.path()});
+    auto zpet = qScopeGuard([] { nastavitSlozkyModuluGrafu({}); });
+    pripravit(false, 3);
+    {
+        frmVyhodnoceni dlg;
+        zalozka(dlg, "Graf Rychlosti");
+        auto *zprava = qobject_cast<QLabel *>(dlg.mchGrafRychlosti);
+        QVERIFY(zprava);
+        QCOMPARE(zprava->text(), zpravaChybiModulGrafu());
+        QVERIFY(zprava->text().contains(QStringLiteral("libtastro-grafy.so")));
+        QVERIFY(obsahGrafu(zprava).rady.isEmpty());
+        zalozka(dlg, "Protokol");
+        QCOMPARE(dlg.TabStrip1->tabText(dlg.TabStrip1->currentIndex()), QStringLiteral("Protokol"));
+    }
+    nastavitSlozkyModuluGrafu({});
+    frmVyhodnoceni dlg;
+    zalozka(dlg, "Graf Rychlosti");
+    QVERIFY(!qobject_cast<QLabel *>(dlg.mchGrafRychlosti));
+    QCOMPARE(obsahGrafu(dlg.mchGrafRychlosti).rady, (QList<QList<qreal>>{{21, 22, 23}}));
 }
 
 void TstVyhodnoceni::sedmnactChyb()
