@@ -16,8 +16,10 @@
 // A new band is one more panel class: made in vytvoritPanely(), given its
 // place in Form_Resize() (the layout rule), and reset in Vymazat() if it holds
 // state of a test. frmzaklad.cpp holds the construction, the menu and the
-// layout; frmzaklad_prubeh.cpp the course of a test (reset, start, typing,
-// clock, end, restart).
+// layout; frmzaklad_menu.cpp the menu with its rules; frmzaklad_prubeh.cpp
+// the course of a test (reset, start, typing, restart); frmzaklad_hodiny.cpp
+// the clock and the ends; frmzaklad_vyuka.cpp line-by-line practice;
+// frmzaklad_diktafon.cpp dictation.
 //
 // Other windows change this one only through the operations below, never
 // through the panels' controls; the panels are public for tests.
@@ -276,7 +278,11 @@ private:
     void pripojitCasovace();
     void pravidlaZkratky(const QKeySequence &klavesy);
     void prepnoutPismo(int n);
-    void kliknout();
+    // A counted keystroke of either mode at clock value `ted`: the click (none
+    // while the dictaphone panel is open, whose voice it would mask), the
+    // start of the test at its first keystroke, the inactivity count from
+    // zero. True when the dictaphone panel is open.
+    bool uhozTestu(double ted);
     // One typed character of practice at clock value `ted`.
     void uhozVyuky(QChar c, double ted);
     // The next character's key and finger on the keyboard.

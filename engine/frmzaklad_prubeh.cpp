@@ -1,5 +1,6 @@
 // The course of a test in the main window: the reset, reading the target text,
-// the start of a free-copying test, typing, the clock, the end and the restart.
+// the start of a free-copying test, typing and the restart. The clock and the
+// end are in frmzaklad_hodiny.cpp, dictation in frmzaklad_diktafon.cpp.
 
 #include "frmzaklad.h"
 
@@ -33,9 +34,6 @@ bool vyuka()
 {
     return app().stav.rezim == QLatin1String("Vyuka");
 }
-
-// How far past its moment the clock's timer is armed (seconds).
-constexpr double kZaTerminem = 0.0002;
 
 QString casADatum()
 {
@@ -156,6 +154,11 @@ void frmZaklad::zobrazitUdajeTestu()
     pruhInformaci->ukazatTest(s.nazevTestu, s.TestParameters.dobaTestu, s.TestParameters.ztrataZaChybu);
     tmrCasik_Timer();
     tmrCasik->start();
+}
+
+void frmZaklad::tmrCasik_Timer()
+{
+    pruhInformaci->ukazatZahajeni(casADatum());
 }
 
 void frmZaklad::nastavitTitulek()
@@ -358,10 +361,18 @@ void frmZaklad::zhasnoutKlavesnici()
 
 // --- typing ---------------------------------------------------------------------
 
-void frmZaklad::kliknout()
+bool frmZaklad::uhozTestu(double ted)
 {
-    if (zvukKlik)
+    ModPromenne &s = app().stav;
+    // The click comes first, but not over a dictation's voice.
+    const bool diktafon = !panelDiktafonu->isHidden();
+    if (!diktafon && zvukKlik)
         zvukKlik();
+    if (!s.testZahajen)
+        zahajitTest(ted);
+    tmrVypnuti->start();
+    s.necinnost = 0;
+    return diktafon;
 }
 
 void frmZaklad::txtVysledek_Change()
@@ -380,13 +391,7 @@ void frmZaklad::txtVysledek_Change()
     // The keystroke's moment is read once; the click comes before the rest of
     // the work, so the first keystroke of a test is heard as soon as any other.
     const double ted = casHodin();
-    const bool diktafon = !panelDiktafonu->isHidden();
-    if (!diktafon)
-        kliknout();
-    if (!s.testZahajen)
-        zahajitTest(ted);
-    tmrVypnuti->start();
-    s.necinnost = 0;
+    const bool diktafon = uhozTestu(ted);
     // A scored dictation runs its clock like free copying, silently (a click
     // would mask the voice) and with no target on screen to scroll.
     if (diktafon && !m_diktat)
@@ -462,174 +467,5 @@ bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
         return true;
     default:
         return false;
-    }
-}
-
-// --- the clock ----------------------------------------------------------------------
-
-void frmZaklad::tmrCas_Timer()
-{
-    ModPromenne &s = app().stav;
-    const KrokHodin k = krokHodin(s, casHodin());
-    if (poKrokuHodin)
-        poKrokuHodin(k);
-    if (k.aktualizace) {
-        pruhPostupu->ukazatUplynulo(k.uplynulo);
-        pruhPostupu->ukazatPodil(k.podil);
-    }
-    if (k.konec) {
-        // The duration is over: nothing more can be typed until the reset.
-        panelOpisu->txtVysledek->setEnabled(false);
-        ukoncit(s.TestParameters.ukonceni);
-        return;
-    }
-    if (k.zvukKonce && app().Options.ZvukKonecB == QLatin1String("1") && zvukKonec)
-        zvukKonec();
-    naplanovatHodiny(casHodin());
-}
-
-void frmZaklad::naplanovatHodiny(double ted)
-{
-    // Just past the due moment: an update is due only once "more than" a
-    // second has passed.
-    tmrCas->naplanovat(pristiKrokHodin(app().stav) - ted + kZaTerminem);
-}
-
-void frmZaklad::tmrCasik_Timer()
-{
-    pruhInformaci->ukazatZahajeni(casADatum());
-}
-
-void frmZaklad::tmrVypnuti_Timer()
-{
-    ModPromenne &s = app().stav;
-    s.necinnost += 1;
-    if (s.necinnost == app().Options.Zastav)
-        UkoncitTest();
-}
-
-void frmZaklad::UkoncitTest()
-{
-    // The end of a practice text has ended the test already.
-    if (m_vysledekCeka)
-        return;
-    ukoncit(celeSekundy(casHodin()));
-}
-
-void frmZaklad::ukoncit(qint32 ukonceni)
-{
-    // The result is read in quiet.
-    if (diktafonOtevren())
-        panelDiktafonu->zastavit();
-    panelLimitu->zastavit();
-    tmrCas->stop();
-    tmrVypnuti->stop();
-    // A test that never started has no result: its duration would be the
-    // time of day.
-    if (!app().stav.testZahajen)
-        return;
-    app().stav.TestParameters.ukonceni = ukonceni;
-    if (otevritVysledek)
-        otevritVysledek();
-}
-
-void frmZaklad::zastavitCasovace()
-{
-    panelLimitu->zastavit();
-    plochaZadani->zastavitAnimaci();
-    tmrCas->stop();
-    tmrCasik->stop();
-    tmrVypnuti->stop();
-}
-
-// --- around the result window -------------------------------------------------------
-
-void frmZaklad::klidDispleju()
-{
-    pruhPostupu->hodinyNaNulu();
-    seznamChyb->vymazat();
-    zhasnoutKlavesnici();
-    tmrCasik->start();
-    tmrVypnuti->stop();
-    panelLimitu->doKlidu();
-}
-
-void frmZaklad::poVyhodnoceni()
-{
-    pruhInformaci->vymazatZahajeni();
-    app().stav.TestParameters.ukonceni = 0;
-    app().stav.TestParameters.zahajeni = 0;
-    pruhPostupu->pruhNaZacatek();
-    miUlozit->setEnabled(true);
-}
-
-// --- dictation ------------------------------------------------------------------
-
-bool frmZaklad::diktafonOtevren() const
-{
-    return panelDiktafonu->otevreny();
-}
-
-void frmZaklad::otevritDiktafon(const QString &nazev, const std::optional<QString> &prepis)
-{
-    ModPromenne &s = app().stav;
-    WaveAudio &mci = MMControl1();
-    // 1. No text to copy is shown.
-    panelKlavesnice->hide();
-    panelVyuky->hide();
-    panelOpisu->txtVysledek->setEnabled(true);
-    plochaZadani->nastavitText(QString());
-    m_diktat = prepis.has_value();
-    if (m_diktat) {
-        // A test against the transcript: as long as the recording and a
-        // minute to finish, the loss per error of the options.
-        s.ignorovatVstup = true;
-        Vymazat();
-        s.rezim = QStringLiteral("Cviceni");
-        s.bezOprav = false;
-        s.nazevTestu = nazevDiktatu(nazev);
-        s.TestParameters.dobaTestu = dobaDiktatu(mci.Length());
-        s.TestParameters.ztrataZaChybu = app().Options.Chyba;
-        s.zadaniCil = sestavitCil(upravitKonec(*prepis));
-        zobrazitUdajeTestu();
-        nastavitTitulek();
-    }
-    // 2., 3., 5. The step back is read again each time.
-    const qint16 posun = nacistPosun(*app().store);
-    app().Options.Posun = posun;
-    panelDiktafonu->rozmistit(app().platform->ScreenSize().width(), sirkaOkna(), horni(plochaZadani));
-    panelDiktafonu->otevrit(nazev, posun);
-    // 6.
-    panelOpisu->txtVysledek->show();
-    s.ignorovatVstup = !m_diktat;
-    // 7.
-    panelVyuky->txtVVysledek->hide();
-    panelOpisu->txtVysledek->setFocus();
-}
-
-void frmZaklad::zavritDiktafon()
-{
-    ModPromenne &s = app().stav;
-    // 1.
-    panelDiktafonu->zavrit();
-    // 2. Emptying the box must not start a test on its way.
-    s.ignorovatVstup = true;
-    Vymazat();
-    // 3.
-    if (Zvuky *z = app().zvuky)
-        z->ObnovitZvuk();
-    // 4.
-    s.ignorovatVstup = false;
-    panelOpisu->txtVysledek->hide();
-    plochaZadani->nastavitText(QString());
-    if (m_diktat) {
-        // The dictation's test goes with it.
-        m_diktat = false;
-        s.rezim.clear();
-        s.nazevTestu.clear();
-        s.zadaniCil.clear();
-        tmrCasik->stop();
-        pruhInformaci->vymazatTest();
-        setWindowTitle(QStringLiteral("Tastro"));
     }
 }

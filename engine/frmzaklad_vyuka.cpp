@@ -59,14 +59,7 @@ void frmZaklad::uhozVyuky(QChar c, double ted)
         return;
     if (s.ignorovatVstup)
         return;
-    const bool diktafon = !panelDiktafonu->isHidden();
-    if (!diktafon)
-        kliknout();
-    if (!s.testZahajen)
-        zahajitTest(ted);
-    tmrVypnuti->start();
-    s.necinnost = 0;
-    if (diktafon)
+    if (uhozTestu(ted))
         return;
     if (!tmrCas->Enabled())
         spustitHodiny(ted);
