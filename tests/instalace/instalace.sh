@@ -2,9 +2,9 @@
 # Installs the build into a temporary root (DESTDIR) with the prefix /usr and
 # checks that it holds the files of an installed desktop program, no more and
 # no fewer; then makes the root read-only for the tests that run the installed
-# copy. Usage: instalace.sh BUILD_DIR SOURCE_DIR ROOT APP_ID
+# copy. Usage: instalace.sh BUILD_DIR SOURCE_DIR ROOT APP_ID LIBDIR
 set -euo pipefail
-build=$1 src=$2 koren=$3 id=$4
+build=$1 src=$2 koren=$3 id=$4 libdir=$5
 selhat() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ -e "$koren" ]; then chmod -R u+w "$koren"; rm -rf "$koren"; fi
@@ -21,7 +21,7 @@ nainstalovana=$(cd share/tastro && find . -type f | sort)
 ikony=()
 for s in 16 24 32 48 64 128 256 512; do ikony+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
 soubory=(
-  bin/tastro bin/tastro-hodnoceni
+  bin/tastro bin/tastro-hodnoceni "$libdir/tastro/libtastro-grafy.so"
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg" "${ikony[@]}"
   share/man/man1/tastro.1.gz share/man/man1/tastro-hodnoceni.1.gz

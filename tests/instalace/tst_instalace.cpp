@@ -2,11 +2,12 @@
 // user meets it: the data read from share/tastro, a test's history written in
 // the user's home and nothing among the installed files; a missing data
 // folder and a users' folder that cannot be made give their messages and the
-// program runs on.
+// program runs on; the installed charts' module makes charts.
 
 #include "program.h"
 
 #include "evaluation/frmvysledek.h"
+#include "evaluation/grafy.h"
 #include "identities/identity.h"
 #include "platform/umisteni.h"
 #include "sound/zvuky.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QDirIterator>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -81,6 +83,7 @@ private slots:
     void historieVDomove();
     void chybiData();
     void slozkuUzivateluNelzeVytvorit();
+    void modulGrafu();
 };
 
 void TstInstalace::initTestCase()
@@ -174,6 +177,19 @@ void TstInstalace::slozkuUzivateluNelzeVytvorit()
     QVERIFY(!ZalozIdentitu(QStringLiteral("Karel"), QStringLiteral("k")));
     QVERIFY(!ExistujeIdentita(QStringLiteral("Karel")));
     QCOMPARE(p.messages.size(), 1);
+}
+
+void TstInstalace::modulGrafu()
+{
+    // The module as installed in lib/tastro (where the installed program looks
+    // for it, seen from bin/) loads and draws the chart it is given.
+    nastavitSlozkyModuluGrafu({koren() + QStringLiteral("/usr/" TASTRO_INSTALL_LIBDIR "/tastro")});
+    auto zpet = qScopeGuard([] { nastavitSlozkyModuluGrafu({}); });
+    const std::unique_ptr<QWidget> graf(
+        vytvoritGrafIntervalu({{QStringLiteral("5 sec"), 40}, {QStringLiteral("10 sec"), 55}}, nullptr));
+    QVERIFY(!qobject_cast<QLabel *>(graf.get()));
+    QCOMPARE(obsahGrafu(graf.get()).popisy, (QStringList{QStringLiteral("5 sec"), QStringLiteral("10 sec")}));
+    QCOMPARE(obsahGrafu(graf.get()).rady, (QList<QList<qreal>>{{40, 55}}));
 }
 
 QTEST_MAIN(TstInstalace)
