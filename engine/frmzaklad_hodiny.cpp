@@ -58,6 +58,12 @@ void frmZaklad::naplanovatHodiny(double ted)
 void frmZaklad::tmrVypnuti_Timer()
 {
     ModPromenne &s = app().stav;
+    // A learner listening to a dictation is not idle: the pause counts from
+    // the moment the recording stops.
+    if (diktafonOtevren() && panelDiktafonu->hraje()) {
+        s.necinnost = 0;
+        return;
+    }
     s.necinnost += 1;
     if (s.necinnost == app().Options.Zastav)
         UkoncitTest();

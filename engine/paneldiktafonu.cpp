@@ -103,6 +103,12 @@ WaveAudio *PanelDiktafonu::zarizeni() const
     return m_otevreny ? &MMControl1() : nullptr;
 }
 
+bool PanelDiktafonu::hraje() const
+{
+    const WaveAudio *z = zarizeni();
+    return z && z->Playing();
+}
+
 void PanelDiktafonu::otevrit(const QString &nazev, int posun)
 {
     m_otevreny = true;

@@ -32,6 +32,8 @@ public:
     // The recording stops where it is (the end of a scored dictation).
     void zastavit();
     bool otevreny() const { return m_otevreny; }
+    // The recording is being heard.
+    bool hraje() const;
 
     // F1 in the typing box: a stopped recording steps back and plays on, a
     // playing one stops.

@@ -103,6 +103,7 @@ private slots:
     void nahravkaKteraNejdeNacistNicNeotevre();
     void diktatOdMenuPoHistorii();
     void diktatKonciPoDelceNahravky();
+    void poslechNeniNecinnost();
     void novyTestZavreDiktafon();
     void praxeZavreDiktafon();
 };
@@ -436,6 +437,35 @@ void TstDiktat::diktatKonciPoDelceNahravky()
     }
     QCOMPARE(vysledek.pocet(), 1);
     QCOMPARE(konecPo, 120);
+}
+
+void TstDiktat::poslechNeniNecinnost()
+{
+    // Listening to the recording without typing does not end a scored
+    // dictation; a pause after it stops does.
+    Diktat d;
+    if (!d.zvuk())
+        QSKIP("no sound server");
+    frmZaklad &w = d.w();
+    d.otevrit(kPocasi);
+    d.f1();
+    d.pr.napsat(QStringLiteral("Z"));
+    QVERIFY(w.testBezi());
+    PriOknu<frmVysledek> vysledek(hotovo, [&](frmVysledek *dlg) { QTest::mouseClick(dlg->cmdOK, Qt::LeftButton); });
+    const int zastav = app().Options.Zastav;
+    QVERIFY(zastav > 0);
+    for (int i = 0; i < zastav + 3; ++i) {
+        d.mci().ubehnout(1000);
+        w.tmrVypnuti->tick();
+    }
+    QVERIFY(w.testBezi());
+    QCOMPARE(vysledek.pocet(), 0);
+    d.f1();
+    QCOMPARE(d.posledni(), QStringLiteral("zastavit"));
+    for (int i = 0; i < zastav; ++i)
+        w.tmrVypnuti->tick();
+    QCOMPARE(vysledek.pocet(), 1);
+    QVERIFY(!w.testBezi());
 }
 
 void TstDiktat::novyTestZavreDiktafon()
