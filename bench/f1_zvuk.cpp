@@ -10,6 +10,7 @@
 // (tools/zvukovy-server.sh) and the shipped data beside the program.
 
 #include "app/context.h"
+#include "bench/latence.h"
 #include "bench/nahravka.h"
 #include "bench/wave_zapis.h"
 #include "engine/panely.h"
@@ -33,21 +34,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Platforma : QtPlatform {
-    MsgAnswer MsgBox(const QString &, MsgIcon, const QString &, MsgButtons buttons) override
-    {
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
-    }
-};
-
-void cekej(int ms)
-{
-    QEventLoop smycka;
-    QTimer::singleShot(ms, &smycka, &QEventLoop::quit);
-    smycka.exec();
-}
-
 // 60 s of a 440 Hz tone, loud enough to stand far above the threshold.
 QByteArray ton(int rate)
 {
@@ -89,20 +75,6 @@ template <typename F> double f1(Nahravka &n, QWidget *box, F uslyseno)
     return -1;
 }
 
-double percentil(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
-void vypsat(const char *co, const std::vector<double> &v, int neslyseno)
-{
-    std::printf("%-36s n=%2zu  median %6.1f ms  min %6.1f  max %6.1f  not heard %d\n", co, v.size(), percentil(v, 0.5),
-                percentil(v, 0), percentil(v, 1.0), neslyseno);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -131,7 +103,7 @@ int main(int argc, char **argv)
         cekej(10);
 
     ScopedAppContext ctx;
-    ctx->platform = std::make_unique<Platforma>();
+    ctx->platform = std::make_unique<SamoPlatforma>();
     ctx->fso = std::make_unique<Fso>(QCoreApplication::applicationDirPath());
     ctx->store = std::make_unique<SettingsStore>(config.path());
     frmZaklad w;
@@ -158,8 +130,8 @@ int main(int argc, char **argv)
         cekej(300);
     }
     n.konec = true;
-    vypsat("F1 on a stopped recording: sound", hraje, neslysenoHraje);
-    vypsat("F1 on a playing recording: silence", stoji, neslysenoStoji);
+    vypsatZpozdeni("F1 on a stopped recording: sound", hraje, neslysenoHraje);
+    vypsatZpozdeni("F1 on a playing recording: silence", stoji, neslysenoStoji);
     std::fflush(stdout);
     _exit(0);
 }

@@ -9,6 +9,7 @@
 
 #include "sound/wave.h"
 #include "sound/zvuky.h"
+#include "bench/latence.h"
 #include "bench/nahravka.h"
 #include "bench/wave_zapis.h"
 
@@ -33,7 +34,6 @@
 #include <vector>
 
 namespace {
-
 QByteArray klikWave()
 {
     const int rate = 44100, n = rate * 60 / 1000;
@@ -41,19 +41,6 @@ QByteArray klikWave()
     for (int i = 0; i < n; ++i)
         qToLittleEndian<qint16>(qint16(16000 * std::sin(2 * M_PI * 1000 * i / rate)), pcm.data() + 2 * i);
     return zapsatWave(pcm, rate);
-}
-
-void cekej(int ms)
-{
-    QEventLoop smycka;
-    QTimer::singleShot(ms, &smycka, &QEventLoop::quit);
-    smycka.exec();
-}
-
-double percentil(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
 } // namespace

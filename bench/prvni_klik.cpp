@@ -16,6 +16,7 @@
 // the program (the build folder).
 
 #include "app/context.h"
+#include "bench/latence.h"
 #include "bench/nahravka.h"
 #include "engine/panely.h"
 #include "platform/fso.h"
@@ -37,15 +38,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The real clock and toolkit, but message boxes answer themselves.
-struct Platforma : QtPlatform {
-    MsgAnswer MsgBox(const QString &, MsgIcon, const QString &, MsgButtons buttons) override
-    {
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
-    }
-};
-
 // XTest, loaded when asked for (its headers are not needed to build this).
 struct Xtest {
     Display *display = nullptr;
@@ -84,13 +76,6 @@ void poslat(QWidget *box, Qt::Key key)
         QTest::keyClick(box, key, Qt::NoModifier);
 }
 
-void cekej(int ms)
-{
-    QEventLoop smycka;
-    QTimer::singleShot(ms, &smycka, &QEventLoop::quit);
-    smycka.exec();
-}
-
 // Sends the key and waits for the first sound after it; the delay in ms, or
 // a negative number when nothing was heard within 800 ms.
 double klavesa(Nahravka &n, QWidget *box, Qt::Key key)
@@ -107,20 +92,6 @@ double klavesa(Nahravka &n, QWidget *box, Qt::Key key)
         smycka.exec();
     }
     return -1;
-}
-
-double percentil(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
-void vypsat(const char *co, const std::vector<double> &v, int neslyseno)
-{
-    std::printf("%-40s n=%2zu  median %6.1f ms  min %6.1f  max %6.1f  not heard %d\n", co, v.size(), percentil(v, 0.5),
-                percentil(v, 0), percentil(v, 1.0), neslyseno);
 }
 
 } // namespace
@@ -164,7 +135,7 @@ int main(int argc, char **argv)
     for (int s = 0; s < spusteni; ++s) {
         QTemporaryDir config;
         ScopedAppContext ctx;
-        ctx->platform = std::make_unique<Platforma>();
+        ctx->platform = std::make_unique<SamoPlatforma>();
         ctx->fso = std::make_unique<Fso>(QCoreApplication::applicationDirPath());
         ctx->store = std::make_unique<SettingsStore>(config.path());
         frmZaklad w;
@@ -195,9 +166,9 @@ int main(int argc, char **argv)
         w.hide();
     }
     n.konec = true;
-    vypsat("first keystroke after start-up", poStartu, neslysenoStart);
-    vypsat("first keystroke after F2", poF2, neslysenoF2);
-    vypsat("later keystrokes", dalsi, neslysenoDalsi);
+    vypsatZpozdeni("first keystroke after start-up", poStartu, neslysenoStart);
+    vypsatZpozdeni("first keystroke after F2", poF2, neslysenoF2);
+    vypsatZpozdeni("later keystrokes", dalsi, neslysenoDalsi);
     std::fflush(stdout);
     _exit(0);
 }

@@ -9,6 +9,7 @@
 #include "engine/panely.h"
 #include "platform/store.h"
 #include "app/context.h"
+#include "bench/latence.h"
 #include "shell/nacteni.h"
 #include "platform/fso.h"
 #include "platform/qt_platform.h"
@@ -24,27 +25,11 @@
 #include <vector>
 
 namespace {
-
-// The real clock and toolkit, but message boxes answer themselves.
-struct Platforma : QtPlatform {
-    MsgAnswer MsgBox(const QString &, MsgIcon, const QString &, MsgButtons buttons) override
-    {
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
-    }
-};
-
 double cpuSeconds()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
-}
-
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 double median(std::vector<double> v)
@@ -67,7 +52,7 @@ int main(int argc, char **argv)
         QTemporaryDir config;
         for (int run = 0; run < 2; ++run) {
             ScopedAppContext ctx;
-            ctx->platform = std::make_unique<Platforma>();
+            ctx->platform = std::make_unique<SamoPlatforma>();
             ctx->fso = std::make_unique<Fso>(programFolder);
             ctx->store = std::make_unique<SettingsStore>(config.path());
             QElapsedTimer t;
@@ -86,15 +71,15 @@ int main(int argc, char **argv)
     // CPU while idle and during a test, the window shown.
     QTemporaryDir config;
     ScopedAppContext ctx;
-    ctx->platform = std::make_unique<Platforma>();
+    ctx->platform = std::make_unique<SamoPlatforma>();
     ctx->fso = std::make_unique<Fso>(programFolder);
     ctx->store = std::make_unique<SettingsStore>(config.path());
     frmZaklad w;
     nacistHlavniOkno(w);
     w.showMaximized();
-    wait(1000);
+    cekej(1000);
     double c0 = cpuSeconds();
-    wait(seconds * 1000);
+    cekej(seconds * 1000);
     const double idle = (cpuSeconds() - c0) / seconds * 100.0;
     std::printf("CPU while idle, no test prepared (%d s): %.2f %% of one core\n", seconds, idle);
 
@@ -113,9 +98,9 @@ int main(int argc, char **argv)
     };
     QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("K"));
     QApplication::sendEvent(w.panelOpisu->txtVysledek, &k);
-    wait(500);
+    cekej(500);
     c0 = cpuSeconds();
-    wait(seconds * 1000);
+    cekej(seconds * 1000);
     const double running = (cpuSeconds() - c0) / seconds * 100.0;
     std::printf("CPU while a test runs, no typing (%d s): %.2f %% of one core\n", seconds, running);
     std::sort(zpozdeni.begin(), zpozdeni.end());
