@@ -4,13 +4,13 @@
 
 #include "app/context.h"
 #include "platform/fso.h"
+#include "sound/pulsevystup.h"
 #include "sound/zvuky.h"
 #include "bench/wave_zapis.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
@@ -70,7 +70,12 @@ void BM_PrehratOdZacatku(benchmark::State &state)
     }
     state.counters["median_us"] = median(casy);
 }
-BENCHMARK(BM_PrehratOdZacatku)->Arg(0)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_PrehratOdZacatku)
+    ->Arg(0)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 BENCHMARK(BM_PrehratOdZacatku)->Arg(1)->Iterations(150)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 void BM_NacistZvuk(benchmark::State &state)
@@ -101,7 +106,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication a(argc, argv);
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    if (!PulseSpojeni::pripojit()) {
         std::fprintf(stderr, "bench_zvuky: no sound device; start a server with tools/zvukovy-server.sh\n");
         return 1;
     }

@@ -8,6 +8,7 @@
 // comparison. Needs a sound server (tools/zvukovy-server.sh).
 
 #include "sound/wave.h"
+#include "sound/pulsevystup.h"
 #include "sound/zvuky.h"
 #include "bench/latence.h"
 #include "bench/nahravka.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
         else if (!std::strcmp(argv[i], "--qsoundeffect"))
             qsoundeffect = true;
     }
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    if (!PulseSpojeni::pripojit()) {
         std::fprintf(stderr, "klik_latence: no sound device; start a server with tools/zvukovy-server.sh\n");
         return 1;
     }
@@ -76,7 +76,10 @@ int main(int argc, char **argv)
         efekt.setSource(QUrl::fromLocalFile(cesta));
         for (int i = 0; i < 300 && efekt.status() != QSoundEffect::Ready; ++i)
             cekej(10);
-        hraj = [&efekt] { efekt.stop(); efekt.play(); };
+        hraj = [&efekt] {
+            efekt.stop();
+            efekt.play();
+        };
     } else {
         z.InicializaceZvuku();
         z.bufferKlik = z.NacistZvuk(cesta);
@@ -112,8 +115,7 @@ int main(int argc, char **argv)
         zpozdeni.push_back(std::chrono::duration<double, std::milli>(*t - t0).count());
     }
     n.konec = true;
-    std::printf("%s: %d trials, %d not heard\n", qsoundeffect ? "QSoundEffect" : "PrehratOdZacatku", pokusy,
-                ztracene);
+    std::printf("%s: %d trials, %d not heard\n", qsoundeffect ? "QSoundEffect" : "PrehratOdZacatku", pokusy, ztracene);
     if (!zpozdeni.empty())
         std::printf("delay to the first non-silent sample: median %.1f ms, min %.1f ms, p90 %.1f ms, max %.1f ms\n",
                     percentil(zpozdeni, 0.5), percentil(zpozdeni, 0), percentil(zpozdeni, 0.9),

@@ -23,11 +23,11 @@
 #include "platform/qt_platform.h"
 #include "platform/store.h"
 #include "shell/nacteni.h"
+#include "sound/pulsevystup.h"
 #include "sound/zvuky.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -113,7 +113,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "prvni_klik: --x11 needs a display, QT_QPA_PLATFORM=xcb and libXtst.so.6\n");
         return 1;
     }
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    if (!PulseSpojeni::pripojit()) {
         std::fprintf(stderr, "prvni_klik: no sound device; start a server with tools/zvukovy-server.sh\n");
         return 1;
     }

@@ -14,6 +14,7 @@ packages=(
   gstreamer1.0-pulseaudio
   desktop-file-utils appstream dpkg-dev file
   libx11-dev qt6-translations-l10n
+  libpulse-dev
 )
 
 missing=()

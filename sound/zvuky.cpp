@@ -4,8 +4,7 @@
 #include "platform/fso.h"
 #include "platform/platform.h"
 
-#include <QAudioSink>
-#include <QMediaDevices>
+#include "sound/pulsevystup.h"
 
 namespace {
 
@@ -27,9 +26,10 @@ void chyba(const QString &text)
 
 QString zpravaSoubor(const QString &ktery)
 {
-    return ktery + QStringLiteral(" neexistuje nebo je poškozen. Zvuk nebude z inicializován. Pokud se "
-                                  "tento problém bude stále objevovat, přeinstalujte program popřípadě "
-                                  "kontaktujte dodavatele");
+    return ktery
+        + QStringLiteral(" neexistuje nebo je poškozen. Zvuk nebude z inicializován. Pokud se "
+                         "tento problém bude stále objevovat, přeinstalujte program popřípadě "
+                         "kontaktujte dodavatele");
 }
 
 const QString kSouborChyba = QStringLiteral("Soubor oznamující chybu");
@@ -39,40 +39,33 @@ const QString kSouborKonec = QStringLiteral("Soubor oznamující konec testu");
 
 // ---------------------------------------------------------------------------
 
-ZvukBuffer::ZvukBuffer(const QAudioDevice &zarizeni, ZvukovaData data)
-    : m_zarizeni(zarizeni)
-    , m_data(std::move(data))
+ZvukBuffer::ZvukBuffer(std::shared_ptr<PulseSpojeni> zarizeni, ZvukovaData data)
+    : m_data(std::move(data))
 {
-    m_vystup = std::make_unique<QAudioSink>(m_zarizeni, formatProVystup(m_data.format));
     // Room for the whole of a short sound, so a start writes it in one go.
     const qint64 nejvic = m_data.format.bajtuNaTrvani(kNejdelsiBufferUs);
-    m_vystup->setBufferSize(qsizetype(qBound<qint64>(m_data.format.bajtuNaSnimek(), m_data.pcm.size(), nejvic)));
+    const qint64 delka = qBound<qint64>(m_data.format.bajtuNaSnimek(), m_data.pcm.size(), nejvic);
+    // The stream is opened now and stays corked: the first sound then finds
+    // it connected, and until it comes the stream costs nothing.
+    m_proud = std::make_unique<PulseProud>(std::move(zarizeni), m_data.format, delka);
+    if (!m_proud->pripraven())
+        m_proud.reset();
+    m_odeslano = m_data.pcm.size();
     m_dodavka.setInterval(kDodavkaMs);
     QObject::connect(&m_dodavka, &QTimer::timeout, [this] { dodej(); });
     m_uspani.setSingleShot(true);
     QObject::connect(&m_uspani, &QTimer::timeout, [this] { uspat(); });
-    // The stream is opened now and corked at once: the first sound then finds
-    // it connected, and until it comes the stream costs nothing.
-    m_proud = m_vystup->start();
-    if (m_proud) {
-        m_odeslano = m_data.pcm.size();
-        m_vystup->suspend();
-    }
 }
 
 ZvukBuffer::~ZvukBuffer()
 {
     m_dodavka.stop();
-    if (m_vystup)
-        m_vystup->stop();
+    m_uspani.stop();
 }
 
-bool ZvukBuffer::spi() const { return m_proud && m_vystup->state() == QAudio::SuspendedState; }
-
-void ZvukBuffer::probudit()
+bool ZvukBuffer::spi() const
 {
-    if (spi())
-        m_vystup->resume();
+    return m_proud && m_proud->zatknuty();
 }
 
 void ZvukBuffer::uspat()
@@ -81,33 +74,27 @@ void ZvukBuffer::uspat()
         m_uspani.start(kUspaniMs);
         return;
     }
-    const QAudio::State stav = m_vystup->state();
-    if (m_proud && (stav == QAudio::IdleState || stav == QAudio::ActiveState))
-        m_vystup->suspend();
+    if (m_proud)
+        m_proud->zatknout(true);
 }
 
 void ZvukBuffer::prehratOdZacatku()
 {
-    probudit();
     m_uspani.start(static_cast<int>(m_data.trvaniUs() / 1000) + kUspaniMs);
-    // A stream whose sound has played out takes the sound again as it is: no
-    // new connection to the sound server, a fraction of the cost of a restart.
-    if (m_proud && !hraje() && m_odeslano == m_data.pcm.size() && m_vystup->state() != QAudio::StoppedState) {
-        m_odeslano = 0;
-        m_odStartu.start();
-        ++m_spusteni;
-        dodej();
-        return;
-    }
     m_dodavka.stop();
-    m_vystup->stop();
+    // A sound still playing (or still queued at the server) is cut off; one
+    // that has played out left nothing to drop.
+    if (m_proud && (hraje() || m_odeslano < m_data.pcm.size()))
+        m_proud->zahodit();
     m_odeslano = 0;
-    m_proud = m_vystup->start();
     m_odStartu.start();
     ++m_spusteni;
     if (!m_proud)
-        return; // the server went away: stay silent
+        return; // no stream: stay silent
+    // The samples go first, then the start: the server starts the stream
+    // with the sound already queued.
     dodej();
+    m_proud->spustit();
 }
 
 void ZvukBuffer::prehrat()
@@ -130,9 +117,11 @@ void ZvukBuffer::dodej()
     // sound normally goes in the first write; whatever it refuses is fed later.
     const qint64 celkem = m_data.pcm.size();
     if (m_proud && m_odeslano < celkem) {
-        const qint64 zapsano = m_proud->write(m_data.pcm.constData() + m_odeslano, celkem - m_odeslano);
+        const qint64 zapsano = m_proud->zapsat(m_data.pcm.constData() + m_odeslano, celkem - m_odeslano);
         if (zapsano > 0)
             m_odeslano += zapsano;
+        else if (zapsano < 0)
+            m_odeslano = celkem; // the server went away: nothing more to feed
     }
     if (m_proud && m_odeslano < celkem) {
         if (!m_dodavka.isActive())
@@ -150,10 +139,18 @@ QAudioFormat formatProVystup(const FormatZvuku &format)
     f.setSampleRate(format.frekvence);
     f.setChannelCount(format.kanaly);
     switch (format.vzorek) {
-    case FormatZvuku::Vzorek::UInt8: f.setSampleFormat(QAudioFormat::UInt8); break;
-    case FormatZvuku::Vzorek::Int16: f.setSampleFormat(QAudioFormat::Int16); break;
-    case FormatZvuku::Vzorek::Int32: f.setSampleFormat(QAudioFormat::Int32); break;
-    case FormatZvuku::Vzorek::Float: f.setSampleFormat(QAudioFormat::Float); break;
+    case FormatZvuku::Vzorek::UInt8:
+        f.setSampleFormat(QAudioFormat::UInt8);
+        break;
+    case FormatZvuku::Vzorek::Int16:
+        f.setSampleFormat(QAudioFormat::Int16);
+        break;
+    case FormatZvuku::Vzorek::Int32:
+        f.setSampleFormat(QAudioFormat::Int32);
+        break;
+    case FormatZvuku::Vzorek::Float:
+        f.setSampleFormat(QAudioFormat::Float);
+        break;
     }
     return f;
 }
@@ -169,13 +166,14 @@ QString zpravaZvukNelzeInicializovat()
         QStringLiteral("- buď zvuk ovládá jiný program"),
         QStringLiteral("- nebo nemáte správně nainstalovanou zvukovou kartu"),
         QStringLiteral("- či nemáte nainstalovaný DirectX7 nebo vyšší"),
-    }.join(QStringLiteral("\r\n"));
+    }
+        .join(QStringLiteral("\r\n"));
 }
 
 void Zvuky::InicializaceZvuku()
 {
-    m_zarizeni = QMediaDevices::defaultAudioOutput();
-    if (!m_zarizeni.isNull()) {
+    m_zarizeni = PulseSpojeni::pripojit();
+    if (m_zarizeni) {
         zvukOK = true;
         zvukZarizeniOK = true;
         return;
@@ -191,7 +189,7 @@ void Zvuky::UvolnitZvuk()
     bufferChyba.reset();
     bufferKonec.reset();
     bufferTest.reset();
-    m_zarizeni = QAudioDevice();
+    m_zarizeni.reset();
 }
 
 void Zvuky::ObnovitZvuk()
@@ -210,20 +208,20 @@ void Zvuky::ObnovitZvuk()
 ZvukovyBuffer Zvuky::NacistZvuk(const QString &cesta)
 {
     m_chybaNacteni.clear();
-    if (m_zarizeni.isNull()) {
+    if (!m_zarizeni) {
         m_chybaNacteni = QStringLiteral("the sound device is released");
         return nullptr;
     }
     // A regular file of at most 64 MB: a stored path naming a FIFO or a device
     // is a damaged sound file, not a start that hangs or runs out of memory.
-    const std::optional<QByteArray> bajty = readRegularFile(Fso::resolve(cesta), sizeCap(FileKind::Sound),
-                                                            &m_chybaNacteni);
+    const std::optional<QByteArray> bajty
+        = readRegularFile(Fso::resolve(cesta), sizeCap(FileKind::Sound), &m_chybaNacteni);
     if (!bajty)
         return nullptr;
     auto data = dekodujWave(*bajty, &m_chybaNacteni);
     if (!data)
         return nullptr;
-    if (!m_zarizeni.isFormatSupported(formatProVystup(data->format))) {
+    if (!PulseSpojeni::podporuje(data->format)) {
         m_chybaNacteni = QStringLiteral("the device cannot play this wave format");
         return nullptr;
     }
@@ -309,12 +307,8 @@ MoznostiHooks zvukoveHooky(Zvuky &zvuky, TOptions &options)
         chyba(zpravaSoubor(ktery));
         zvuky.zvukOK = false;
     };
-    h.pripravZvukChyba = [&zvuky, &options, priprav] {
-        priprav(options.ZvukChyba, zvuky.bufferChyba, kSouborChyba);
-    };
-    h.pripravZvukKonec = [&zvuky, &options, priprav] {
-        priprav(options.ZvukKonec, zvuky.bufferKonec, kSouborKonec);
-    };
+    h.pripravZvukChyba = [&zvuky, &options, priprav] { priprav(options.ZvukChyba, zvuky.bufferChyba, kSouborChyba); };
+    h.pripravZvukKonec = [&zvuky, &options, priprav] { priprav(options.ZvukKonec, zvuky.bufferKonec, kSouborKonec); };
 
     h.nactiZvukChyba = [&zvuky, &options] { zvuky.bufferChyba = zvuky.NacistZvuk(options.ZvukChyba); };
     h.nactiZvukKonec = [&zvuky, &options] { zvuky.bufferKonec = zvuky.NacistZvuk(options.ZvukKonec); };

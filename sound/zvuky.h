@@ -9,7 +9,8 @@
 // decoding, no new buffer. The stream is opened when the buffer is loaded and
 // kept corked (paused at the server) while nothing plays, so the first sound
 // does not wait for a connection to the sound server and an idle stream wakes
-// nothing.
+// nothing. The sound server is PulseAudio (or a server that speaks its
+// protocol), reached through libpulse.
 //
 // Failures are never thrown: a load that cannot be done gives an empty buffer,
 // and playing an empty slot does nothing.
@@ -17,19 +18,18 @@
 #include "settings/options.h"
 #include "sound/wave.h"
 
-#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <memory>
 
-class QAudioSink;
-class QIODevice;
+class PulseSpojeni;
+class PulseProud;
 
 class ZvukBuffer {
 public:
-    ZvukBuffer(const QAudioDevice &zarizeni, ZvukovaData data);
+    ZvukBuffer(std::shared_ptr<PulseSpojeni> zarizeni, ZvukovaData data);
     ~ZvukBuffer();
     ZvukBuffer(const ZvukBuffer &) = delete;
     ZvukBuffer &operator=(const ZvukBuffer &) = delete;
@@ -51,13 +51,10 @@ public:
 
 private:
     void dodej();
-    void probudit();
     void uspat();
 
-    QAudioDevice m_zarizeni;
     ZvukovaData m_data;
-    std::unique_ptr<QAudioSink> m_vystup;
-    QIODevice *m_proud = nullptr;
+    std::unique_ptr<PulseProud> m_proud;
     qint64 m_odeslano = 0;
     QTimer m_dodavka; // feeds the rest of a sound longer than the stream's buffer
     QTimer m_uspani;  // corks the stream a while after its sound has ended
@@ -85,8 +82,8 @@ public:
     ZvukovyBuffer bufferKonec;
     ZvukovyBuffer bufferTest;
 
-    // Takes the default audio output as the device and sets both flags; when
-    // there is none, shows the failure message and clears both.
+    // Connects to the sound server as the device and sets both flags; when
+    // none answers, shows the failure message and clears both.
     void InicializaceZvuku();
     // Releases the device and all four buffers; the flags stay as they are.
     void UvolnitZvuk();
@@ -106,16 +103,16 @@ public:
     void Prehrat(const ZvukovyBuffer &buffer) { Prehrat(buffer.get()); }
     void Prehrat(ZvukBuffer *buffer);
 
-    bool maZarizeni() const { return !m_zarizeni.isNull(); }
+    bool maZarizeni() const { return bool(m_zarizeni); }
     // Why the last load gave an empty buffer ("" after a successful one).
     QString chybaNacteni() const { return m_chybaNacteni; }
 
 private:
-    QAudioDevice m_zarizeni;
+    std::shared_ptr<PulseSpojeni> m_zarizeni;
     QString m_chybaNacteni;
 };
 
-// The output format for decoded samples.
+// Decoded samples' format as Qt's audio classes name it.
 QAudioFormat formatProVystup(const FormatZvuku &format);
 
 // The message shown when no sound device can be had.

@@ -48,6 +48,24 @@ double ms(qsizetype vzorky)
     return 1000.0 * double(vzorky) / Nahravka::kRate;
 }
 
+// This program's playback streams at the server, as (corked, playing) counts.
+QPair<int, int> streamyNaServeru()
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"),
+            {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!p.waitForFinished(5000) || p.exitCode() != 0)
+        return {-1, -1};
+    int zatknute = 0, hrajici = 0;
+    for (const QJsonValue &v : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
+        const QJsonObject o = v.toObject();
+        if (o["properties"].toObject()["application.name"].toString() != QLatin1String("Tastro"))
+            continue;
+        ++(o["corked"].toBool() ? zatknute : hrajici);
+    }
+    return {zatknute, hrajici};
+}
+
 } // namespace
 
 class TestZvuky : public QObject {
@@ -63,7 +81,9 @@ private slots:
     void dvaZvukyNajednou();
     void opakovanyStartZacinaZnovu();
     void prehratNechaHrajiciDohrat();
+    void kazdyKlikZazniCely_data();
     void kazdyKlikZazniCely();
+    void streamyCekajiZatknute();
     void uvolnitAObnovit_data();
     void uvolnitAObnovit();
     void druhMimoRozsahAPrazdnySlot_data();
@@ -215,35 +235,79 @@ void TestZvuky::prehratNechaHrajiciDohrat()
     QCOMPARE(m_z->bufferKonec->pocetSpusteni(), 2);
 }
 
+void TestZvuky::kazdyKlikZazniCely_data()
+{
+    QTest::addColumn<int>("delka");
+    QTest::addColumn<int>("mezera");
+    QTest::newRow("80 ms every 250 ms") << 80 << 250;
+    QTest::newRow("60 ms every 200 ms") << 60 << 200;
+    QTest::newRow("20 ms every 150 ms") << 20 << 150;
+}
+
 void TestZvuky::kazdyKlikZazniCely()
 {
     // Clicks at a typing pace, each after the previous one has ended: every one
     // is heard, whole, on its own.
+    QFETCH(int, delka);
+    QFETCH(int, mezera);
+    const QString cesta = m_slozka + "/klik.wav";
+    writeBytes(cesta, sinusWave(kKlik1, delka));
     m_z->InicializaceZvuku();
-    m_z->NacistKlik(1);
+    m_z->bufferKlik = m_z->NacistZvuk(cesta);
+    QVERIFY(m_z->bufferKlik);
     Nahravka n;
     QVERIFY(n.start());
     for (int i = 0; i < 4; ++i) {
         m_z->PrehratOdZacatku(m_z->bufferKlik);
-        n.cekej(250);
+        n.cekej(mezera);
     }
     n.cekej(200);
     n.stop();
     const auto useky = n.useky();
     QCOMPARE(useky.size(), 4);
     for (const auto &u : useky)
-        QVERIFY2(ms(u.second) > 70 && ms(u.second) < 95, qPrintable(QString("a click of %1 ms").arg(ms(u.second))));
+        QVERIFY2(ms(u.second) > delka - 10 && ms(u.second) < delka + 15,
+                 qPrintable(QString("a click of %1 ms").arg(ms(u.second))));
     QCOMPARE(m_z->bufferKlik->pocetSpusteni(), 4);
+}
+
+void TestZvuky::streamyCekajiZatknute()
+{
+    // Each loaded sound has its stream open at the server before it is first
+    // played, corked while idle; a play uncorks it and a while after its end it
+    // is corked again; releasing the device leaves nothing at the server.
+    using Pocty = QPair<int, int>;
+    m_z->InicializaceZvuku();
+    QCOMPARE(streamyNaServeru(), Pocty(0, 0));
+    m_z->NacistKlik(1);
+    m_z->bufferChyba = m_z->NacistZvuk(soubor(m_slozka, "Zvuk2/zvuk01.wav"));
+    QVERIFY(m_z->bufferKlik && m_z->bufferChyba);
+    QCOMPARE(streamyNaServeru(), Pocty(2, 0));
+    QVERIFY(m_z->bufferKlik->spi() && m_z->bufferChyba->spi());
+
+    m_z->PrehratOdZacatku(m_z->bufferKlik);
+    QVERIFY(!m_z->bufferKlik->spi());
+    QTRY_COMPARE_WITH_TIMEOUT(streamyNaServeru(), Pocty(1, 1), 2000);
+    QVERIFY(m_z->bufferChyba->spi());
+    QTRY_VERIFY_WITH_TIMEOUT(m_z->bufferKlik->spi(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(streamyNaServeru(), Pocty(2, 0), 2000);
+
+    m_z->UvolnitZvuk();
+    QTRY_COMPARE_WITH_TIMEOUT(streamyNaServeru(), Pocty(0, 0), 2000);
 }
 
 void TestZvuky::uvolnitAObnovit_data()
 {
     QTest::addColumn<QString>("chybaB");
     QTest::addColumn<QString>("konecB");
-    QTest::newRow("both on") << "1" << "1";
-    QTest::newRow("error off") << "0" << "1";
-    QTest::newRow("end off") << "1" << "0";
-    QTest::newRow("both off") << "0" << "0";
+    QTest::newRow("both on") << "1"
+                             << "1";
+    QTest::newRow("error off") << "0"
+                               << "1";
+    QTest::newRow("end off") << "1"
+                             << "0";
+    QTest::newRow("both off") << "0"
+                              << "0";
 }
 
 void TestZvuky::uvolnitAObnovit()
@@ -349,16 +413,20 @@ void TestZvuky::pripravaPriNacteniMoznosti_data()
     QTest::addColumn<bool>("chybi");      // missing (true) or damaged (false)
     QTest::addColumn<QString>("zprava");  // expected message, from its start
     QTest::addColumn<QString>("nactene"); // buffers loaded: k(lik) c(hyba) e(nd)
-    QTest::newRow("all present") << "" << true << "" << "kce";
-    QTest::newRow("prc.wav missing") << "Zvuk/prc.wav" << true << "Soubor pro ovládání zvuku neexistuje" << "";
-    QTest::newRow("nic.wav missing") << "Zvuk/nic.wav" << true << "Soubor pro ovládání zvuku neexistuje" << "";
-    QTest::newRow("Klik1.wav damaged") << "Zvuk/Klik1.wav" << false << "Soubor pro ovládání zvuku neexistuje" << "";
+    QTest::newRow("all present") << "" << true << ""
+                                 << "kce";
+    QTest::newRow("prc.wav missing") << "Zvuk/prc.wav" << true << "Soubor pro ovládání zvuku neexistuje"
+                                     << "";
+    QTest::newRow("nic.wav missing") << "Zvuk/nic.wav" << true << "Soubor pro ovládání zvuku neexistuje"
+                                     << "";
+    QTest::newRow("Klik1.wav damaged") << "Zvuk/Klik1.wav" << false << "Soubor pro ovládání zvuku neexistuje"
+                                       << "";
     QTest::newRow("error sound missing") << "Zvuk2/zvuk01.wav" << true << "Soubor oznamující chybu neexistuje"
                                          << "k";
     QTest::newRow("error sound damaged") << "Zvuk2/zvuk01.wav" << false << "Soubor oznamující chybu neexistuje"
                                          << "k";
-    QTest::newRow("end sound missing") << "Zvuk2/zvuk02.wav" << true
-                                       << "Soubor oznamující konec testu neexistuje" << "kc";
+    QTest::newRow("end sound missing") << "Zvuk2/zvuk02.wav" << true << "Soubor oznamující konec testu neexistuje"
+                                       << "kc";
 }
 
 void TestZvuky::pripravaPriNacteniMoznosti()
@@ -447,8 +515,7 @@ void TestZvuky::prvniKontrola_data()
     QTest::addColumn<QString>("zprava");
     QTest::newRow("all present") << QStringList() << "";
     QTest::newRow("01") << QStringList{"Zvuk/Klik1.wav"} << "Soubor č. 01";
-    QTest::newRow("02 and 06: only the first") << QStringList{"Zvuk/prc.wav", "Zvuk2/zvuk02.wav"}
-                                                << "Soubor č. 02";
+    QTest::newRow("02 and 06: only the first") << QStringList{"Zvuk/prc.wav", "Zvuk2/zvuk02.wav"} << "Soubor č. 02";
     QTest::newRow("03") << QStringList{"Zvuk/klavesnice.wav"} << "Soubor č. 03";
     QTest::newRow("04") << QStringList{"Zvuk/nic.wav"} << "Soubor č. 04";
     QTest::newRow("05") << QStringList{"Zvuk2/zvuk01.wav"} << "Soubor oznamující chybu";
@@ -470,9 +537,11 @@ void TestZvuky::prvniKontrola()
         return;
     }
     QCOMPARE(zpravy.size(), 1);
-    QCOMPARE(zpravy[0].text, zprava + " neexistuje nebo je poškozen. Zvuk nebude z inicializován. Pokud se tento "
-                                      "problém bude stále objevovat, přeinstalujte program popřípadě kontaktujte "
-                                      "dodavatele");
+    QCOMPARE(zpravy[0].text,
+             zprava
+                 + " neexistuje nebo je poškozen. Zvuk nebude z inicializován. Pokud se tento "
+                   "problém bude stále objevovat, přeinstalujte program popřípadě kontaktujte "
+                   "dodavatele");
     QCOMPARE(zpravy[0].icon, MsgIcon::Error);
     QCOMPARE(zpravy[0].title, QString("Přerušení"));
     QVERIFY(!m_z->zvukOK);
@@ -571,10 +640,11 @@ void TestZvuky::bezZvukovehoServeru()
     const QJsonArray zpravy = o["zpravy"].toArray();
     QCOMPARE(zpravy.size(), 2);
     const QJsonObject prvni = zpravy[0].toObject();
-    QCOMPARE(prvni["text"].toString(), QString("Zvuk nelze z inicializovat!.\r\n\r\n"
-                                               "- buď zvuk ovládá jiný program\r\n"
-                                               "- nebo nemáte správně nainstalovanou zvukovou kartu\r\n"
-                                               "- či nemáte nainstalovaný DirectX7 nebo vyšší"));
+    QCOMPARE(prvni["text"].toString(),
+             QString("Zvuk nelze z inicializovat!.\r\n\r\n"
+                     "- buď zvuk ovládá jiný program\r\n"
+                     "- nebo nemáte správně nainstalovanou zvukovou kartu\r\n"
+                     "- či nemáte nainstalovaný DirectX7 nebo vyšší"));
     QCOMPARE(prvni["text"].toString().split("\r\n").size(), 5);
     QCOMPARE(prvni["ikona"].toInt(), int(MsgIcon::Error));
     QCOMPARE(prvni["titulek"].toString(), QString("Přerušení"));
@@ -611,15 +681,19 @@ static int bezServeruDite()
         QTest::keyClicks(okno.txtTest, "abc");
     }
     QString nacteno;
-    if (z.bufferKlik) nacteno += 'k';
-    if (z.bufferChyba) nacteno += 'c';
-    if (z.bufferKonec) nacteno += 'e';
-    if (z.bufferTest) nacteno += 't';
+    if (z.bufferKlik)
+        nacteno += 'k';
+    if (z.bufferChyba)
+        nacteno += 'c';
+    if (z.bufferKonec)
+        nacteno += 'e';
+    if (z.bufferTest)
+        nacteno += 't';
 
     QJsonArray zpravy;
     for (const ShownMessage &m : tc.platform().messages)
-        zpravy.append(QJsonObject{{"text", m.text}, {"ikona", int(m.icon)}, {"titulek", m.title},
-                                  {"tlacitka", int(m.buttons)}});
+        zpravy.append(
+            QJsonObject{{"text", m.text}, {"ikona", int(m.icon)}, {"titulek", m.title}, {"tlacitka", int(m.buttons)}});
     const QJsonObject o{{"zpravy", zpravy},
                         {"zvukOK", z.zvukOK},
                         {"zvukZarizeniOK", z.zvukZarizeniOK},
