@@ -149,7 +149,8 @@ int main(int argc, char **argv)
         }
         QWidget *box = w.panelOpisu->txtVysledek;
         if (g_x11) {
-            QTest::qWaitForWindowExposed(&w);
+            if (!QTest::qWaitForWindowExposed(&w))
+                std::fprintf(stderr, "the window was never shown\n");
             g_x11->zaostrit(&w);
             box->setFocus();
         }

@@ -2,8 +2,10 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/rtclock.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 namespace {
 
@@ -52,6 +54,42 @@ void signalizuj(pa_threaded_mainloop *s)
     pa_threaded_mainloop_signal(s, 0);
 }
 
+// A server that accepts the connection but never answers (stopped, hung) must
+// not hang the program: every wait for it gives up after this long.
+constexpr pa_usec_t kLimitOdpovediUs = 3 * PA_USEC_PER_SEC;
+
+// Waits on the loop, its lock held, until `hotovo` holds or the limit has
+// passed; returns whether it holds.
+template <class Podminka> bool cekat(pa_threaded_mainloop *smycka, pa_context *kontext, Podminka hotovo)
+{
+    struct Budik {
+        pa_threaded_mainloop *smycka;
+        bool vyprselo = false;
+    } budik{smycka};
+    pa_time_event *udalost = pa_context_rttime_new(
+        kontext, pa_rtclock_now() + kLimitOdpovediUs,
+        [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *b) {
+            auto *budik = static_cast<Budik *>(b);
+            budik->vyprselo = true;
+            signalizuj(budik->smycka);
+        },
+        &budik);
+    bool ok = false;
+    for (;;) {
+        const int stav = hotovo();
+        if (stav != 0) {
+            ok = stav > 0;
+            break;
+        }
+        if (budik.vyprselo || !udalost)
+            break;
+        pa_threaded_mainloop_wait(smycka);
+    }
+    if (udalost)
+        pa_threaded_mainloop_get_api(smycka)->time_free(udalost);
+    return ok;
+}
+
 void odpovedOperace(pa_operation *o)
 {
     if (o)
@@ -78,14 +116,12 @@ std::shared_ptr<PulseSpojeni> PulseSpojeni::pripojit()
     if (pa_threaded_mainloop_start(s->m_smycka) < 0)
         return nullptr;
     Zamek z(s->m_smycka);
-    for (;;) {
+    const bool pripojeno = cekat(s->m_smycka, s->m_kontext, [&] {
         const pa_context_state_t stav = pa_context_get_state(s->m_kontext);
-        if (stav == PA_CONTEXT_READY)
-            return s;
-        if (!PA_CONTEXT_IS_GOOD(stav))
-            break;
-        pa_threaded_mainloop_wait(s->m_smycka);
-    }
+        return stav == PA_CONTEXT_READY ? 1 : PA_CONTEXT_IS_GOOD(stav) ? 0 : -1;
+    });
+    if (pripojeno)
+        return s;
     return nullptr; // the destructor (after the lock is gone) stops the thread
 }
 
@@ -151,15 +187,14 @@ PulseProud::PulseProud(std::shared_ptr<PulseSpojeni> spojeni, const FormatZvuku 
         m_proud = nullptr;
         return;
     }
-    for (;;) {
+    const bool pripojeno = cekat(smycka, m_spojeni->m_kontext, [&] {
         const pa_stream_state_t stav = pa_stream_get_state(m_proud);
-        if (stav == PA_STREAM_READY)
-            return;
-        if (!PA_STREAM_IS_GOOD(stav))
-            break;
-        pa_threaded_mainloop_wait(smycka);
-    }
+        return stav == PA_STREAM_READY ? 1 : PA_STREAM_IS_GOOD(stav) ? 0 : -1;
+    });
+    if (pripojeno)
+        return;
     pa_stream_set_state_callback(m_proud, nullptr, nullptr);
+    pa_stream_disconnect(m_proud);
     pa_stream_unref(m_proud);
     m_proud = nullptr;
 }

@@ -133,28 +133,6 @@ void ZvukBuffer::dodej()
 
 // ---------------------------------------------------------------------------
 
-QAudioFormat formatProVystup(const FormatZvuku &format)
-{
-    QAudioFormat f;
-    f.setSampleRate(format.frekvence);
-    f.setChannelCount(format.kanaly);
-    switch (format.vzorek) {
-    case FormatZvuku::Vzorek::UInt8:
-        f.setSampleFormat(QAudioFormat::UInt8);
-        break;
-    case FormatZvuku::Vzorek::Int16:
-        f.setSampleFormat(QAudioFormat::Int16);
-        break;
-    case FormatZvuku::Vzorek::Int32:
-        f.setSampleFormat(QAudioFormat::Int32);
-        break;
-    case FormatZvuku::Vzorek::Float:
-        f.setSampleFormat(QAudioFormat::Float);
-        break;
-    }
-    return f;
-}
-
 Zvuky::Zvuky() = default;
 Zvuky::~Zvuky() = default;
 

@@ -18,7 +18,6 @@
 #include "settings/options.h"
 #include "sound/wave.h"
 
-#include <QAudioFormat>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
@@ -111,9 +110,6 @@ private:
     std::shared_ptr<PulseSpojeni> m_zarizeni;
     QString m_chybaNacteni;
 };
-
-// Decoded samples' format as Qt's audio classes name it.
-QAudioFormat formatProVystup(const FormatZvuku &format);
 
 // The message shown when no sound device can be had.
 QString zpravaZvukNelzeInicializovat();

@@ -18,9 +18,15 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +106,7 @@ private slots:
     void testKliku();
     void testKlikuBezZvuku();
     void testKlikuOkno();
+    void bezZvukovehoServeru_data();
     void bezZvukovehoServeru();
 
 private:
@@ -621,17 +628,48 @@ void TestZvuky::testKlikuOkno()
     QVERIFY(!okno.isVisible());
 }
 
+void TestZvuky::bezZvukovehoServeru_data()
+{
+    QTest::addColumn<bool>("mlci");
+    QTest::newRow("no server at the address") << false;
+    // A socket that takes the connection and never answers, as a stopped or
+    // hung server does: the start gives up on it instead of hanging.
+    QTest::newRow("a server that never answers") << true;
+}
+
 void TestZvuky::bezZvukovehoServeru()
 {
-    // A child process of this test whose sound server address leads nowhere.
+    // A child process of this test whose sound server address leads nowhere,
+    // or to a socket where nobody answers.
+    QFETCH(bool, mlci);
+    QTemporaryDir slozka;
+    QString adresa = QStringLiteral("/nonexistent/tastro-no-sound-server");
+    int nemy = -1;
+    auto zavritNemy = qScopeGuard([&] {
+        if (nemy >= 0)
+            ::close(nemy);
+    });
+    if (mlci) {
+        adresa = slozka.filePath("native");
+        nemy = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const QByteArray cesta = QFile::encodeName(adresa);
+        QVERIFY(nemy >= 0 && size_t(cesta.size()) < sizeof a.sun_path);
+        std::memcpy(a.sun_path, cesta.constData(), size_t(cesta.size()));
+        QVERIFY(::bind(nemy, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0);
+        QVERIFY(::listen(nemy, 8) == 0);
+    }
     QProcess dite;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", "unix:/nonexistent/tastro-no-sound-server");
+    env.insert("PULSE_SERVER", "unix:" + adresa);
     env.insert("TASTRO_ZVUK_BEZ_SERVERU", "1");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     dite.setProcessEnvironment(env);
     dite.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(dite.waitForFinished(60000));
+    // The client library's own limit for an answer is 30 s; the program gives
+    // up well before it, so a start is never held that long by a mute server.
+    QVERIFY(dite.waitForFinished(mlci ? 20000 : 60000));
     QCOMPARE(dite.exitCode(), 0);
     const QByteArray vystup = dite.readAllStandardOutput();
     const QJsonObject o = QJsonDocument::fromJson(vystup.mid(vystup.indexOf('{'))).object();

@@ -2,7 +2,6 @@
 // damaged files that must give nothing instead of a crash or noise.
 
 #include "sound/wave.h"
-#include "sound/zvuky.h"
 #include "zvuktest.h"
 
 #include <QAudioFormat>
@@ -21,6 +20,30 @@ private slots:
 };
 
 namespace {
+// Qt's own audio format is the yardstick for the decoder's frame and duration
+// arithmetic.
+QAudioFormat formatProVystup(const FormatZvuku &format)
+{
+    QAudioFormat f;
+    f.setSampleRate(format.frekvence);
+    f.setChannelCount(format.kanaly);
+    switch (format.vzorek) {
+    case FormatZvuku::Vzorek::UInt8:
+        f.setSampleFormat(QAudioFormat::UInt8);
+        break;
+    case FormatZvuku::Vzorek::Int16:
+        f.setSampleFormat(QAudioFormat::Int16);
+        break;
+    case FormatZvuku::Vzorek::Int32:
+        f.setSampleFormat(QAudioFormat::Int32);
+        break;
+    case FormatZvuku::Vzorek::Float:
+        f.setSampleFormat(QAudioFormat::Float);
+        break;
+    }
+    return f;
+}
+
 QByteArray bajty(std::initializer_list<int> b)
 {
     QByteArray out;
@@ -60,8 +83,8 @@ void TestWave::dekoduje_data()
     QTest::newRow("24 bit") << waveSoubor(bajty({0x01, 0x02, 0x03, 0xFF, 0xFF, 0xFF}), 1, 1, 48000, 24)
                             << int(QAudioFormat::Int32) << 1 << 48000
                             << bajty({0x00, 0x01, 0x02, 0x03, 0x00, 0xFF, 0xFF, 0xFF});
-    QTest::newRow("32 bit") << waveSoubor(bajty({1, 2, 3, 4}), 1, 1, 8000, 32) << int(QAudioFormat::Int32) << 1
-                            << 8000 << bajty({1, 2, 3, 4});
+    QTest::newRow("32 bit") << waveSoubor(bajty({1, 2, 3, 4}), 1, 1, 8000, 32) << int(QAudioFormat::Int32) << 1 << 8000
+                            << bajty({1, 2, 3, 4});
     QByteArray f32(4, 0);
     qToLittleEndian<float>(0.5f, f32.data());
     QTest::newRow("float 32") << waveSoubor(f32, 3, 1, 44100, 32) << int(QAudioFormat::Float) << 1 << 44100 << f32;
@@ -71,12 +94,12 @@ void TestWave::dekoduje_data()
     qToLittleEndian<float>(-0.25f, f64jako32.data());
     QTest::newRow("float 64") << waveSoubor(f64, 3, 1, 44100, 64) << int(QAudioFormat::Float) << 1 << 44100
                               << f64jako32;
-    QTest::newRow("extensible PCM") << rozsireny(2, 44100, 16, 1, s16.left(4)) << int(QAudioFormat::Int16) << 2
-                                    << 44100 << s16.left(4);
+    QTest::newRow("extensible PCM") << rozsireny(2, 44100, 16, 1, s16.left(4)) << int(QAudioFormat::Int16) << 2 << 44100
+                                    << s16.left(4);
     QTest::newRow("extensible float") << rozsireny(1, 44100, 32, 3, f32) << int(QAudioFormat::Float) << 1 << 44100
                                       << f32;
-    QTest::newRow("no samples") << waveSoubor(QByteArray(), 1, 1, 44100, 16) << int(QAudioFormat::Int16) << 1
-                                << 44100 << QByteArray();
+    QTest::newRow("no samples") << waveSoubor(QByteArray(), 1, 1, 44100, 16) << int(QAudioFormat::Int16) << 1 << 44100
+                                << QByteArray();
 }
 
 void TestWave::dekoduje()
@@ -112,7 +135,8 @@ void TestWave::odmitne_data()
     QByteArray bezDat = dobry;
     bezDat.truncate(dobry.indexOf("data"));
     QTest::newRow("no data chunk") << bezDat;
-    QByteArray dataPrvni = QByteArray("RIFF") + bajty({40, 0, 0, 0}) + "WAVE" + "data" + bajty({4, 0, 0, 0, 0, 0, 0, 0});
+    QByteArray dataPrvni
+        = QByteArray("RIFF") + bajty({40, 0, 0, 0}) + "WAVE" + "data" + bajty({4, 0, 0, 0, 0, 0, 0, 0});
     QTest::newRow("data before format") << dataPrvni;
     QTest::newRow("ADPCM") << waveSoubor(ticho, 2, 1, 44100, 4);
     QTest::newRow("mu-law") << waveSoubor(ticho, 7, 1, 8000, 8);
