@@ -19,13 +19,12 @@
 #include "platform/store.h"
 #include "platform/waveaudio.h"
 #include "shell/nacteni.h"
+#include "sound/pulsevystup.h"
 #include "sources/diktat.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -86,7 +85,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         if (!std::strcmp(argv[i], "--kolikrat") && i + 1 < argc)
             kolikrat = std::max(1, std::atoi(argv[++i]));
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    if (!PulseSpojeni::pripojit()) {
         std::fprintf(stderr, "f1_zvuk: no sound device; start a server with tools/zvukovy-server.sh\n");
         return 1;
     }

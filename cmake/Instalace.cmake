@@ -1,6 +1,8 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of the
 # same rules:
 #   bin/                          tastro, tastro-hodnoceni (their own folders)
+#   lib[/<arch>]/tastro/          the modules loaded when first used: the charts
+#                                 and the dictation player
 #   share/tastro/                 the shipped data, read only; the identities'
 #                                 histories go to $XDG_DATA_HOME/Tastro instead
 #   share/applications/, share/metainfo/, share/icons/hicolor/
@@ -80,8 +82,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Fonts: Liberation Mono stands in for Courier New in the text lines, DejaVu is
 # the windows' font. Qt's X11/Wayland window plugins are a package of their own.
-# GStreamer plays the dictation recordings through PulseAudio (pulsesink), and
-# the sound effects go to the PulseAudio client library.
+# The dictation player's module links Qt Multimedia (so libqt6multimedia6 comes
+# from its library dependencies), which plays the recordings it cannot play
+# from memory through GStreamer and PulseAudio (pulsesink); the sound effects go
+# to the PulseAudio client library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, libpulse0, qt6-translations-l10n")
 # A sound server to play to (either); Qt's own Czech texts for its dialogs are a dependency above.

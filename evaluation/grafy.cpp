@@ -1,14 +1,10 @@
 #include "grafy.h"
 
 #include "evaluation/modulgrafu.h"
+#include "platform/moduly.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -16,7 +12,6 @@ struct Nacteni {
     QStringList slozky; // empty: the usual folders
     bool hledano = false;
     const TModulGrafu *modul = nullptr;
-    std::unique_ptr<QLibrary> knihovna;
 };
 
 Nacteni &nacteni()
@@ -29,25 +24,12 @@ Nacteni &nacteni()
 const TModulGrafu *modul()
 {
     Nacteni &n = nacteni();
-    if (n.hledano)
-        return n.modul;
-    n.hledano = true;
-    for (const QString &slozka : n.slozky.isEmpty() ? slozkyModuluGrafu() : n.slozky) {
-        auto knihovna = std::make_unique<QLibrary>(QDir(slozka).filePath(QLatin1String(kSouborModuluGrafu)));
-        // Only a file that exists is tried, so a missing module in the first
-        // folder is no error.
-        if (!QFileInfo::exists(knihovna->fileName()) || !knihovna->load())
-            continue;
-        const auto funkce = reinterpret_cast<FunkceModuluGrafu>(knihovna->resolve(kSymbolModuluGrafu));
-        const TModulGrafu *m = funkce ? funkce() : nullptr;
-        if (m && m->verze == kVerzeModuluGrafu) {
-            n.modul = m;
-            n.knihovna = std::move(knihovna);
-            return n.modul;
-        }
-        knihovna->unload();
+    if (!n.hledano) {
+        n.hledano = true;
+        n.modul = nacistModul<TModulGrafu>(n.slozky.isEmpty() ? slozkyModuluGrafu() : n.slozky, kSouborModuluGrafu,
+                                           kSymbolModuluGrafu, kVerzeModuluGrafu);
     }
-    return nullptr;
+    return n.modul;
 }
 
 QWidget *nahrada(QWidget *parent)
@@ -64,8 +46,7 @@ QWidget *nahrada(QWidget *parent)
 
 QStringList slozkyModuluGrafu()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.path(), QDir::cleanPath(program.filePath(QStringLiteral(TASTRO_RELATIVNI_MODULY)))};
+    return slozkyModulu();
 }
 
 void nastavitSlozkyModuluGrafu(const QStringList &slozky)
@@ -73,10 +54,8 @@ void nastavitSlozkyModuluGrafu(const QStringList &slozky)
     Nacteni &n = nacteni();
     n.slozky = slozky;
     n.hledano = false;
+    // A loaded module stays loaded: charts made by it may still be shown.
     n.modul = nullptr;
-    // A loaded module stays loaded (QLibrary never unloads it on its own):
-    // charts made by it may still be shown.
-    n.knihovna.reset();
 }
 
 QString zpravaChybiModulGrafu()

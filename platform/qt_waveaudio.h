@@ -1,35 +1,23 @@
 #pragma once
-// The wave-audio device on the sound server. A recording whose samples the
-// program decodes itself (integer PCM, float, A-law, mu-law) is held in memory
-// and played through an audio sink that pulls it: a "Play" is heard within a
-// few tens of milliseconds, and the position is the time actually played.
-// Any other kind of wave file (ADPCM, MPEG and the like) goes to the
-// multimedia player, which decodes more kinds but starts more slowly.
+// The wave-audio device on the sound server. The playing itself is done by the
+// dictation player module (platform/moduldiktafonu.h), loaded at the first
+// file opened; this device checks and reads the file and hands the rest to it.
+// Without a usable module nothing opens and the reason names the module.
 
+#include "platform/moduldiktafonu.h"
 #include "platform/waveaudio.h"
-#include "platform/wavehlavicka.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QByteArray>
+#include <QStringList>
 #include <memory>
-
-class QAudioOutput;
-class QAudioSink;
-class QMediaPlayer;
-class ZdrojVzorku;
 
 class QtWaveAudio : public WaveAudio {
 public:
-    enum class Motor {
-        Automaticky, // in memory when the kind allows, else the multimedia player
-        Prehravac,   // always the multimedia player (for comparisons)
-    };
+    using Motor = MotorDiktafonu;
     explicit QtWaveAudio(Motor motor = Motor::Automaticky);
     ~QtWaveAudio() override;
 
     // The open file plays from memory.
-    bool zPameti() const { return m_sink != nullptr; }
+    bool zPameti() const { return m_prehravac && m_prehravac->zPameti(); }
 
 protected:
     bool otevrit(const QString &path, QString *chyba) override;
@@ -42,23 +30,13 @@ protected:
     bool zni() const override;
 
 private:
-    bool otevritVPameti(const QAudioDevice &zarizeni);
-    bool otevritPrehravac(const QString &path, QString *chyba);
-    bool dohrano() const;
-
     Motor m_motor;
-    QByteArray m_soubor;
-    std::optional<WaveHlavicka> m_hlavicka;
-
-    // In memory.
-    std::unique_ptr<ZdrojVzorku> m_zdroj;
-    QAudioDevice m_zarizeni; // the output the sink plays to
-    std::unique_ptr<QAudioSink> m_sink;
-    qint64 m_startMs = 0;  // where the current play began
-    qint64 m_poziceMs = 0; // the position while stopped
-    bool m_hraje = false;
-
-    // The multimedia player.
-    std::unique_ptr<QAudioOutput> m_vystup;
-    std::unique_ptr<QMediaPlayer> m_prehravac;
+    std::unique_ptr<PrehravacDiktafonu> m_prehravac; // made at the first open
 };
+
+// Where the module is looked for: empty gives the usual folders (slozkyModulu).
+// A module already loaded stays loaded; devices made after this look again.
+void nastavitSlozkyModuluDiktafonu(const QStringList &slozky);
+// Why nothing opens when the module cannot be had (the end of a sentence that
+// names the file).
+QString zpravaChybiModulDiktafonu();

@@ -21,8 +21,9 @@ for f in ./usr/bin/tastro ./usr/bin/tastro-hodnoceni \
          ./usr/share/tastro/Zvuk/Klik1.wav ./usr/share/tastro/Zvuk2/zvuk02.wav "./usr/share/tastro/cviceni/001 Jaro.txt"; do
   grep -qxF "$f" <<<"$soubory" || selhat "the package lacks $f"
 done
-# The charts' module, in the lib folder the program looks in.
+# The charts' and the dictation player's modules, in the lib folder the program looks in.
 grep -qE '^\./usr/lib/([^/]+/)?tastro/libtastro-grafy\.so$' <<<"$soubory" || selhat "the package lacks the charts' module"
+grep -qE '^\./usr/lib/([^/]+/)?tastro/libtastro-diktafon\.so$' <<<"$soubory" || selhat "the package lacks the dictation player's module"
 ! grep -q '^./usr/share/tastro/uzivatele' <<<"$soubory" || selhat "the package holds the users' folder"
 ! grep -qv '^\./usr/' <<<"$(grep -v '^\./$' <<<"$soubory")" || selhat "files outside /usr"
 [ -z "$(awk '$2 != "root/root"' <<<"$obsah")" ] || selhat "files not owned by root"

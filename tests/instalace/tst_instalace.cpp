@@ -2,13 +2,15 @@
 // user meets it: the data read from share/tastro, a test's history written in
 // the user's home and nothing among the installed files; a missing data
 // folder and a users' folder that cannot be made give their messages and the
-// program runs on; the installed charts' module makes charts.
+// program runs on; the installed charts' module makes charts, and the
+// installed dictation player's module opens a shipped recording.
 
 #include "program.h"
 
 #include "evaluation/frmvysledek.h"
 #include "evaluation/grafy.h"
 #include "identities/identity.h"
+#include "platform/qt_waveaudio.h"
 #include "platform/umisteni.h"
 #include "sound/zvuky.h"
 #include "sources/frmtest.h"
@@ -71,7 +73,10 @@ ProstrediUmisteni domovNa(const QString &domov)
     return p;
 }
 
-QString koren() { return qEnvironmentVariable("TASTRO_KOREN"); }
+QString koren()
+{
+    return qEnvironmentVariable("TASTRO_KOREN");
+}
 
 } // namespace
 
@@ -84,6 +89,7 @@ private slots:
     void chybiData();
     void slozkuUzivateluNelzeVytvorit();
     void modulGrafu();
+    void modulDiktafonu();
 };
 
 void TstInstalace::initTestCase()
@@ -97,8 +103,8 @@ void TstInstalace::historieVDomove()
 {
     const QStringList predtim = snimek(koren());
     QTemporaryDir domov;
-    const Umisteni u = urcitUmisteni(koren() + QStringLiteral("/usr/bin"), QStringLiteral("../share/tastro"),
-                                     domovNa(domov.path()));
+    const Umisteni u
+        = urcitUmisteni(koren() + QStringLiteral("/usr/bin"), QStringLiteral("../share/tastro"), domovNa(domov.path()));
     QCOMPARE(u.slozkaProgramu, koren() + QStringLiteral("/usr/share/tastro"));
     Spusteny s(u);
     ScriptedPlatform &p = s.t.platform();
@@ -114,7 +120,8 @@ void TstInstalace::historieVDomove()
 
     // The one-minute test on an installed exercise, to its end and result.
     PriOknu<frmTest> katalog(nullptr, [](frmTest *dlg) {
-        const QList<QListWidgetItem *> nalezene = dlg->lstSeznam->findItems(QStringLiteral("001 Jaro"), Qt::MatchExactly);
+        const QList<QListWidgetItem *> nalezene
+            = dlg->lstSeznam->findItems(QStringLiteral("001 Jaro"), Qt::MatchExactly);
         QCOMPARE(nalezene.size(), 1);
         dlg->lstSeznam->scrollToItem(nalezene.first());
         QTest::mouseClick(dlg->lstSeznam->viewport(), Qt::LeftButton, {},
@@ -162,13 +169,14 @@ void TstInstalace::slozkuUzivateluNelzeVytvorit()
     // A file stands where the home's data folder should be.
     QTemporaryDir domov;
     QVERIFY(writeBytes(domov.path() + QStringLiteral("/.local"), "x"));
-    const Umisteni u = urcitUmisteni(koren() + QStringLiteral("/usr/bin"), QStringLiteral("../share/tastro"),
-                                     domovNa(domov.path()));
+    const Umisteni u
+        = urcitUmisteni(koren() + QStringLiteral("/usr/bin"), QStringLiteral("../share/tastro"), domovNa(domov.path()));
     Spusteny s(u);
     ScriptedPlatform &p = s.t.platform();
     QCOMPARE(p.messages.size(), 1);
-    QVERIFY2(p.messages.first().text.startsWith(QStringLiteral("Složku pro soubory uživatelů „%1/.local/share/Tastro/uzivatele“ nelze vytvořit")
-                                                    .arg(domov.path())),
+    QVERIFY2(p.messages.first().text.startsWith(
+                 QStringLiteral("Složku pro soubory uživatelů „%1/.local/share/Tastro/uzivatele“ nelze vytvořit")
+                     .arg(domov.path())),
              qPrintable(p.messages.first().text));
     QCOMPARE(p.messages.first().icon, MsgIcon::Error);
     QCOMPARE(p.messages.first().title, QStringLiteral("Přerušení"));
@@ -190,6 +198,20 @@ void TstInstalace::modulGrafu()
     QVERIFY(!qobject_cast<QLabel *>(graf.get()));
     QCOMPARE(obsahGrafu(graf.get()).popisy, (QStringList{QStringLiteral("5 sec"), QStringLiteral("10 sec")}));
     QCOMPARE(obsahGrafu(graf.get()).rady, (QList<QList<qreal>>{{40, 55}}));
+}
+
+void TstInstalace::modulDiktafonu()
+{
+    // The player module as installed in lib/tastro loads and opens a recording
+    // of the installed data, with the length its header gives.
+    nastavitSlozkyModuluDiktafonu({koren() + QStringLiteral("/usr/" TASTRO_INSTALL_LIBDIR "/tastro")});
+    auto zpet = qScopeGuard([] { nastavitSlozkyModuluDiktafonu({}); });
+    QtWaveAudio d;
+    QString proc;
+    QVERIFY2(d.Open(koren() + QStringLiteral("/usr/share/tastro/diktafon/01 Dopis.wav"), &proc), qPrintable(proc));
+    QVERIFY(d.zPameti());
+    QVERIFY(qAbs(d.Length() - 149689) <= 50);
+    d.Close();
 }
 
 QTEST_MAIN(TstInstalace)

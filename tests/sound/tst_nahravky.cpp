@@ -1,11 +1,14 @@
-// The wave-audio device on the sound server: a shipped recording played,
+// The wave-audio device on the sound server, as the program makes it (the
+// player module loaded from beside the tests): a shipped recording played,
 // paused, played on from a start position and rewound, as heard on the test
 // server's monitor; the sample formats decoded in memory; the multimedia
-// player for other files; lengths from the header where the player knows none.
+// player for other files; lengths from the header where the player knows none;
+// no module, or one that is not usable, opens nothing and says why.
 
 #include "testsupport.h"
 #include "zvuktest.h"
 
+#include "platform/qt_platform.h"
 #include "platform/qt_waveaudio.h"
 
 #include <QElapsedTimer>
@@ -111,6 +114,18 @@ bool slysetFrekvenci(const Nahravka &n, double hz, qsizetype od)
     return false;
 }
 
+// The device the program plays dictations on; the multimedia player alone for
+// comparisons.
+std::unique_ptr<QtWaveAudio> zarizeni(bool prehravac = false)
+{
+    if (prehravac)
+        return std::make_unique<QtWaveAudio>(QtWaveAudio::Motor::Prehravac);
+    std::unique_ptr<WaveAudio> d = QtPlatform().CreateWaveAudio();
+    if (!dynamic_cast<QtWaveAudio *>(d.get()))
+        return nullptr;
+    return std::unique_ptr<QtWaveAudio>(static_cast<QtWaveAudio *>(d.release()));
+}
+
 } // namespace
 
 class TstNahravky : public QObject {
@@ -136,6 +151,8 @@ private slots:
     void lichaDelkaDat();
     void souborKteryNejdePrehrat();
     void opakovaneZastaveniAPrehrani();
+    void modulNelzePouzit_data();
+    void modulNelzePouzit();
 
 private:
     // The samples recorded so far, once what was played until now has arrived.
@@ -157,7 +174,9 @@ void TstNahravky::dodanaNahravka_data()
 void TstNahravky::dodanaNahravka()
 {
     QFETCH(bool, prehravac);
-    QtWaveAudio d(prehravac ? QtWaveAudio::Motor::Prehravac : QtWaveAudio::Motor::Automaticky);
+    const std::unique_ptr<QtWaveAudio> zarizeniTestu = zarizeni(prehravac);
+    QVERIFY(zarizeniTestu);
+    QtWaveAudio &d = *zarizeniTestu;
     QString proc;
     QVERIFY2(d.Open(kDopis, &proc), qPrintable(proc));
     QCOMPARE(d.zPameti(), !prehravac);
@@ -207,7 +226,9 @@ void TstNahravky::formatyVPameti()
     TestContext t;
     const QString cesta = t.programFolder() + QStringLiteral("/ton.wav");
     QVERIFY(writeBytes(cesta, ton(druh, 1000, 600)));
-    QtWaveAudio d;
+    const std::unique_ptr<QtWaveAudio> zarizeniTestu = zarizeni();
+    QVERIFY(zarizeniTestu);
+    QtWaveAudio &d = *zarizeniTestu;
     QString proc;
     QVERIFY2(d.Open(cesta, &proc), qPrintable(proc));
     QVERIFY(d.zPameti());
@@ -241,7 +262,9 @@ void TstNahravky::lichaDelkaDat()
     soubor.chop(1); // the pad byte
     const QString cesta = t.programFolder() + QStringLiteral("/licha.wav");
     QVERIFY(writeBytes(cesta, soubor));
-    QtWaveAudio d(prehravac ? QtWaveAudio::Motor::Prehravac : QtWaveAudio::Motor::Automaticky);
+    const std::unique_ptr<QtWaveAudio> zarizeniTestu = zarizeni(prehravac);
+    QVERIFY(zarizeniTestu);
+    QtWaveAudio &d = *zarizeniTestu;
     QString proc;
     QVERIFY2(d.Open(cesta, &proc), qPrintable(proc));
     QVERIFY(qAbs(d.Length() - 1001) <= 1);
@@ -252,16 +275,15 @@ void TstNahravky::souborKteryNejdePrehrat()
     TestContext t;
     const QString cesta = t.programFolder() + QStringLiteral("/smeti.wav");
     QVERIFY(writeBytes(cesta, QByteArray(4096, '\x5A')));
-    QtWaveAudio d;
+    const std::unique_ptr<QtWaveAudio> zarizeniTestu = zarizeni();
+    QVERIFY(zarizeniTestu);
+    QtWaveAudio &d = *zarizeniTestu;
     QString proc;
     QVERIFY(!d.Open(cesta, &proc));
     QVERIFY(!proc.isEmpty());
     QVERIFY(!d.IsOpen());
     QCOMPARE(d.Length(), qint64(0));
 }
-
-QTEST_MAIN(TstNahravky)
-#include "tst_nahravky.moc"
 
 void TstNahravky::opakovaneZastaveniAPrehrani()
 {
@@ -270,7 +292,9 @@ void TstNahravky::opakovaneZastaveniAPrehrani()
     TestContext t;
     const QString cesta = t.programFolder() + QStringLiteral("/dlouhy.wav");
     QVERIFY(writeBytes(cesta, ton(QStringLiteral("pcm16"), 440, 20000)));
-    QtWaveAudio d;
+    const std::unique_ptr<QtWaveAudio> zarizeniTestu = zarizeni();
+    QVERIFY(zarizeniTestu);
+    QtWaveAudio &d = *zarizeniTestu;
     QString proc;
     QVERIFY2(d.Open(cesta, &proc), qPrintable(proc));
     QVERIFY(d.zPameti());
@@ -286,3 +310,47 @@ void TstNahravky::opakovaneZastaveniAPrehrani()
         m_n.cekej(300);
     }
 }
+
+void TstNahravky::modulNelzePouzit_data()
+{
+    QTest::addColumn<QString>("slozka");
+    QTest::addColumn<QByteArray>("obsah"); // of a file in its place, if any
+    QTest::newRow("no module") << QString() << QByteArray();
+    QTest::newRow("not a library") << QString() << QByteArray(4096, '\x7F');
+    QTest::newRow("another version") << QStringLiteral(TASTRO_JINA_VERZE_DIR) << QByteArray();
+}
+
+void TstNahravky::modulNelzePouzit()
+{
+    // The player module is missing, damaged or of another version: nothing
+    // opens, the reason names the module's file, and a device made once the
+    // module is back opens again.
+    QFETCH(QString, slozka);
+    QFETCH(QByteArray, obsah);
+    QTemporaryDir jinde;
+    if (slozka.isEmpty()) {
+        slozka = jinde.path();
+        if (!obsah.isEmpty())
+            QVERIFY(writeBytes(jinde.filePath(QLatin1String(kSouborModuluDiktafonu)), obsah));
+    }
+    nastavitSlozkyModuluDiktafonu({slozka});
+    auto zpet = qScopeGuard([] { nastavitSlozkyModuluDiktafonu({}); });
+    const std::unique_ptr<QtWaveAudio> d = zarizeni();
+    QVERIFY(d);
+    QString proc;
+    QVERIFY(!d->Open(kDopis, &proc));
+    QCOMPARE(proc, zpravaChybiModulDiktafonu());
+    QVERIFY(proc.contains(QLatin1String("libtastro-diktafon.so")));
+    QVERIFY(!d->IsOpen());
+    QCOMPARE(d->Length(), qint64(0));
+    d->Play();
+    QVERIFY(!d->Playing());
+    QCOMPARE(d->Position(), qint64(0));
+
+    nastavitSlozkyModuluDiktafonu({});
+    QVERIFY2(d->Open(kDopis, &proc), qPrintable(proc));
+    QVERIFY(d->IsOpen());
+}
+
+QTEST_MAIN(TstNahravky)
+#include "tst_nahravky.moc"
