@@ -7,7 +7,10 @@
 // Repeated N times, without a sound server and, when one answers, with it;
 // prints the medians. No threshold: it never fails on a figure.
 //
-//   pamet_startu [--spusteni N] [--program PATH] [--podrobne]
+//   pamet_startu [--spusteni N] [--program PATH] [--obrazovka WxH] [--podrobne]
+//
+// --obrazovka sets the private screen's size (1600x1000 unless given): the
+// maximised main window's pixels grow with it.
 //
 // --podrobne lists, for the last start of each kind, what each mapping
 // (library, heap, window pixels) holds resident.
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <X11/Xatom.h>
@@ -247,20 +251,27 @@ int main(int argc, char **argv)
     int spusteni = 5;
     bool podrobne = false;
     QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tastro"));
+    QString obrazovka = QStringLiteral("1600x1000");
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--spusteni") && i + 1 < argc)
             spusteni = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--program") && i + 1 < argc)
             program = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--obrazovka") && i + 1 < argc)
+            obrazovka = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--podrobne"))
             podrobne = true;
+    }
+    if (!QRegularExpression(QStringLiteral("^[1-9][0-9]{2,4}x[1-9][0-9]{2,4}$")).match(obrazovka).hasMatch()) {
+        std::fprintf(stderr, "pamet_startu: --obrazovka takes WIDTHxHEIGHT, such as 1280x800\n");
+        return 2;
     }
 
     // A private X server: the display number it picks comes on its stdout.
     QProcess xvfb;
     xvfb.start(QStringLiteral("Xvfb"),
                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                obrazovka + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!xvfb.waitForStarted(5000) || !xvfb.waitForReadyRead(10000)) {
         std::fprintf(stderr, "pamet_startu: Xvfb did not start\n");
         return 1;
@@ -273,8 +284,8 @@ int main(int argc, char **argv)
     }
     if (!x.fakeKey)
         std::fprintf(stderr, "pamet_startu: no libXtst.so.6, messages of the start cannot be answered\n");
-    std::printf("%s on a private Xvfb %s (1600x1000x24), a new home each start, %d starts\n", qPrintable(program),
-                displej.constData(), spusteni);
+    std::printf("%s on a private Xvfb %s (%sx24), a new home each start, %d starts\n", qPrintable(program),
+                displej.constData(), qPrintable(obrazovka), spusteni);
 
     const bool server = serverOdpovida();
     for (const bool zvuk : {false, true}) {
