@@ -18,6 +18,12 @@ constexpr qint64 kDohraniUs = 50'000;
 // A stream is corked this long after its sound has ended: while the learner
 // types, it stays open and each click only writes its samples.
 constexpr int kUspaniMs = 2000;
+// After the sound server went away, a new connection is tried at a play at
+// the earliest this long after the last try; each try that finds no server
+// doubles the pause, up to a minute (a try at a server that hangs holds the
+// window for the connection's time limit).
+constexpr qint64 kObnovaMs = 2000;
+constexpr qint64 kNejdelsiObnovaMs = 60000;
 
 void chyba(const QString &text)
 {
@@ -42,15 +48,7 @@ const QString kSouborKonec = QStringLiteral("Soubor oznamující konec testu");
 ZvukBuffer::ZvukBuffer(std::shared_ptr<PulseSpojeni> zarizeni, ZvukovaData data)
     : m_data(std::move(data))
 {
-    // Room for the whole of a short sound, so a start writes it in one go.
-    const qint64 nejvic = m_data.format.bajtuNaTrvani(kNejdelsiBufferUs);
-    const qint64 delka = qBound<qint64>(m_data.format.bajtuNaSnimek(), m_data.pcm.size(), nejvic);
-    // The stream is opened now and stays corked: the first sound then finds
-    // it connected, and until it comes the stream costs nothing.
-    m_proud = std::make_unique<PulseProud>(std::move(zarizeni), m_data.format, delka);
-    if (!m_proud->pripraven())
-        m_proud.reset();
-    m_odeslano = m_data.pcm.size();
+    otevritProud(std::move(zarizeni));
     m_dodavka.setInterval(kDodavkaMs);
     QObject::connect(&m_dodavka, &QTimer::timeout, [this] { dodej(); });
     m_uspani.setSingleShot(true);
@@ -61,6 +59,28 @@ ZvukBuffer::~ZvukBuffer()
 {
     m_dodavka.stop();
     m_uspani.stop();
+}
+
+void ZvukBuffer::otevritProud(std::shared_ptr<PulseSpojeni> zarizeni)
+{
+    // Room for the whole of a short sound, so a start writes it in one go.
+    const qint64 nejvic = m_data.format.bajtuNaTrvani(kNejdelsiBufferUs);
+    const qint64 delka = qBound<qint64>(m_data.format.bajtuNaSnimek(), m_data.pcm.size(), nejvic);
+    // The stream is opened now and stays corked: the first sound then finds
+    // it connected, and until it comes the stream costs nothing.
+    m_proud = std::make_unique<PulseProud>(std::move(zarizeni), m_data.format, delka);
+    if (!m_proud->pripraven())
+        m_proud.reset();
+    m_odeslano = m_data.pcm.size();
+}
+
+void ZvukBuffer::prepojit(std::shared_ptr<PulseSpojeni> zarizeni)
+{
+    m_dodavka.stop();
+    m_uspani.stop();
+    m_odStartu.invalidate();
+    m_proud.reset();
+    otevritProud(std::move(zarizeni));
 }
 
 bool ZvukBuffer::spi() const
@@ -133,7 +153,11 @@ void ZvukBuffer::dodej()
 
 // ---------------------------------------------------------------------------
 
-Zvuky::Zvuky() = default;
+Zvuky::Zvuky()
+    : m_kontext(std::make_unique<QObject>())
+{
+}
+
 Zvuky::~Zvuky() = default;
 
 QString zpravaZvukNelzeInicializovat()
@@ -183,6 +207,38 @@ void Zvuky::ObnovitZvuk()
         bufferKonec = NacistZvuk(o.ZvukKonec);
 }
 
+void Zvuky::hlidatSpojeni()
+{
+    if (!m_zarizeni || m_obnovaCeka || m_zarizeni->zije())
+        return;
+    if (m_posledniObnova.isValid() && m_posledniObnova.elapsed() < m_odstupObnovyMs)
+        return;
+    m_obnovaCeka = true;
+    // Not within the play: the click already on its way is not held up.
+    QTimer::singleShot(0, m_kontext.get(), [this] { obnovitPoVypadku(); });
+}
+
+void Zvuky::obnovitPoVypadku()
+{
+    m_obnovaCeka = false;
+    m_posledniObnova.start();
+    // Released meanwhile (a dictation), or back already.
+    if (!m_zarizeni || m_zarizeni->zije())
+        return;
+    std::shared_ptr<PulseSpojeni> nove = PulseSpojeni::pripojit();
+    if (!nove) {
+        // Still no server: a later play tries again.
+        m_odstupObnovyMs = qMin(2 * m_odstupObnovyMs, kNejdelsiObnovaMs);
+        return;
+    }
+    m_odstupObnovyMs = kObnovaMs;
+    // The sounds keep their decoded samples; only their streams are new.
+    for (ZvukovyBuffer *slot : {&bufferKlik, &bufferChyba, &bufferKonec, &bufferTest})
+        if (*slot)
+            (*slot)->prepojit(nove);
+    m_zarizeni = std::move(nove);
+}
+
 ZvukovyBuffer Zvuky::NacistZvuk(const QString &cesta)
 {
     m_chybaNacteni.clear();
@@ -216,14 +272,18 @@ void Zvuky::NacistKlik(qint16 druh)
 
 void Zvuky::PrehratOdZacatku(ZvukBuffer *buffer)
 {
-    if (buffer)
-        buffer->prehratOdZacatku();
+    if (!buffer)
+        return;
+    buffer->prehratOdZacatku();
+    hlidatSpojeni();
 }
 
 void Zvuky::Prehrat(ZvukBuffer *buffer)
 {
-    if (buffer)
-        buffer->prehrat();
+    if (!buffer)
+        return;
+    buffer->prehrat();
+    hlidatSpojeni();
 }
 
 bool prepinacZapnut(const QString &text)

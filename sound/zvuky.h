@@ -47,8 +47,11 @@ public:
 
     // The stream is open and corked: nothing plays and nothing is fed.
     bool spi() const;
+    // A new stream on another connection (the old server went away).
+    void prepojit(std::shared_ptr<PulseSpojeni> zarizeni);
 
 private:
+    void otevritProud(std::shared_ptr<PulseSpojeni> zarizeni);
     void dodej();
     void uspat();
 
@@ -107,8 +110,18 @@ public:
     QString chybaNacteni() const { return m_chybaNacteni; }
 
 private:
+    // A play that finds the sound server gone (stopped, restarted) asks, at
+    // most every few seconds, for a new connection once the play is over; the
+    // sounds come back without a message as soon as a server answers again.
+    void hlidatSpojeni();
+    void obnovitPoVypadku();
+
     std::shared_ptr<PulseSpojeni> m_zarizeni;
     QString m_chybaNacteni;
+    std::unique_ptr<QObject> m_kontext; // owns the pending reconnection
+    QElapsedTimer m_posledniObnova;
+    qint64 m_odstupObnovyMs = 2000; // the pause before the next try
+    bool m_obnovaCeka = false;
 };
 
 // The message shown when no sound device can be had.

@@ -23,6 +23,8 @@
 #include <QScopeGuard>
 #include <cstdio>
 #include <cstring>
+#include <QThread>
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -72,6 +74,27 @@ QPair<int, int> streamyNaServeru()
     return {zatknute, hrajici};
 }
 
+// A private sound server of the test's own, in `slozka` (socket slozka/native).
+bool spustitVlastniServer(const QString &slozka)
+{
+    return QProcess::execute(QStringLiteral(TASTRO_SOURCE_DIR "/tools/zvukovy-server.sh"), {slozka}) == 0;
+}
+
+// Ends that server and waits until it is gone.
+bool zastavitVlastniServer(const QString &slozka)
+{
+    QFile f(slozka + "/pid");
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const qint64 pid = f.readAll().trimmed().toLongLong();
+    f.close();
+    if (pid <= 0 || ::kill(pid_t(pid), SIGTERM) != 0)
+        return false;
+    for (int i = 0; i < 100 && ::kill(pid_t(pid), 0) == 0; ++i)
+        QThread::msleep(50);
+    return ::kill(pid_t(pid), 0) != 0;
+}
+
 } // namespace
 
 class TestZvuky : public QObject {
@@ -106,6 +129,7 @@ private slots:
     void testKliku();
     void testKlikuBezZvuku();
     void testKlikuOkno();
+    void navratServeru();
     void bezZvukovehoServeru_data();
     void bezZvukovehoServeru();
 
@@ -626,6 +650,44 @@ void TestZvuky::testKlikuOkno()
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QTest::keyClick(okno.txtTest, Qt::Key_Escape);
     QVERIFY(!okno.isVisible());
+}
+
+void TestZvuky::navratServeru()
+{
+    // The sound server goes away while the program runs and comes back: no
+    // message meanwhile, and the clicks are heard again without a restart.
+    QTemporaryDir slozka;
+    QVERIFY(spustitVlastniServer(slozka.path()));
+    const QByteArray puvodni = qgetenv("PULSE_SERVER");
+    auto uklid = qScopeGuard([&] {
+        zastavitVlastniServer(slozka.path());
+        qputenv("PULSE_SERVER", puvodni);
+    });
+    qputenv("PULSE_SERVER", QFile::encodeName("unix:" + slozka.path() + "/native"));
+    m_z->InicializaceZvuku();
+    m_z->NacistKlik(1);
+    QVERIFY(m_z->zvukOK && m_z->bufferKlik);
+
+    QVERIFY(zastavitVlastniServer(slozka.path()));
+    // A click with no server is silent, and the try to reach one finds none.
+    m_z->PrehratOdZacatku(m_z->bufferKlik);
+    QTest::qWait(100);
+    QVERIFY(m_tc->platform().messages.isEmpty());
+    QVERIFY(m_z->zvukOK);
+
+    QVERIFY(spustitVlastniServer(slozka.path()));
+    // Past the pause after the failed try; this click finds the server back.
+    QTest::qWait(4200);
+    m_z->PrehratOdZacatku(m_z->bufferKlik);
+    QTest::qWait(100);
+    QVERIFY(m_z->bufferKlik);
+    Nahravka n;
+    QVERIFY(n.start());
+    m_z->PrehratOdZacatku(m_z->bufferKlik);
+    n.cekej(300);
+    n.stop();
+    QCOMPARE(n.useky().size(), 1);
+    QVERIFY(m_tc->platform().messages.isEmpty());
 }
 
 void TestZvuky::bezZvukovehoServeru_data()
