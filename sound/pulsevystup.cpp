@@ -26,7 +26,7 @@ private:
     pa_threaded_mainloop *m_s;
 };
 
-bool specifikace(const FormatZvuku &f, pa_sample_spec *ss)
+bool popisVzorku(const FormatZvuku &f, pa_sample_spec *ss)
 {
     switch (f.vzorek) {
     case FormatZvuku::Vzorek::UInt8:
@@ -141,7 +141,7 @@ PulseSpojeni::~PulseSpojeni()
 bool PulseSpojeni::podporuje(const FormatZvuku &format)
 {
     pa_sample_spec ss{};
-    return specifikace(format, &ss);
+    return popisVzorku(format, &ss);
 }
 
 bool PulseSpojeni::zije() const
@@ -157,7 +157,7 @@ PulseProud::PulseProud(std::shared_ptr<PulseSpojeni> spojeni, const FormatZvuku 
     , m_bajtuNaSnimek(qMax(1, format.bajtuNaSnimek()))
 {
     pa_sample_spec ss{};
-    if (!m_spojeni || !specifikace(format, &ss))
+    if (!m_spojeni || !popisVzorku(format, &ss))
         return;
     pa_threaded_mainloop *smycka = m_spojeni->m_smycka;
     Zamek z(smycka);
