@@ -13,6 +13,6 @@ struct TVysledky {
     QString datumTestu;
     QString textCerveny;
     QString textProtokolu;
-    QString txtVysledek1;      // the marked copy of the typed text
+    QString txtVysledek1;       // the marked copy of the typed text
     QString txtVysledekCerveny; // the red copy
 };

@@ -71,10 +71,16 @@ QString opis(const QString &z, int delka, int promile, unsigned seed)
         }
         const QChar jine = QChar(u'a' + pismeno(rng));
         switch (druh(rng)) {
-        case 0: t += jine; break;                 // wrong letter
-        case 1: break;                            // missing letter
-        case 2: t += ch; t += jine; break;        // extra letter
-        case 3:                                   // swapped neighbours
+        case 0:
+            t += jine;
+            break; // wrong letter
+        case 1:
+            break; // missing letter
+        case 2:
+            t += ch;
+            t += jine;
+            break; // extra letter
+        case 3:    // swapped neighbours
             if (i + 1 < z.size() && z[i + 1] != QLatin1Char('\r')) {
                 t += z[i + 1];
                 t += ch;
@@ -83,8 +89,11 @@ QString opis(const QString &z, int delka, int promile, unsigned seed)
                 t += ch;
             }
             break;
-        case 4: t += ch; t += QStringLiteral("\r\n"); break; // stray Enter
-        case 5:                                              // line break dropped
+        case 4:
+            t += ch;
+            t += QStringLiteral("\r\n");
+            break; // stray Enter
+        case 5:    // line break dropped
             if (i + 2 < z.size() && z[i + 1] == QLatin1Char('\r')) {
                 t += ch;
                 i += 2;
@@ -134,7 +143,8 @@ enum Nejhorsi { CiziZnaky, CastaPismena, KazdyCtvrtyChybi, SlovaPozpatku, JenMez
 // place in the target looks like every other.
 const QString &dril()
 {
-    static const QString d = sestavitCil(upravitKonec(QStringLiteral("asdf jklů asdf jklů fdsa ůlkj\r\n").repeated(60)));
+    static const QString d
+        = sestavitCil(upravitKonec(QStringLiteral("asdf jklů asdf jklů fdsa ůlkj\r\n").repeated(60)));
     return d;
 }
 

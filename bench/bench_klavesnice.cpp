@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString kRadek = QString::fromUtf8(
-    "Žluťoučký kůň úpěl ďábelské ódy, Karel pak napsal 100 dopisů a Ťapka čekala. ");
+const QString kRadek
+    = QString::fromUtf8("Žluťoučký kůň úpěl ďábelské ódy, Karel pak napsal 100 dopisů a Ťapka čekala. ");
 
 struct Praxe {
     ScopedAppContext ctx;

@@ -30,8 +30,8 @@ QByteArray obsah(int pocet)
 {
     QByteArray text = "[Moznosti]\nStav = OK\nPozadi = 1\n\n[Uzivatele]\nHlavni = \n";
     for (int i = 0; i < pocet; ++i)
-        text += "Uzivatel" + QByteArray::number(i) + " = $argon2id$v=19$m=65536,t=2,p=1$"
-                + QByteArray::number(i * 7919) + "\n";
+        text += "Uzivatel" + QByteArray::number(i) + " = $argon2id$v=19$m=65536,t=2,p=1$" + QByteArray::number(i * 7919)
+            + "\n";
     return text;
 }
 
@@ -42,7 +42,8 @@ void BM_Nacteni(benchmark::State &state)
     zapsat(slozka.path(), pocet);
     for (auto _ : state) {
         SettingsStore s(slozka.path());
-        benchmark::DoNotOptimize(s.GetSetting(QStringLiteral("Tastro"), QStringLiteral("Moznosti"), QStringLiteral("Stav")));
+        benchmark::DoNotOptimize(
+            s.GetSetting(QStringLiteral("Tastro"), QStringLiteral("Moznosti"), QStringLiteral("Stav")));
     }
     state.counters["keys"] = pocet;
 }
@@ -55,7 +56,8 @@ void BM_Klic(benchmark::State &state)
     SettingsStore cteni(slozka.path());
     cteni.GetSetting(QStringLiteral("Tastro"), QStringLiteral("Moznosti"), QStringLiteral("Stav"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(cteni.GetSetting(QStringLiteral("Tastro"), QStringLiteral("Uzivatele"), QStringLiteral("UZIVATEL54321")));
+        benchmark::DoNotOptimize(
+            cteni.GetSetting(QStringLiteral("Tastro"), QStringLiteral("Uzivatele"), QStringLiteral("UZIVATEL54321")));
 }
 BENCHMARK(BM_Klic)->Unit(benchmark::kMicrosecond);
 

@@ -138,20 +138,63 @@ void keystroke(benchmark::State &state, bool sound, bool pace = false, bool dikt
     }
 }
 
-void BM_Uhoz(benchmark::State &state) { keystroke(state, false); }
-void BM_UhozSeZvukem(benchmark::State &state) { keystroke(state, true); }
-void BM_UhozVTempu(benchmark::State &state) { keystroke(state, false, true); }
-void BM_UhozSeZvukemVTempu(benchmark::State &state) { keystroke(state, true, true); }
-void BM_UhozDiktat(benchmark::State &state) { keystroke(state, false, false, true); }
+void BM_Uhoz(benchmark::State &state)
+{
+    keystroke(state, false);
+}
+void BM_UhozSeZvukem(benchmark::State &state)
+{
+    keystroke(state, true);
+}
+void BM_UhozVTempu(benchmark::State &state)
+{
+    keystroke(state, false, true);
+}
+void BM_UhozSeZvukemVTempu(benchmark::State &state)
+{
+    keystroke(state, true, true);
+}
+void BM_UhozDiktat(benchmark::State &state)
+{
+    keystroke(state, false, false, true);
+}
 
 } // namespace
 
 // 0: the first keystrokes; 3000: ten minutes in; 9000: thirty minutes in.
-BENCHMARK(BM_Uhoz)->Arg(0)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UhozDiktat)->Arg(0)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UhozSeZvukem)->Arg(0)->Arg(3000)->Arg(9000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UhozVTempu)->Arg(3000)->Iterations(150)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UhozSeZvukemVTempu)->Arg(3000)->Iterations(150)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Uhoz)
+    ->Arg(0)
+    ->Arg(3000)
+    ->Arg(9000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UhozDiktat)
+    ->Arg(0)
+    ->Arg(3000)
+    ->Arg(9000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UhozSeZvukem)
+    ->Arg(0)
+    ->Arg(3000)
+    ->Arg(9000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UhozVTempu)
+    ->Arg(3000)
+    ->Iterations(150)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UhozSeZvukemVTempu)
+    ->Arg(3000)
+    ->Iterations(150)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -2,10 +2,22 @@
 
 #include <cmath>
 
-int vyskaRadku(int n) { return 225 + 15 * n; }
-int velikostPisma(int n) { return 9 + n; }
-int levaKurzoru(int n) { return n >= 3 ? 1065 : 1080; }
-int sirkaKurzoru(int n) { return n >= 3 ? 165 : (n == 2 ? 150 : 135); }
+int vyskaRadku(int n)
+{
+    return 225 + 15 * n;
+}
+int velikostPisma(int n)
+{
+    return 9 + n;
+}
+int levaKurzoru(int n)
+{
+    return n >= 3 ? 1065 : 1080;
+}
+int sirkaKurzoru(int n)
+{
+    return n >= 3 ? 165 : (n == 2 ? 150 : 135);
+}
 
 QString rodinaPismaTextu(const QStringList &installed)
 {
@@ -16,7 +28,6 @@ QString rodinaPismaTextu(const QStringList &installed)
     }
     return QString();
 }
-
 
 std::array<Pruh, 10> pruhyA(int n)
 {

@@ -9,10 +9,10 @@
 #include <array>
 
 // Font level n = 1, 2, 3 (small, medium, large).
-int vyskaRadku(int n);      // 225 + 15n
-int velikostPisma(int n);   // 9 + n points
-int levaKurzoru(int n);     // left of the cursor box
-int sirkaKurzoru(int n);    // width of the cursor box
+int vyskaRadku(int n);    // 225 + 15n
+int velikostPisma(int n); // 9 + n points
+int levaKurzoru(int n);   // left of the cursor box
+int sirkaKurzoru(int n);  // width of the cursor box
 
 // The family the text lines are set in: "Courier New CE", "Courier New" or its
 // metric-compatible stand-in "Liberation Mono", the first one installed; ""
@@ -50,11 +50,11 @@ struct Plocha {
 
 // The measures the scroll rule reads.
 struct Miry {
-    int sirkaKopie = 0;   // width of copy 1
-    int sirkaZnaku = 0;   // width of one character (w)
-    int vyskaZnaku = 0;   // height of one line of the measuring label (h)
-    int vyskaZadani = 0;  // height of the visible target area
-    int radek = 0;        // line height of the level
+    int sirkaKopie = 0;  // width of copy 1
+    int sirkaZnaku = 0;  // width of one character (w)
+    int vyskaZnaku = 0;  // height of one line of the measuring label (h)
+    int vyskaZadani = 0; // height of the visible target area
+    int radek = 0;       // line height of the level
 };
 
 // Runs the scroll rule after a counted change of the typed text of length
@@ -65,4 +65,7 @@ bool pravidloPosunu(ModPromenne &s, Plocha &p, int delka, const Miry &m);
 bool krokAnimace(ModPromenne &s, Plocha &p, int n);
 
 // Where a copy moves to: directly below another.
-inline int primoPod(const Kopie &k) { return k.top + k.height; }
+inline int primoPod(const Kopie &k)
+{
+    return k.top + k.height;
+}

@@ -135,8 +135,8 @@ void frmUzivatel::vytvoritOvladace()
     ListView1 = new QTreeWidget(picSeznam);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     umistit(ListView1, 120, 240, 9615, 3135);
-    ListView1->setHeaderLabels({QStringLiteral("Název testu"), QStringLiteral("Doba zahájení"),
-                                QStringLiteral("Čisté úhozy")});
+    ListView1->setHeaderLabels(
+        {QStringLiteral("Název testu"), QStringLiteral("Doba zahájení"), QStringLiteral("Čisté úhozy")});
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     ListView1->setAllColumnsShowFocus(true);
@@ -166,13 +166,13 @@ void frmUzivatel::vytvoritOvladace()
     lblDoba = popisek(picPosun, QStringLiteral("lblDoba"), QString(), 2160, 420, 6600);
     cara(picPosun, 360, 660, 4800);
     const int radky[] = {720, 960, 1200, 1440, 1680};
-    const QString nazvy[] = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"),
-                             QStringLiteral("Čisté úhozy:"), QStringLiteral("Čisté úhozy za minutu:"),
-                             QStringLiteral("Procento chyb:")};
+    const QString nazvy[]
+        = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"), QStringLiteral("Čisté úhozy:"),
+           QStringLiteral("Čisté úhozy za minutu:"), QStringLiteral("Procento chyb:")};
     QLabel **hodnoty[] = {&lblHrubeUhozy, &lblPocetChyb, &lblCisteUhozy, &lblCisteUhozyMin, &lblProcentoChyb};
-    const QString jmena[] = {QStringLiteral("lblHrubeUhozy"), QStringLiteral("lblPocetChyb"),
-                             QStringLiteral("lblCisteUhozy"), QStringLiteral("lblCisteUhozyMin"),
-                             QStringLiteral("lblProcentoChyb")};
+    const QString jmena[]
+        = {QStringLiteral("lblHrubeUhozy"), QStringLiteral("lblPocetChyb"), QStringLiteral("lblCisteUhozy"),
+           QStringLiteral("lblCisteUhozyMin"), QStringLiteral("lblProcentoChyb")};
     for (int i = 0; i < 5; ++i) {
         popisek(picPosun, QString(), nazvy[i], 360, radky[i], 2400);
         *hodnoty[i] = popisek(picPosun, jmena[i], QString(), 2760, radky[i], 2400);
@@ -201,8 +201,8 @@ void frmUzivatel::vytvoritOvladace()
     cmdZpet = tlacitko(this, QStringLiteral("cmdZpet"), QStringLiteral("&Zpět"), 8280, 5760, 1455);
     cmdZpet->hide();
     cmdZavrit = tlacitko(this, QStringLiteral("cmdZavrit"), QStringLiteral("Zavřít"), 8280, 6480, 1455);
-    cmdExportovat = tlacitko(this, QStringLiteral("cmdExportovat"), QStringLiteral("Exportovat CSV..."), 240, 6480,
-                             2175);
+    cmdExportovat
+        = tlacitko(this, QStringLiteral("cmdExportovat"), QStringLiteral("Exportovat CSV..."), 240, 6480, 2175);
     cmdExportovat->setEnabled(false);
 
     for (QWidget *w : {picSeznam, picProtokol, picVyvoj})
@@ -240,9 +240,9 @@ void frmUzivatel::Form_Load()
     QByteArray data;
     const CteniSouboru cteni = nacistSouborTestu(soubor, data);
     if (cteni == CteniSouboru::PrilisVelky) {
-        platforma().MsgBox(QStringLiteral("Soubor s testy je příliš velký, nelze jej otevřít:\n%1")
-                               .arg(nazevSouboru(soubor)),
-                           MsgIcon::Warning, kTitulek);
+        platforma().MsgBox(
+            QStringLiteral("Soubor s testy je příliš velký, nelze jej otevřít:\n%1").arg(nazevSouboru(soubor)),
+            MsgIcon::Warning, kTitulek);
     } else if (cteni != CteniSouboru::Precteno) {
         platforma().MsgBox(QStringLiteral("Soubor s testy chybí nebo je poškozený:\n%1").arg(nazevSouboru(soubor)),
                            MsgIcon::Warning, kTitulek);
@@ -264,8 +264,8 @@ void frmUzivatel::naplnitSeznam()
     QList<QTreeWidgetItem *> polozky;
     polozky.reserve(m_soubor.zaznamy.size());
     for (const TZaznamVSouboru &z : std::as_const(m_soubor.zaznamy))
-        polozky.append(new QTreeWidgetItem(QStringList{z.polaHlavicky.value(0), z.polaHlavicky.value(1),
-                                                       z.polaUdaju.value(4)}));
+        polozky.append(
+            new QTreeWidgetItem(QStringList{z.polaHlavicky.value(0), z.polaHlavicky.value(1), z.polaUdaju.value(4)}));
     ListView1->addTopLevelItems(polozky);
     if (!polozky.isEmpty())
         ListView1->setCurrentItem(polozky.first());
@@ -422,8 +422,8 @@ void frmUzivatel::smazatJeden()
                            MsgIcon::Warning, kTitulek);
         break;
     case VysledekMazani::Chyba:
-        platforma().MsgBox(QStringLiteral("Test se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)),
-                           MsgIcon::Error, kTitulek);
+        platforma().MsgBox(QStringLiteral("Test se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)), MsgIcon::Error,
+                           kTitulek);
         break;
     }
 }
@@ -437,8 +437,8 @@ void frmUzivatel::smazatVse()
     const QString soubor = souborProhlizece();
     QString chyba;
     if (!vyprazdnitSouborTestu(soubor, &chyba)) {
-        platforma().MsgBox(QStringLiteral("Testy se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)),
-                           MsgIcon::Error, kTitulek);
+        platforma().MsgBox(QStringLiteral("Testy se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)), MsgIcon::Error,
+                           kTitulek);
         return;
     }
     m_soubor = rozebratSouborTestu(QByteArray());
@@ -496,8 +496,8 @@ void frmUzivatel::cmdExportovat_Click()
     QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (slozka.isEmpty() || !QFileInfo(slozka).isDir())
         slozka = QDir::homePath();
-    QString cil = platforma().ShowSave(jmeno + QStringLiteral(".csv"), QStringLiteral("Soubor CSV (*.csv)|*.csv|"),
-                                       slozka);
+    QString cil
+        = platforma().ShowSave(jmeno + QStringLiteral(".csv"), QStringLiteral("Soubor CSV (*.csv)|*.csv|"), slozka);
     if (cil.isEmpty())
         return;
     if (QFileInfo(cil).suffix().isEmpty())

@@ -126,13 +126,13 @@ void frmVyhodnoceni::vytvoritOvladace()
     lblDoba = popisek(picPosun, QStringLiteral("lblDoba"), QString(), 1800, 420, 7200);
     cara(picPosun, 0, 660, 4800);
     const int radky[] = {720, 960, 1200, 1440, 1680};
-    const QString nazvy[] = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"),
-                             QStringLiteral("Čisté úhozy:"), QStringLiteral("Čisté úhozy za minutu:"),
-                             QStringLiteral("Procento chyb:")};
+    const QString nazvy[]
+        = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"), QStringLiteral("Čisté úhozy:"),
+           QStringLiteral("Čisté úhozy za minutu:"), QStringLiteral("Procento chyb:")};
     QLabel **hodnoty[] = {&lblHrubeUhozy, &lblPocetChyb, &lblCisteUhozy, &lblCisteUhozyMin, &lblProcentoChyb};
-    const QString jmena[] = {QStringLiteral("lblHrubeUhozy"), QStringLiteral("lblPocetChyb"),
-                             QStringLiteral("lblCisteUhozy"), QStringLiteral("lblCisteUhozyMin"),
-                             QStringLiteral("lblProcentoChyb")};
+    const QString jmena[]
+        = {QStringLiteral("lblHrubeUhozy"), QStringLiteral("lblPocetChyb"), QStringLiteral("lblCisteUhozy"),
+           QStringLiteral("lblCisteUhozyMin"), QStringLiteral("lblProcentoChyb")};
     for (int i = 0; i < 5; ++i) {
         popisek(picPosun, QString(), nazvy[i], 0, radky[i], 2400);
         *hodnoty[i] = popisek(picPosun, jmena[i], QString(), 2400, radky[i], 2400);
@@ -189,8 +189,7 @@ void frmVyhodnoceni::vytvoritOvladace()
     picPrehledChyb->setObjectName(QStringLiteral("picPrehledChyb"));
     umistit(picPrehledChyb, 480, 1440, 9615, 4455);
     picPrehledChyb->hide();
-    popisek(picPrehledChyb, QString(), QStringLiteral("Seznam chyb, které jste během testu napsali:"), 480, 240,
-            4140);
+    popisek(picPrehledChyb, QString(), QStringLiteral("Seznam chyb, které jste během testu napsali:"), 480, 240, 4140);
     Label14 = popisek(picPrehledChyb, QStringLiteral("Label14"),
                       QStringLiteral("Časové pomlky mezi jednotlivými písmeny"), 4740, 240, 4800);
     cara(picPrehledChyb, 480, 600, 8835);
@@ -203,8 +202,8 @@ void frmVyhodnoceni::vytvoritOvladace()
     const int xProdlev[] = {4740, 6420, 8055};
     for (int n = 0; n < 3; ++n) {
         lblSeznamProdlev[n] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamProdlev_%1").arg(n), xProdlev[n], 285);
-        lblPomlckaProdlevy[n] =
-            sloupec(picPrehledChyb, QStringLiteral("lblPomlckaProdlevy_%1").arg(n), xProdlev[n] + 285, 240);
+        lblPomlckaProdlevy[n]
+            = sloupec(picPrehledChyb, QStringLiteral("lblPomlckaProdlevy_%1").arg(n), xProdlev[n] + 285, 240);
         lblProdleva[n] = sloupec(picPrehledChyb, QStringLiteral("lblProdleva_%1").arg(n), xProdlev[n] + 525, 1080);
     }
 

@@ -67,7 +67,7 @@ QString textZaznamu(const TZaznamTestu &zaznam)
 {
     const QString konec = QStringLiteral("\r\n");
     return zaznam.hlavicka + konec + zaznam.udaje + konec + zaznam.napsanyText + kKonecTextu + konec
-           + zaznam.oznacenyText + kKonecTextu + konec;
+        + zaznam.oznacenyText + kKonecTextu + konec;
 }
 
 bool ZapsatZaznam(TextStream &stream, const TZaznamTestu &zaznam)

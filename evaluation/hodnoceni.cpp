@@ -148,22 +148,21 @@ std::optional<QString> nacist(const QString &cesta, bool utf8, QString &text)
 
 QString napovedaHodnoceni()
 {
-    return QStringLiteral(
-        "Použití: tastro-hodnoceni ZADANI.txt OPIS.txt [--sekundy S] [--ztrata N] [--utf8] [--json]\n"
-        "\n"
-        "Ohodnotí opis textu jako okno s výsledkem testu volného opisu.\n"
-        "  ZADANI.txt   text cvičení; čte se jako při spuštění testu (konec upraven,\n"
-        "               text zopakován do porovnávacího textu)\n"
-        "  OPIS.txt     napsaný text, tak jak je\n"
-        "  --sekundy S  doba testu v sekundách (výchozí 60)\n"
-        "  --ztrata N   úhozy odečtené za každou chybu (výchozí 20)\n"
-        "  --utf8       soubory jsou v UTF-8 (jinak windows-1250)\n"
-        "  --json       výsledek jako jeden objekt JSON v UTF-8\n"
-        "  -h, --help   vypíše tuto nápovědu\n"
-        "  --version    vypíše verzi programu\n"
-        "\n"
-        "Návratový kód: 0 úspěch, 2 chybné volby, nečitelný či prázdný soubor nebo výstup,\n"
-        "               který nešlo zapsat.\n");
+    return QStringLiteral("Použití: tastro-hodnoceni ZADANI.txt OPIS.txt [--sekundy S] [--ztrata N] [--utf8] [--json]\n"
+                          "\n"
+                          "Ohodnotí opis textu jako okno s výsledkem testu volného opisu.\n"
+                          "  ZADANI.txt   text cvičení; čte se jako při spuštění testu (konec upraven,\n"
+                          "               text zopakován do porovnávacího textu)\n"
+                          "  OPIS.txt     napsaný text, tak jak je\n"
+                          "  --sekundy S  doba testu v sekundách (výchozí 60)\n"
+                          "  --ztrata N   úhozy odečtené za každou chybu (výchozí 20)\n"
+                          "  --utf8       soubory jsou v UTF-8 (jinak windows-1250)\n"
+                          "  --json       výsledek jako jeden objekt JSON v UTF-8\n"
+                          "  -h, --help   vypíše tuto nápovědu\n"
+                          "  --version    vypíše verzi programu\n"
+                          "\n"
+                          "Návratový kód: 0 úspěch, 2 chybné volby, nečitelný či prázdný soubor nebo výstup,\n"
+                          "               který nešlo zapsat.\n");
 }
 
 namespace {
@@ -201,9 +200,8 @@ int spustitHodnoceniBezKontroly(const QStringList &argumenty, QTextStream &vystu
         return selhat(*chyba);
     // Error positions are 16-bit.
     if (opis.size() > std::numeric_limits<qint16>::max())
-        return selhat(QStringLiteral("opis „%1“ je delší než %2 znaků")
-                          .arg(volby.opis)
-                          .arg(std::numeric_limits<qint16>::max()));
+        return selhat(
+            QStringLiteral("opis „%1“ je delší než %2 znaků").arg(volby.opis).arg(std::numeric_limits<qint16>::max()));
 
     ModPromenne stav;
     stav.rezim = QStringLiteral("Cviceni");
@@ -283,4 +281,3 @@ int spustitHodnoceni(const QStringList &argumenty, QTextStream &vystup, QTextStr
     }
     return kod;
 }
-

@@ -13,7 +13,10 @@ namespace {
 // character of code page 1250 is one byte, so positions are byte offsets.
 class Radky {
 public:
-    explicit Radky(const QString &text) : m_text(text) {}
+    explicit Radky(const QString &text)
+        : m_text(text)
+    {
+    }
 
     std::optional<QString> dalsi()
     {
@@ -129,24 +132,28 @@ CteniSouboru nacistSouborTestu(const QString &soubor, QByteArray &data)
     // The file-system service's one reader: a regular file under the cap,
     // checked on the open handle, never blocking on a FIFO.
     ReadFailure proc = ReadFailure::None;
-    std::optional<QByteArray> precteno = readRegularFile(Fso::resolve(soubor), kNejvetsiSouborTestu, nullptr,
-                                                         Links::Follow, &proc);
+    std::optional<QByteArray> precteno
+        = readRegularFile(Fso::resolve(soubor), kNejvetsiSouborTestu, nullptr, Links::Follow, &proc);
     if (precteno) {
         data = std::move(*precteno);
         return CteniSouboru::Precteno;
     }
     switch (proc) {
-    case ReadFailure::Missing: return CteniSouboru::Chybi;
-    case ReadFailure::NotRegular: return CteniSouboru::NeniSoubor;
-    case ReadFailure::TooLarge: return CteniSouboru::PrilisVelky;
-    default: return CteniSouboru::Nelze;
+    case ReadFailure::Missing:
+        return CteniSouboru::Chybi;
+    case ReadFailure::NotRegular:
+        return CteniSouboru::NeniSoubor;
+    case ReadFailure::TooLarge:
+        return CteniSouboru::PrilisVelky;
+    default:
+        return CteniSouboru::Nelze;
     }
 }
 
 bool stejnyZaznam(const TZaznamTestu &a, const TZaznamTestu &b)
 {
     return a.hlavicka == b.hlavicka && a.udaje == b.udaje && a.napsanyText == b.napsanyText
-           && a.oznacenyText == b.oznacenyText;
+        && a.oznacenyText == b.oznacenyText;
 }
 
 QByteArray bezZaznamu(const TSouborTestu &soubor, int n)

@@ -42,7 +42,7 @@ enum class CteniSouboru {
     Chybi,      // no such file
     NeniSoubor, // a folder, FIFO, device or socket: never opened
     PrilisVelky,
-    Nelze,      // exists but cannot be read
+    Nelze, // exists but cannot be read
 };
 
 // The largest test file the program reads.

@@ -8,9 +8,7 @@
 
 // --- the history append ------------------------------------------------------------
 
-ZapisHistorie::ZapisHistorie(Fso &)
-{
-}
+ZapisHistorie::ZapisHistorie(Fso &) { }
 
 ZapisHistorie::~ZapisHistorie() = default;
 
@@ -95,10 +93,9 @@ bool Uloz(const QString &soubor)
         ok = prazdny && prazdny->Close();
         vytvoren = ok;
     } else {
-        pripojit = a.platform->MsgBox(
-                       QStringLiteral("Soubor již existuje. Chcete test přidat k existujícím testům?"), MsgIcon::None,
-                       QStringLiteral("Přerušení"), MsgButtons::YesNo)
-                   == MsgAnswer::Yes;
+        pripojit = a.platform->MsgBox(QStringLiteral("Soubor již existuje. Chcete test přidat k existujícím testům?"),
+                                      MsgIcon::None, QStringLiteral("Přerušení"), MsgButtons::YesNo)
+            == MsgAnswer::Yes;
     }
 
     if (ok) {
@@ -106,17 +103,18 @@ bool Uloz(const QString &soubor)
         TZaznamTestu zaznam;
         zaznam.hlavicka = hlavickaZaznamu(s.nazevTestu, a.platform->DateText(), a.platform->TimeText());
         // After the load `pocetChyb` holds the number of errors.
-        zaznam.udaje = udajeZaznamu({textCisla(v.hrubeUhozy), textCisla(s.pocetChyb), v.dobaTestuText,
-                                     textCisla(v.cisteUhozy), textCisla(qMax<qint16>(v.cisteUhozyMin, 0)),
-                                     textPevneCarky(v.procentoChyb)});
+        zaznam.udaje
+            = udajeZaznamu({textCisla(v.hrubeUhozy), textCisla(s.pocetChyb), v.dobaTestuText, textCisla(v.cisteUhozy),
+                            textCisla(qMax<qint16>(v.cisteUhozyMin, 0)), textPevneCarky(v.procentoChyb)});
         zaznam.napsanyText = vyuka ? v.txtVysledekCerveny : s.napsanyText;
         zaznam.oznacenyText = v.txtVysledek1;
 
         if (pripojit) {
             // A test file is the learner's choice: a link to it is followed.
             ZapisHistorie zapis(fso);
-            ok = zapis.otevrit(soubor, Links::Follow) && zapis.zapsatZacatek(zaznam.hlavicka, zaznam.udaje, zaznam.napsanyText)
-                 && zapis.zapsatKonec(zaznam.oznacenyText);
+            ok = zapis.otevrit(soubor, Links::Follow)
+                && zapis.zapsatZacatek(zaznam.hlavicka, zaznam.udaje, zaznam.napsanyText)
+                && zapis.zapsatKonec(zaznam.oznacenyText);
         } else {
             // Overwriting replaces the file whole: the old tests stay if anything fails.
             ok = fso.writeAllText(soubor, textZaznamu(zaznam));

@@ -34,14 +34,17 @@ struct Pohled {
 
 qint16 na16(qint64 x)
 {
-    return static_cast<qint16>(std::clamp<qint64>(x, std::numeric_limits<qint16>::min(),
-                                                  std::numeric_limits<qint16>::max()));
+    return static_cast<qint16>(
+        std::clamp<qint64>(x, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 // Calls the events hook once per kKrokuMeziUdalostmi steps.
 class Krokovani {
 public:
-    explicit Krokovani(const Udalosti &udalosti) : m_udalosti(udalosti) {}
+    explicit Krokovani(const Udalosti &udalosti)
+        : m_udalosti(udalosti)
+    {
+    }
     void krok()
     {
         if (++m_kroky >= kKrokuMeziUdalostmi) {
@@ -459,8 +462,7 @@ void SpocitatVysledky(ModPromenne &stav, TVysledky &v, const QString &datum)
     // loss per error).
     const qint64 chyby = vyuka ? qint64(stav.pocetChyb) : qint64(v.chybyTestu);
     const qint64 ciste = std::clamp<qint64>(qint64(v.hrubeUhozy) - chyby * stav.TestParameters.ztrataZaChybu,
-                                            std::numeric_limits<qint32>::min(),
-                                            std::numeric_limits<qint32>::max());
+                                            std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     v.cisteUhozy = na16(std::max<qint64>(ciste, 0));
 
     // Per minute: v / (d / 60), rounded toward minus infinity, computed exactly.

@@ -154,10 +154,10 @@ TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy)
 QByteArray csvTestu(const QList<TZaznamVSouboru> &zaznamy)
 {
     const QString konec = QStringLiteral("\r\n");
-    const QStringList hlavicka{QStringLiteral("Název testu"),     QStringLiteral("Datum"),
-                               QStringLiteral("Doba testu"),      QStringLiteral("Hrubé úhozy"),
-                               QStringLiteral("Počet chyb"),      QStringLiteral("Čisté úhozy"),
-                               QStringLiteral("Čisté úhozy za minutu"), QStringLiteral("Procento chyb")};
+    const QStringList hlavicka{
+        QStringLiteral("Název testu"),           QStringLiteral("Datum"),        QStringLiteral("Doba testu"),
+        QStringLiteral("Hrubé úhozy"),           QStringLiteral("Počet chyb"),   QStringLiteral("Čisté úhozy"),
+        QStringLiteral("Čisté úhozy za minutu"), QStringLiteral("Procento chyb")};
     QString text = hlavicka.join(QLatin1Char(';')) + konec;
     for (const TZaznamVSouboru &z : zaznamy) {
         const QStringList &h = z.polaHlavicky;

@@ -101,9 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         pole.append(bezKoncuRadku(casti[i]).replace(QLatin1Char('_'), QLatin1Char('-')));
     auto text = [](QString s) { return bezKoncuRadku(s).replace(QChar(2), QStringLiteral("\r\n")); };
     TZaznamTestu zaznam;
-    zaznam.hlavicka = hlavickaZaznamu(bezKoncuRadku(casti[0]),
-                                      bezKoncuRadku(casti[1]).replace(QLatin1Char('_'), QLatin1Char('-')),
-                                      bezKoncuRadku(casti[2]).replace(QLatin1Char('_'), QLatin1Char('-')));
+    zaznam.hlavicka
+        = hlavickaZaznamu(bezKoncuRadku(casti[0]), bezKoncuRadku(casti[1]).replace(QLatin1Char('_'), QLatin1Char('-')),
+                          bezKoncuRadku(casti[2]).replace(QLatin1Char('_'), QLatin1Char('-')));
     zaznam.udaje = udajeZaznamu(pole);
     zaznam.napsanyText = text(casti[9]);
     zaznam.oznacenyText = text(casti[10]);

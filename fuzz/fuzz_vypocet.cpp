@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TVysledky v;
     QList<TZaznamChyby> zaznamy;
     int udalosti = 0;
-    Vyhodnotit(stav, v, QStringLiteral("1.1.2026   10:00:00"), [&] { ++udalosti; }, &zaznamy);
+    Vyhodnotit(
+        stav, v, QStringLiteral("1.1.2026   10:00:00"), [&] { ++udalosti; }, &zaznamy);
 
     const qsizetype delka = napsany.size();
     for (const TZaznamChyby &z : std::as_const(zaznamy)) {

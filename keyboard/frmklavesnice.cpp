@@ -65,11 +65,11 @@ frmKlavesnice::frmKlavesnice(QWidget *parent)
 
     auto *info = new Informace(Picture1);
     umistit(info, 105, 150, 480, 480);
-    auto *text = new QLabel(QStringLiteral(
-                                "Tady je pro Vás zobrazena česká klávesnice a její rozložení českých kláves. "
-                                "Stisknutím určité klávesy se zobrazí poloha tlačítka s příslušným dialektem. "
-                                "Takto zjistíte, kterým prstem, kterou klávesu stisknout."),
-                            Picture1);
+    auto *text
+        = new QLabel(QStringLiteral("Tady je pro Vás zobrazena česká klávesnice a její rozložení českých kláves. "
+                                    "Stisknutím určité klávesy se zobrazí poloha tlačítka s příslušným dialektem. "
+                                    "Takto zjistíte, kterým prstem, kterou klávesu stisknout."),
+                     Picture1);
     text->setObjectName(QStringLiteral("lblInformace"));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);

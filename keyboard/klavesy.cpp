@@ -176,7 +176,10 @@ const QHash<char16_t, const RadekKlavesnice *> &podleZnaku()
     return mapa;
 }
 
-bool levaRuka(const QString &prst) { return prst.startsWith(QStringLiteral("levým")); }
+bool levaRuka(const QString &prst)
+{
+    return prst.startsWith(QStringLiteral("levým"));
+}
 
 // The letter with Shift on the other hand.
 Napoveda sShiftem(const Napoveda &pismeno)
@@ -274,7 +277,7 @@ const QHash<quint32, int> &scanKody()
         m.insert(66, 20); // Caps Lock
         for (int i = 0; i < 10; ++i)
             m.insert(67 + i, 112 + i); // F1-F10
-        m.insert(94, 226); // the extra key of ISO keyboards, left of Y
+        m.insert(94, 226);             // the extra key of ISO keyboards, left of Y
         m.insert(95, 122);
         m.insert(96, 123);
         m.insert(104, kKodEnter); // Enter of the numeric keypad
@@ -387,9 +390,15 @@ const QList<int> &klavesySObrazkem()
     return kody;
 }
 
-bool maObrazek(int kod) { return polohy().contains(kod); }
+bool maObrazek(int kod)
+{
+    return polohy().contains(kod);
+}
 
-QRect polohaVPruvodci(int kod) { return polohy().value(kod); }
+QRect polohaVPruvodci(int kod)
+{
+    return polohy().value(kod);
+}
 
 std::optional<QString> prstVPruvodci(int kod)
 {
@@ -437,7 +446,10 @@ QList<int> uvolneneKlavesy(int kod, bool modifikatorDrzen)
     return k;
 }
 
-const QList<RadekKlavesnice> &tabulkaKlavesnice() { return radky(); }
+const QList<RadekKlavesnice> &tabulkaKlavesnice()
+{
+    return radky();
+}
 
 std::optional<Napoveda> napovedaZTabulky(QChar znak)
 {
@@ -467,9 +479,15 @@ std::optional<Napoveda> napovedaZnaku(QChar znak)
     return std::nullopt;
 }
 
-int kodZeScanKodu(quint32 scanKod) { return scanKody().value(scanKod, 0); }
+int kodZeScanKodu(quint32 scanKod)
+{
+    return scanKody().value(scanKod, 0);
+}
 
-int kodZKlavesyQt(int qtKlavesa) { return klavesyQt().value(qtKlavesa, 0); }
+int kodZKlavesyQt(int qtKlavesa)
+{
+    return klavesyQt().value(qtKlavesa, 0);
+}
 
 int kodKlavesy(quint32 scanKod, int qtKlavesa)
 {

@@ -36,7 +36,10 @@ bool maObrazek(int kod);
 // that window; an empty rectangle for a key without a picture.
 QRect polohaVPruvodci(int kod);
 // Where the guide's keyboard picture lies in the guide window, in twips.
-inline QRect obrazKlavesnicePruvodce() { return QRect(120, 1800, 8775, 3585); }
+inline QRect obrazKlavesnicePruvodce()
+{
+    return QRect(120, 1800, 8775, 3585);
+}
 
 // --- finger texts -------------------------------------------------------------
 

@@ -96,8 +96,7 @@ std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &in)
         return std::nullopt;
     u.rychlost = textCisla(qint64(cela));
     // 6., 7.
-    u.sirkaCChyby = sirkaPruhu(kSirkaBoxuLimitu / 2.0 / in.limitChyb * (double(in.chyby) * 100.0)
-                                   / double(in.delka)
+    u.sirkaCChyby = sirkaPruhu(kSirkaBoxuLimitu / 2.0 / in.limitChyb * (double(in.chyby) * 100.0) / double(in.delka)
                                + kPresahPruhu);
     u.chyby = textPevneCarky(p);
     // 8. The shown speed read back: floor(r * 100 / limit - 100).

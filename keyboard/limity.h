@@ -26,13 +26,13 @@ struct UkazateleLimitu {
 
 // What a tick reads.
 struct VstupLimitu {
-    double cas = 0;          // the clock, seconds since midnight
-    qint32 startHodin = 0;   // whole second of the first keystroke
-    qint64 delka = 0;        // characters of the practice record
-    qint32 chyby = 0;        // errors so far
+    double cas = 0;        // the clock, seconds since midnight
+    qint32 startHodin = 0; // whole second of the first keystroke
+    qint64 delka = 0;      // characters of the practice record
+    qint32 chyby = 0;      // errors so far
     qint32 limitRychlosti = 0;
     qint32 limitChyb = 0;
-    bool viditelne = false;  // the indicators are switched on
+    bool viditelne = false; // the indicators are switched on
 };
 
 // One tick. Nothing (the indicators keep what they show) when nothing has been

@@ -43,10 +43,10 @@ const std::vector<KreslenaKlavesa> &klavesy()
         auto sObrazkem = [&k](int kod, int rada, Styl styl, const QString &dolni, const QString &horni = {}) {
             k.push_back({kod, QRectF(polohaVPruvodci(kod)), rada, styl, dolni, horni});
         };
-        auto bez = [&k](double left, double right, int rada, Styl styl, const QString &dolni,
-                        const QString &horni = {}) {
-            k.push_back({0, QRectF(left, kStredRady[rada] - 240, right - left, 480), rada, styl, dolni, horni});
-        };
+        auto bez
+            = [&k](double left, double right, int rada, Styl styl, const QString &dolni, const QString &horni = {}) {
+                  k.push_back({0, QRectF(left, kStredRady[rada] - 240, right - left, 480), rada, styl, dolni, horni});
+              };
         auto pismena = [&](const char *znaky, std::initializer_list<int> kody, int rada) {
             int i = 0;
             for (int kod : kody)
@@ -54,9 +54,9 @@ const std::vector<KreslenaKlavesa> &klavesy()
         };
 
         bez(330, 840, 1, Styl::Znak, QStringLiteral(";"), QStringLiteral("°"));
-        const QString dolni1[] = {QStringLiteral("+"), QStringLiteral("ě"), QStringLiteral("š"), QStringLiteral("č"),
-                                  QStringLiteral("ř"), QStringLiteral("ž"), QStringLiteral("ý"), QStringLiteral("á"),
-                                  QStringLiteral("í"), QStringLiteral("é")};
+        const QString dolni1[]
+            = {QStringLiteral("+"), QStringLiteral("ě"), QStringLiteral("š"), QStringLiteral("č"), QStringLiteral("ř"),
+               QStringLiteral("ž"), QStringLiteral("ý"), QStringLiteral("á"), QStringLiteral("í"), QStringLiteral("é")};
         for (int i = 0; i < 10; ++i)
             sObrazkem(i == 9 ? 48 : 49 + i, 1, Styl::Znak, dolni1[i], QString(QLatin1Char(i == 9 ? '0' : '1' + i)));
         sObrazkem(189, 1, Styl::Znak, QStringLiteral("="), QStringLiteral("%"));
@@ -296,8 +296,8 @@ void ObrazKlavesnice::vykreslit(QPainter &p, int v) const
         } else {
             p.setBrush(dalsi ? kBarvaOkrajeDalsi : kBarvaStinu);
             p.drawRoundedRect(c, zaobleni, zaobleni);
-            p.setBrush(dalsi                          ? kBarvaDalsi
-                       : k.styl == Styl::Slovo || (k.styl == Styl::Prazdna && k.kod != kKodMezernik)
+            p.setBrush(dalsi ? kBarvaDalsi
+                           : k.styl == Styl::Slovo || (k.styl == Styl::Prazdna && k.kod != kKodMezernik)
                            ? kBarvaOvladaci
                            : kBarvaKlavesy);
             if (dalsi) {

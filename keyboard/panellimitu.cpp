@@ -136,11 +136,20 @@ void PanelLimitu::spustit()
         tmrLimit->start();
 }
 
-void PanelLimitu::zastavit() { tmrLimit->stop(); }
+void PanelLimitu::zastavit()
+{
+    tmrLimit->stop();
+}
 
-bool PanelLimitu::bezi() const { return tmrLimit->Enabled(); }
+bool PanelLimitu::bezi() const
+{
+    return tmrLimit->Enabled();
+}
 
-void PanelLimitu::doKlidu() { zobrazit(UkazateleLimitu{}); }
+void PanelLimitu::doKlidu()
+{
+    zobrazit(UkazateleLimitu{});
+}
 
 void PanelLimitu::tik()
 {

@@ -6,7 +6,10 @@
 #include <optional>
 
 constexpr qint32 kSystemColorFlag = static_cast<qint32>(0x80000000u);
-constexpr qint32 systemColor(int n) { return static_cast<qint32>(0x80000000u | static_cast<quint32>(n)); }
+constexpr qint32 systemColor(int n)
+{
+    return static_cast<qint32>(0x80000000u | static_cast<quint32>(n));
+}
 
 // The 0xRRGGBB colour a value stands for on screen (system colours take their
 // classic defaults; an unknown system colour is black).

@@ -20,12 +20,12 @@ QString qtFilterFromBarFilter(const QString &filter)
         if (desc.isEmpty() && pattern.isEmpty())
             continue;
         if (!desc.contains(QLatin1Char('(')))
-            desc += QLatin1String(" (") + QString(pattern).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+            desc += QLatin1String(" (") + QString(pattern).replace(QLatin1Char(';'), QLatin1Char(' '))
+                + QLatin1Char(')');
         out << desc;
     }
     return out.join(QLatin1String(";;"));
 }
-
 
 void CorePlatform::DoEvents()
 {
@@ -67,10 +67,28 @@ MsgAnswer CorePlatform::MsgBox(const QString &text, MsgIcon, const QString &titl
     return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
 }
 
-QString CorePlatform::ShowOpen(const QString &, const QString &, const QString &) { return QString(); }
-QString CorePlatform::ShowSave(const QString &, const QString &, const QString &) { return QString(); }
-std::optional<qint32> CorePlatform::ShowColor(qint32) { return std::nullopt; }
-QSize CorePlatform::ScreenSize() const { return QSize(); }
-QStringList CorePlatform::Fonts() const { return {}; }
-void CorePlatform::ClearClipboard() {}
-std::unique_ptr<WaveAudio> CorePlatform::CreateWaveAudio() { return std::make_unique<NoWaveAudio>(); }
+QString CorePlatform::ShowOpen(const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+QString CorePlatform::ShowSave(const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+std::optional<qint32> CorePlatform::ShowColor(qint32)
+{
+    return std::nullopt;
+}
+QSize CorePlatform::ScreenSize() const
+{
+    return QSize();
+}
+QStringList CorePlatform::Fonts() const
+{
+    return {};
+}
+void CorePlatform::ClearClipboard() { }
+std::unique_ptr<WaveAudio> CorePlatform::CreateWaveAudio()
+{
+    return std::make_unique<NoWaveAudio>();
+}

@@ -35,10 +35,12 @@ QString Fso::resolve(const QString &input)
         if (searching && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QString dirPath = current.isEmpty() ? QStringLiteral(".") : current;
             const QString direct = current.isEmpty() || current.endsWith(QLatin1Char('/'))
-                                       ? current + part : current + QLatin1Char('/') + part;
+                ? current + part
+                : current + QLatin1Char('/') + part;
             if (!QFileInfo::exists(direct)) {
                 QDir dir(dirPath);
-                const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+                const QStringList entries
+                    = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
                 bool found = false;
                 for (const QString &e : entries) {
                     if (QString::compare(e, part, Qt::CaseInsensitive) == 0) {
@@ -139,7 +141,7 @@ int openRegular(const QString &path, int flags, Links links, QString *why, struc
     ReadFailure &kind = failure ? *failure : ignored;
     kind = ReadFailure::Unreadable;
     const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st { };
     const int looked = links == Links::Refuse ? ::lstat(native.constData(), &st) : ::stat(native.constData(), &st);
     if (looked != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -217,10 +219,14 @@ qint64 sizeCap(FileKind kind)
 {
     constexpr qint64 MB = 1024 * 1024;
     switch (kind) {
-    case FileKind::Text: return 1 * MB;
-    case FileKind::Sound: return 64 * MB;
-    case FileKind::History: return 256 * MB;
-    case FileKind::Settings: return 64 * MB;
+    case FileKind::Text:
+        return 1 * MB;
+    case FileKind::Sound:
+        return 64 * MB;
+    case FileKind::History:
+        return 256 * MB;
+    case FileKind::Settings:
+        return 64 * MB;
     }
     return 1 * MB;
 }
@@ -229,7 +235,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QStri
                                           ReadFailure *failure)
 {
     QString why;
-    struct stat st {};
+    struct stat st { };
     ReadFailure kind = ReadFailure::None;
     const int fd = openRegular(path, O_RDONLY, links, &why, &st, &kind);
     if (fd < 0) {
@@ -260,7 +266,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QStri
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *error, int mode, Links links)
 {
     QString target = path;
-    struct stat st {};
+    struct stat st { };
     bool exists = ::lstat(QFile::encodeName(target).constData(), &st) == 0;
     if (exists && S_ISLNK(st.st_mode)) {
         if (links == Links::Refuse) {
@@ -284,7 +290,8 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *error, i
     QString temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + QStringLiteral("/.tastro-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        temp = folder
+            + QStringLiteral("/.tastro-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         fd = openNoIntr(QFile::encodeName(temp), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                         mode >= 0 ? mode : 0666);
         if (fd < 0 && errno != EEXIST)
@@ -325,7 +332,8 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *error, i
 QString keepDamagedCopy(const QString &path, const QByteArray &bytes, QString *error, int mode)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    const QString temp = folder + QStringLiteral("/.tastro-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    const QString temp = folder
+        + QStringLiteral("/.tastro-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     const QByteArray nativeTemp = QFile::encodeName(temp);
     const int fd = openNoIntr(nativeTemp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
     if (fd < 0) {
@@ -361,7 +369,7 @@ QString keepDamagedCopy(const QString &path, const QByteArray &bytes, QString *e
 
 EntryType entryType(const QString &path, qint64 *size)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? EntryType::Missing : EntryType::Unknown;
     if (size)
@@ -431,7 +439,7 @@ bool AppendFile::fail(const QString &what)
 
 qint64 AppendFile::size() const
 {
-    struct stat st {};
+    struct stat st { };
     return ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
 

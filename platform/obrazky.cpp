@@ -39,8 +39,14 @@ std::vector<std::vector<Klavesa>> rozlozeni()
         spojit({{{QStringLiteral("Tab"), 1.5}}, rada(QStringLiteral("QWERTZUIOPÚ)")), {{QStringLiteral("↵"), 1.5}}}),
         spojit({{{QStringLiteral("Caps"), 1.75}}, domaci, rada(QStringLiteral("§¨")), {{QString(), 1.25}}}),
         spojit({{{QStringLiteral("⇧"), 2.25}}, rada(QStringLiteral("YXCVBNM,.-")), {{QStringLiteral("⇧"), 2.75}}}),
-        {{QStringLiteral("Ctrl"), 1.5}, {QString(), 1.25}, {QStringLiteral("Alt"), 1.25}, {QString(), 5.75},
-         {QStringLiteral("AltGr"), 1.25}, {QString(), 1.25}, {QString(), 1.25}, {QStringLiteral("Ctrl"), 1.5}},
+        {{QStringLiteral("Ctrl"), 1.5},
+         {QString(), 1.25},
+         {QStringLiteral("Alt"), 1.25},
+         {QString(), 5.75},
+         {QStringLiteral("AltGr"), 1.25},
+         {QString(), 1.25},
+         {QString(), 1.25},
+         {QStringLiteral("Ctrl"), 1.5}},
     };
 }
 
@@ -125,8 +131,8 @@ void kreslitUvod(QPainter &p, const QRect &r)
     p.fillRect(QRectF(r.left() + 26 * s, r.top() + 72 * s, 60 * s, 4 * s), kZlata);
     p.setPen(QColor(0xd6, 0xe4, 0xff));
     p.setFont(pismo(int(15 * s)));
-    p.drawText(QRectF(r.left() + 24 * s, r.top() + 80 * s, r.width() - 48 * s, 22 * s), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("výuka psaní všemi deseti"));
+    p.drawText(QRectF(r.left() + 24 * s, r.top() + 80 * s, r.width() - 48 * s, 22 * s),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("výuka psaní všemi deseti"));
 
     kreslitKlavesnici(p, QRectF(r.left() + 24 * s, r.top() + 112 * s, r.width() - 48 * s, 112 * s),
                       {QColor(0xf4, 0xf6, 0xfa), QColor(0x12, 0x2a, 0x52), QColor(0x1c, 0x2c, 0x44),
@@ -158,8 +164,8 @@ void kreslitOAplikaci(QPainter &p, const QRect &r)
                QStringLiteral("Tastro"));
     p.setPen(QColor(0xd6, 0xe4, 0xff));
     p.setFont(pismo(int(12 * s)));
-    p.drawText(QRectF(r.left() + 20 * s, r.top() + 42 * s, r.width() - 40 * s, 18 * s), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("výuka psaní na klávesnici"));
+    p.drawText(QRectF(r.left() + 20 * s, r.top() + 42 * s, r.width() - 40 * s, 18 * s),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("výuka psaní na klávesnici"));
 
     kreslitKlavesnici(p, QRectF(r.left() + 40 * s, r.top() + 106 * s, r.width() - 80 * s, 88 * s),
                       {QColor(0xf3, 0xf5, 0xf8), QColor(0xb4, 0xbe, 0xcc), QColor(0x5a, 0x66, 0x78),

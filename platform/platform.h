@@ -23,14 +23,13 @@ public:
 
     // Modal message box; gives the button pressed.
     virtual MsgAnswer MsgBox(const QString &text, MsgIcon icon, const QString &title,
-                             MsgButtons buttons = MsgButtons::Ok) = 0;
+                             MsgButtons buttons = MsgButtons::Ok)
+        = 0;
 
     // Common file dialogs. `filter` is "Description|pattern|Description|pattern|".
     // Both give "" when cancelled.
-    virtual QString ShowOpen(const QString &fileName, const QString &filter,
-                             const QString &initDir) = 0;
-    virtual QString ShowSave(const QString &fileName, const QString &filter,
-                             const QString &initDir) = 0;
+    virtual QString ShowOpen(const QString &fileName, const QString &filter, const QString &initDir) = 0;
+    virtual QString ShowSave(const QString &fileName, const QString &filter, const QString &initDir) = 0;
     // Colour dialog: a colour value 0x00BBGGRR, or nothing when cancelled.
     virtual std::optional<qint32> ShowColor(qint32 initial) = 0;
 

@@ -5,5 +5,11 @@
 
 #include <QColor>
 
-inline QColor toQColor(qint32 value) { return QColor(QRgb(rgbOf(value))); }
-inline qint32 fromQColor(const QColor &color) { return fromRgb(color.rgb() & 0xFFFFFFu); }
+inline QColor toQColor(qint32 value)
+{
+    return QColor(QRgb(rgbOf(value)));
+}
+inline qint32 fromQColor(const QColor &color)
+{
+    return fromRgb(color.rgb() & 0xFFFFFFu);
+}

@@ -57,10 +57,18 @@ MsgAnswer QtPlatform::MsgBox(const QString &text, MsgIcon icon, const QString &t
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     if (buttons == MsgButtons::YesNo) {
         QPushButton *yes = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
@@ -88,16 +96,15 @@ static QString startPath(const QString &fileName, const QString &initDir)
 
 QString QtPlatform::ShowOpen(const QString &fileName, const QString &filter, const QString &initDir)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                        startPath(fileName, initDir), qtFilterFromBarFilter(filter));
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), startPath(fileName, initDir),
+                                        qtFilterFromBarFilter(filter));
 }
 
 QString QtPlatform::ShowSave(const QString &fileName, const QString &filter, const QString &initDir)
 {
     // The caller asks about overwriting itself.
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
-                                        startPath(fileName, initDir), qtFilterFromBarFilter(filter),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), startPath(fileName, initDir),
+                                        qtFilterFromBarFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<qint32> QtPlatform::ShowColor(qint32 initial)
@@ -119,8 +126,6 @@ QStringList QtPlatform::Fonts() const
 {
     return QFontDatabase::families();
 }
-
-
 
 void QtPlatform::ClearClipboard()
 {

@@ -32,7 +32,9 @@ public:
     // File names the open and save dialogs give, in order ("" = cancelled).
     QQueue<QString> openAnswers;
     QQueue<QString> saveAnswers;
-    struct DialogCall { QString fileName, filter, initDir; };
+    struct DialogCall {
+        QString fileName, filter, initDir;
+    };
     QList<DialogCall> openCalls, saveCalls;
     QQueue<std::optional<qint32>> colorAnswers;
 

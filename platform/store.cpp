@@ -36,11 +36,21 @@ QString quoteAlways(const QString &s)
     QString out = QStringLiteral("\"");
     for (QChar c : s) {
         switch (c.unicode()) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                 out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
@@ -73,11 +83,21 @@ qsizetype unquote(const QString &s, qsizetype pos, QString *out)
         if (++i >= s.size())
             return -1;
         switch (s[i].unicode()) {
-        case '"': *out += QLatin1Char('"'); break;
-        case '\\': *out += QLatin1Char('\\'); break;
-        case 'n': *out += QLatin1Char('\n'); break;
-        case 'r': *out += QLatin1Char('\r'); break;
-        case 't': *out += QLatin1Char('\t'); break;
+        case '"':
+            *out += QLatin1Char('"');
+            break;
+        case '\\':
+            *out += QLatin1Char('\\');
+            break;
+        case 'n':
+            *out += QLatin1Char('\n');
+            break;
+        case 'r':
+            *out += QLatin1Char('\r');
+            break;
+        case 't':
+            *out += QLatin1Char('\t');
+            break;
         case 'x': {
             bool ok = false;
             const uint v = s.mid(i + 1, 2).toUInt(&ok, 16);
@@ -267,7 +287,7 @@ SettingsStore::State &SettingsStore::state(const QString &app) const
     State s;
     s.app = app;
     const QString path = fileFor(app);
-    struct stat st {};
+    struct stat st { };
     if (::lstat(QFile::encodeName(path).constData(), &st) == 0 || errno != ENOENT) {
         QString why;
         const std::optional<QByteArray> bytes = readRegularFile(path, sizeCap(FileKind::Settings), &why);

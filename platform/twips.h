@@ -13,10 +13,16 @@ inline int twipsToPx(int twips)
 {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
-inline int pxToTwips(int px) { return px * kTwipsPerPixel; }
+inline int pxToTwips(int px)
+{
+    return px * kTwipsPerPixel;
+}
 
 inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
 }
-inline QSize twipsSize(int width, int height) { return QSize(twipsToPx(width), twipsToPx(height)); }
+inline QSize twipsSize(int width, int height)
+{
+    return QSize(twipsToPx(width), twipsToPx(height));
+}

@@ -21,25 +21,29 @@ ProstrediUmisteni skutecneProstredi()
     p.xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
     p.domov = QDir::homePath();
     // access() also says no on a read-only file system, and yes to root.
-    p.zapisovatelna = [](const QString &slozka) {
-        return ::access(QFile::encodeName(slozka).constData(), W_OK | X_OK) == 0;
-    };
+    p.zapisovatelna
+        = [](const QString &slozka) { return ::access(QFile::encodeName(slozka).constData(), W_OK | X_OK) == 0; };
     return p;
 }
 
 QString slozkaXdgDat(const ProstrediUmisteni &p)
 {
     const QString zaklad = !p.xdgDataHome.isEmpty() && QDir::isAbsolutePath(p.xdgDataHome)
-                               ? p.xdgDataHome
-                               : p.domov + QStringLiteral("/.local/share");
+        ? p.xdgDataHome
+        : p.domov + QStringLiteral("/.local/share");
     return QDir::cleanPath(zaklad + QStringLiteral("/Tastro"));
 }
 
 bool drziData(const QString &slozka)
 {
     static const QStringList slozkyDat = {
-        QStringLiteral("cviceni"), QStringLiteral("procvicovani"), QStringLiteral("lekce"),
-        QStringLiteral("Zvuk"), QStringLiteral("Zvuk2"), QStringLiteral("diktafon"), kUzivatele,
+        QStringLiteral("cviceni"),
+        QStringLiteral("procvicovani"),
+        QStringLiteral("lekce"),
+        QStringLiteral("Zvuk"),
+        QStringLiteral("Zvuk2"),
+        QStringLiteral("diktafon"),
+        kUzivatele,
     };
     const QStringList obsah = QDir(slozka).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &nazev : obsah) {
@@ -51,8 +55,7 @@ bool drziData(const QString &slozka)
     return false;
 }
 
-Umisteni urcitUmisteni(const QString &slozkaSpustitelneho, const QString &relativniData,
-                       const ProstrediUmisteni &p)
+Umisteni urcitUmisteni(const QString &slozkaSpustitelneho, const QString &relativniData, const ProstrediUmisteni &p)
 {
     Umisteni u;
     const QString vedle = QDir::cleanPath(slozkaSpustitelneho);

@@ -47,8 +47,7 @@ bool drziData(const QString &slozka);
 
 // The decision for an executable in `slozkaSpustitelneho`; `relativniData` is
 // the path from bin/ to share/tastro of an installed copy.
-Umisteni urcitUmisteni(const QString &slozkaSpustitelneho, const QString &relativniData,
-                       const ProstrediUmisteni &p);
+Umisteni urcitUmisteni(const QString &slozkaSpustitelneho, const QString &relativniData, const ProstrediUmisteni &p);
 // The same with the build's installed layout and the real system.
 Umisteni urcitUmisteni(const QString &slozkaSpustitelneho);
 

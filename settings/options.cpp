@@ -25,11 +25,16 @@ qint16 readOptionNumber(const QString &raw)
 QString klikFileLiteral(int kind)
 {
     switch (kind) {
-    case 1: return QStringLiteral("\\Zvuk\\Klik1.wav");
-    case 2: return QStringLiteral("\\Zvuk\\prc.wav");
-    case 3: return QStringLiteral("\\Zvuk\\klavesnice.wav");
-    case 4: return QStringLiteral("\\Zvuk\\nic.wav");
-    default: return QString();
+    case 1:
+        return QStringLiteral("\\Zvuk\\Klik1.wav");
+    case 2:
+        return QStringLiteral("\\Zvuk\\prc.wav");
+    case 3:
+        return QStringLiteral("\\Zvuk\\klavesnice.wav");
+    case 4:
+        return QStringLiteral("\\Zvuk\\nic.wav");
+    default:
+        return QString();
     }
 }
 
@@ -80,10 +85,12 @@ bool is(const QString &key, const char *name)
     return QString::compare(key, QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
-bool soundOn(const MoznostiHooks &h) { return h.zvukOK && h.zvukOK(); }
+bool soundOn(const MoznostiHooks &h)
+{
+    return h.zvukOK && h.zvukOK();
+}
 
-template <typename F, typename... A>
-void call(const F &f, A &&...a)
+template <typename F, typename... A> void call(const F &f, A &&...a)
 {
     if (f)
         f(std::forward<A>(a)...);

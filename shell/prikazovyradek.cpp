@@ -64,16 +64,15 @@ QStringList zArgv(int argc, char **argv)
 
 QString napovedaTastro()
 {
-    return QStringLiteral(
-        "Použití: tastro [volby]\n"
-        "\n"
-        "Výuka psaní všemi deseti. Bez voleb otevře okno programu.\n"
-        "\n"
-        "Volby:\n"
-        "  -h, --help     vypíše tuto nápovědu\n"
-        "  -v, --version  vypíše verzi programu\n"
-        "\n"
-        "Přijímají se i volby knihovny Qt, například -platform nebo -style.\n");
+    return QStringLiteral("Použití: tastro [volby]\n"
+                          "\n"
+                          "Výuka psaní všemi deseti. Bez voleb otevře okno programu.\n"
+                          "\n"
+                          "Volby:\n"
+                          "  -h, --help     vypíše tuto nápovědu\n"
+                          "  -v, --version  vypíše verzi programu\n"
+                          "\n"
+                          "Přijímají se i volby knihovny Qt, například -platform nebo -style.\n");
 }
 
 std::optional<int> volbyPredSpustenim(const QStringList &argumenty, QTextStream &vystup)

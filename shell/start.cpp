@@ -66,7 +66,8 @@ std::unique_ptr<frmZaklad> spustitProgram(const std::function<void()> &pauza)
         // The main window is laid out in the text font, so it is made only now.
         zaklad = std::make_unique<frmZaklad>();
         nacistHlavniOkno(*zaklad);
-        cekatNaUvod(zacatek, pauza ? pauza : [] { QThread::msleep(15); });
+        cekatNaUvod(
+            zacatek, pauza ? pauza : [] { QThread::msleep(15); });
     }
     uvod.close();
     zaklad->setWindowTitle(QStringLiteral("Tastro"));

@@ -11,8 +11,8 @@
 #include <QPushButton>
 
 namespace {
-const char *const kSouboryKliku[] = {"\\zvuk\\klik1.wav", "\\zvuk\\prc.wav", "\\zvuk\\klavesnice.wav",
-                                     "\\zvuk\\nic.wav"};
+const char *const kSouboryKliku[]
+    = {"\\zvuk\\klik1.wav", "\\zvuk\\prc.wav", "\\zvuk\\klavesnice.wav", "\\zvuk\\nic.wav"};
 constexpr int kSirka = 6600;
 constexpr int kVyska = 1365;
 } // namespace

@@ -10,8 +10,14 @@ constexpr quint16 kFormatPcm = 1;
 constexpr quint16 kFormatFloat = 3;
 constexpr quint16 kFormatExtensible = 0xFFFE;
 
-quint16 u16(const char *p) { return qFromLittleEndian<quint16>(p); }
-quint32 u32(const char *p) { return qFromLittleEndian<quint32>(p); }
+quint16 u16(const char *p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 u32(const char *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
 
 std::optional<ZvukovaData> fail(QString *chyba, const char *reason)
 {
@@ -86,17 +92,37 @@ std::optional<ZvukovaData> dekodujWave(const QByteArray &bytes, QString *chyba)
     int inBytes = 0;
     if (tag == kFormatPcm) {
         switch (bits) {
-        case 8: out = Vzorek::UInt8; inBytes = 1; break;
-        case 16: out = Vzorek::Int16; inBytes = 2; break;
-        case 24: out = Vzorek::Int32; inBytes = 3; break;
-        case 32: out = Vzorek::Int32; inBytes = 4; break;
-        default: return fail(chyba, "unsupported sample size");
+        case 8:
+            out = Vzorek::UInt8;
+            inBytes = 1;
+            break;
+        case 16:
+            out = Vzorek::Int16;
+            inBytes = 2;
+            break;
+        case 24:
+            out = Vzorek::Int32;
+            inBytes = 3;
+            break;
+        case 32:
+            out = Vzorek::Int32;
+            inBytes = 4;
+            break;
+        default:
+            return fail(chyba, "unsupported sample size");
         }
     } else if (tag == kFormatFloat) {
         switch (bits) {
-        case 32: out = Vzorek::Float; inBytes = 4; break;
-        case 64: out = Vzorek::Float; inBytes = 8; break;
-        default: return fail(chyba, "unsupported sample size");
+        case 32:
+            out = Vzorek::Float;
+            inBytes = 4;
+            break;
+        case 64:
+            out = Vzorek::Float;
+            inBytes = 8;
+            break;
+        default:
+            return fail(chyba, "unsupported sample size");
         }
     } else {
         return fail(chyba, "compressed wave files are not supported");

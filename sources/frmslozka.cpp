@@ -110,11 +110,10 @@ frmSlozka::frmSlozka(QWidget *parent)
     umistit(cmdZavrit, 6480, 4680, 1215, 375);
 
     connect(Drive1, &QComboBox::activated, this, [this](int index) { Drive1_Change(index); });
-    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &index) {
-                if (index.isValid())
-                    Dir1_Change(m_model->filePath(index));
-            });
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            Dir1_Change(m_model->filePath(index));
+    });
     connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &slozka) {
         // Only the folders on the way to the current one: a folder the user
         // opens elsewhere does not pull the view back.

@@ -13,8 +13,8 @@ QString vybratTestovySoubor()
     AppContext &a = app();
     for (;;) {
         // Tests are saved in the user data folder, so the dialog starts there.
-        const QString soubor =
-            a.platform->ShowOpen(QString(), QStringLiteral("Test soubor (*.tst)|*.tst|"), a.fso->UserPath());
+        const QString soubor
+            = a.platform->ShowOpen(QString(), QStringLiteral("Test soubor (*.tst)|*.tst|"), a.fso->UserPath());
         if (soubor.isEmpty())
             return QString();
         const QFileInfo info(Fso::resolve(soubor));

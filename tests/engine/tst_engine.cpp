@@ -85,7 +85,8 @@ struct Fixture {
             if (c == QLatin1Char('\n'))
                 QTest::keyClick(w.panelOpisu->txtVysledek, Qt::Key_Return);
             else
-                QTest::sendKeyEvent(QTest::Click, w.panelOpisu->txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, w.panelOpisu->txtVysledek, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
         }
     }
 
@@ -216,10 +217,14 @@ void TstEngine::readerRegularisesTheEnding_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("target");
-    QTest::newRow("ends in a space") << "Ahoj světe " << "Ahoj světe\r\n";
-    QTest::newRow("ends in a letter") << "Ahoj světe" << "Ahoj světe\r\n";
-    QTest::newRow("ends in a line feed") << "Ahoj\r\nsvěte\r\n" << "Ahoj\r\nsvěte\r\n";
-    QTest::newRow("ends in a bare line feed") << "Ahoj\n" << "Ahoj\n";
+    QTest::newRow("ends in a space") << "Ahoj světe "
+                                     << "Ahoj světe\r\n";
+    QTest::newRow("ends in a letter") << "Ahoj světe"
+                                      << "Ahoj světe\r\n";
+    QTest::newRow("ends in a line feed") << "Ahoj\r\nsvěte\r\n"
+                                         << "Ahoj\r\nsvěte\r\n";
+    QTest::newRow("ends in a bare line feed") << "Ahoj\n"
+                                              << "Ahoj\n";
 }
 
 void TstEngine::readerRegularisesTheEnding()
@@ -294,10 +299,11 @@ void TstEngine::catalogueStartShowsTheInstruction()
     const ShownMessage &m = f.p().messages[0];
     QCOMPARE(m.title, QString("Informace"));
     QCOMPARE(m.icon, MsgIcon::Information);
-    QCOMPARE(m.text, QString("Snažte se co nejrychleji s co nejmenším počtem chyb opsat tento text '001 Test' po dobu 1 "
-                             "minut při ztrátě 20 úhozů za chybu. Pomocí klávesy F5 můžete kdykoli ukončit test. "
-                             "Klávesou F2 spustíte tento test znovu. Máte možnost mazat text. Kliknutím na OK spustíte "
-                             "test. Hodně štěstí!."));
+    QCOMPARE(m.text,
+             QString("Snažte se co nejrychleji s co nejmenším počtem chyb opsat tento text '001 Test' po dobu 1 "
+                     "minut při ztrátě 20 úhozů za chybu. Pomocí klávesy F5 můžete kdykoli ukončit test. "
+                     "Klávesou F2 spustíte tento test znovu. Máte možnost mazat text. Kliknutím na OK spustíte "
+                     "test. Hodně štěstí!."));
     QCOMPARE(f.w.windowTitle(), QString("Tastro - 001 Test"));
     QCOMPARE(f.w.pruhInformaci->lblNazev->text(), QString("001 Test"));
     QCOMPARE(f.w.pruhInformaci->lblDoba->text(), QString("1 min"));
@@ -547,9 +553,12 @@ void TstEngine::clockCaptions_data()
     QTest::addColumn<double>("seconds");
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<QString>("secs");
-    QTest::newRow("9 s") << 9.0 << "00" << "09";
-    QTest::newRow("65 s") << 65.0 << "01" << "05";
-    QTest::newRow("119 s") << 119.0 << "01" << "59";
+    QTest::newRow("9 s") << 9.0 << "00"
+                         << "09";
+    QTest::newRow("65 s") << 65.0 << "01"
+                          << "05";
+    QTest::newRow("119 s") << 119.0 << "01"
+                           << "59";
 }
 
 void TstEngine::clockCaptions()
@@ -956,7 +965,10 @@ void TstEngine::lockIndicatorsFollowTheKeys()
     QCOMPARE(shown(), (ZamkyKlaves{true, true}));
     // Other keys do not ask the window system.
     int cteni = 0;
-    nastavitCteniZamku([&] { ++cteni; return stav; });
+    nastavitCteniZamku([&] {
+        ++cteni;
+        return stav;
+    });
     f.type("abc");
     QCOMPARE(cteni, 0);
 }

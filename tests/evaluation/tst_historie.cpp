@@ -71,16 +71,42 @@ void TstHistorie::tamAZpet_data()
     QTest::addColumn<QString>("oznaceny");
     QTest::addColumn<QString>("nazevPoCteni");
 
-    QTest::newRow("one line") << "002 Kiwi" << "Kolem lesa" << "Kol_m lesa" << "002 Kiwi";
-    QTest::newRow("empty texts") << "Prázdný" << "" << "" << "Prázdný";
-    QTest::newRow("three lines") << "Tři řádky" << "první\r\ndruhý\r\ntřetí" << "první\r\nd_uhý\r\ntřetí"
+    QTest::newRow("one line") << "002 Kiwi"
+                              << "Kolem lesa"
+                              << "Kol_m lesa"
+                              << "002 Kiwi";
+    QTest::newRow("empty texts") << "Prázdný"
+                                 << ""
+                                 << ""
+                                 << "Prázdný";
+    QTest::newRow("three lines") << "Tři řádky"
+                                 << "první\r\ndruhý\r\ntřetí"
+                                 << "první\r\nd_uhý\r\ntřetí"
                                  << "Tři řádky";
-    QTest::newRow("begins with a line end") << "Enter" << "\r\nab" << "\r\n_b" << "Enter";
-    QTest::newRow("only a line end") << "Enter" << "\r\n" << "__" << "Enter";
-    QTest::newRow("ends with a line end") << "Konec" << "ab\r\n" << "ab\r\n" << "Konec";
-    QTest::newRow("ends with #") << "Mřížka" << "ab#" << "ab_" << "Mřížka";
-    QTest::newRow("empty line inside") << "Mezera" << "ab\r\n\r\ncd" << "ab\r\n\r\ncd" << "Mezera";
-    QTest::newRow("underscore in the title") << "moje_cviceni_1" << "x" << "x" << "moje cviceni 1";
+    QTest::newRow("begins with a line end") << "Enter"
+                                            << "\r\nab"
+                                            << "\r\n_b"
+                                            << "Enter";
+    QTest::newRow("only a line end") << "Enter"
+                                     << "\r\n"
+                                     << "__"
+                                     << "Enter";
+    QTest::newRow("ends with a line end") << "Konec"
+                                          << "ab\r\n"
+                                          << "ab\r\n"
+                                          << "Konec";
+    QTest::newRow("ends with #") << "Mřížka"
+                                 << "ab#"
+                                 << "ab_"
+                                 << "Mřížka";
+    QTest::newRow("empty line inside") << "Mezera"
+                                       << "ab\r\n\r\ncd"
+                                       << "ab\r\n\r\ncd"
+                                       << "Mezera";
+    QTest::newRow("underscore in the title") << "moje_cviceni_1"
+                                             << "x"
+                                             << "x"
+                                             << "moje cviceni 1";
 }
 
 void TstHistorie::tamAZpet()
@@ -125,10 +151,10 @@ void TstHistorie::cteni_data()
     QTest::newRow("empty file") << "" << 0 << QStringList{""};
     QTest::newRow("one record") << dobry << 1 << QStringList{"ab\r\ncd", ""};
     QTest::newRow("lone line feeds") << QString(dobry).replace("\r\n", "\n") << 1 << QStringList{"ab\r\ncd", ""};
-    QTest::newRow("ends inside the typed text")
-        << dobry + "B_1.1.2026_10:00_\r\n" + kUdaje + "\r\nnedopsano\r\n" << 1 << QStringList{"ab\r\ncd", ""};
-    QTest::newRow("ends before the marked text")
-        << dobry + "B_1.1.2026_10:00_\r\n" + kUdaje + "\r\nhotovo#\r\n" << 1 << QStringList{"ab\r\ncd", "hotovo"};
+    QTest::newRow("ends inside the typed text") << dobry + "B_1.1.2026_10:00_\r\n" + kUdaje + "\r\nnedopsano\r\n"
+                                                << 1 << QStringList{"ab\r\ncd", ""};
+    QTest::newRow("ends before the marked text") << dobry + "B_1.1.2026_10:00_\r\n" + kUdaje + "\r\nhotovo#\r\n"
+                                                 << 1 << QStringList{"ab\r\ncd", "hotovo"};
     QTest::newRow("header with too few fields")
         << dobry + zaznamVSouboru("B_1.1.2026", kUdaje, "x", "x") + dobry << 1 << QStringList{"ab\r\ncd", ""};
     QTest::newRow("data with too few fields")
@@ -138,8 +164,7 @@ void TstHistorie::cteni_data()
     // The one thing the format cannot hold: a typed line that ends in "#" ends
     // the text there, and the rest of the record is read as the next lines.
     QTest::newRow("typed line ending in #")
-        << zaznamVSouboru("A_1.1.2026_10:00_", kUdaje, "ab#\r\ncd", "ab#\r\ncd") + dobry << 1
-        << QStringList{"ab", ""};
+        << zaznamVSouboru("A_1.1.2026_10:00_", kUdaje, "ab#\r\ncd", "ab#\r\ncd") + dobry << 1 << QStringList{"ab", ""};
 }
 
 void TstHistorie::cteni()
@@ -161,8 +186,7 @@ void TstHistorie::polozkySeznamu()
     // A list entry per record as soon as its header and data are read; a record
     // that breaks in its texts keeps its entry.
     const QString obsah = zaznamVSouboru("A_1.1.2026_10:00_", kUdaje, "a", "a")
-                          + zaznamVSouboru("B_2.1.2026_11:00_", kUdaje, "b", "b") + "C_3.1.2026_12:00_\r\n"
-                          + kUdaje + "\r\nnedopsano";
+        + zaznamVSouboru("B_2.1.2026_11:00_", kUdaje, "b", "b") + "C_3.1.2026_12:00_\r\n" + kUdaje + "\r\nnedopsano";
     QVERIFY(writeBytes(soubor("p.tst"), cp(obsah)));
     THistorie h;
     h.vyprazdnit();

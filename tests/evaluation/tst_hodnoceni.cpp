@@ -86,22 +86,29 @@ void TstHodnoceni::vysledekJson_data()
     const QString cerveny = QStringLiteral("Žába skčáe do vody.\r\nPes b_í za ní.");
     const QString zaznamy = QStringLiteral("[[8,\"č\"],[9,\"á\"],[27,\" \"]]");
     QTest::newRow("errors, defaults") << QStringList{"zadani.txt", "opis_chyby.txt", "--json"} << 42 << 2 << 2 << 2
-                                      << "4,7619" << "1 : 00" << zaznamy << protokol << cerveny;
+                                      << "4,7619"
+                                      << "1 : 00" << zaznamy << protokol << cerveny;
     QTest::newRow("errors, UTF-8 with a byte order mark")
         << QStringList{"--utf8", "zadani_utf8.txt", "opis_chyby_utf8.txt", "--json"} << 42 << 2 << 2 << 2 << "4,7619"
         << "1 : 00" << zaznamy << protokol << cerveny;
     QTest::newRow("errors, no loss, 125 seconds")
         << QStringList{"zadani.txt", "opis_chyby.txt", "--json", "--ztrata", "0", "--sekundy=125"} << 42 << 2 << 42
-        << 20 << "4,7619" << "2 : 05" << zaznamy << protokol << cerveny;
+        << 20 << "4,7619"
+        << "2 : 05" << zaznamy << protokol << cerveny;
     QTest::newRow("errors, net below zero")
         << QStringList{"zadani.txt", "opis_chyby.txt", "--json", "--ztrata=30"} << 42 << 2 << 0 << -18 << "4,7619"
         << "1 : 00" << zaznamy << protokol << cerveny;
     const QString bezchyb = QStringLiteral("Žába skáče do vody.\r\nPes běží za ní.\r\nŽába");
     QTest::newRow("faultless, into the second repetition")
         << QStringList{"zadani.txt", "opis_bezchyb.txt", "--json", "--sekundy", "30"} << 54 << 0 << 54 << 108 << "0"
-        << "00 : 30" << "[]" << bezchyb << bezchyb;
+        << "00 : 30"
+        << "[]" << bezchyb << bezchyb;
     QTest::newRow("nothing typed") << QStringList{"zadani.txt", "prazdny.txt", "--json", "--sekundy", "7"} << 0 << 0
-                                   << 0 << 0 << "100" << "00 : 07" << "[]" << "" << "";
+                                   << 0 << 0 << "100"
+                                   << "00 : 07"
+                                   << "[]"
+                                   << ""
+                                   << "";
 }
 
 void TstHodnoceni::vysledekJson()
@@ -138,8 +145,9 @@ void TstHodnoceni::klicePresne()
     QCOMPARE(b.kod, 0);
     QStringList klice = json(b).keys();
     klice.sort();
-    QCOMPARE(klice, (QStringList{"chybyTestu", "cisteUhozy", "cisteUhozyMin", "dobaTestuText", "hrubeUhozy",
-                                 "procentoChyb", "textCerveny", "textProtokolu", "zaznamy"}));
+    QCOMPARE(klice,
+             (QStringList{"chybyTestu", "cisteUhozy", "cisteUhozyMin", "dobaTestuText", "hrubeUhozy", "procentoChyb",
+                          "textCerveny", "textProtokolu", "zaznamy"}));
     QVERIFY(b.vystup.endsWith('\n'));
     QCOMPARE(b.vystup.count('\n'), 1); // one object on one line
 }
@@ -151,8 +159,8 @@ void TstHodnoceni::textovyVystup()
     const QStringList radky = QString::fromUtf8(b.vystup).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(radky.size(), 6);
     const QList<QPair<QString, QString>> ocekavane = {
-        {"Hrubé úhozy:", "42"}, {"Počet chyb:", "2"}, {"Doba testu:", "1 : 00"},
-        {"Čisté úhozy:", "0"},  {"Čisté úhozy za minutu:", "0"}, {"Procento chyb:", "4,7619"},
+        {"Hrubé úhozy:", "42"},          {"Počet chyb:", "2"},         {"Doba testu:", "1 : 00"}, {"Čisté úhozy:", "0"},
+        {"Čisté úhozy za minutu:", "0"}, {"Procento chyb:", "4,7619"},
     };
     for (int i = 0; i < 6; ++i) {
         QVERIFY2(radky[i].startsWith(ocekavane[i].first), qPrintable(radky[i]));
@@ -171,9 +179,10 @@ void TstHodnoceni::spatnyVstup_data()
     QTest::newRow("one file") << QStringList{"zadani.txt"} << "dva soubory";
     QTest::newRow("three files") << QStringList{"zadani.txt", "opis_chyby.txt", "x"} << "dva soubory";
     QTest::newRow("unknown option") << QStringList{"zadani.txt", "opis_chyby.txt", "--html"} << "neznámá volba";
-    QTest::newRow("seconds without value") << QStringList{"zadani.txt", "opis_chyby.txt", "--sekundy"} << "chybí hodnota";
-    QTest::newRow("seconds not a number") << QStringList{"zadani.txt", "opis_chyby.txt", "--sekundy", "10s"}
-                                          << "doba testu";
+    QTest::newRow("seconds without value")
+        << QStringList{"zadani.txt", "opis_chyby.txt", "--sekundy"} << "chybí hodnota";
+    QTest::newRow("seconds not a number")
+        << QStringList{"zadani.txt", "opis_chyby.txt", "--sekundy", "10s"} << "doba testu";
     QTest::newRow("negative seconds") << QStringList{"zadani.txt", "opis_chyby.txt", "--sekundy=-5"} << "doba testu";
     QTest::newRow("loss too large") << QStringList{"zadani.txt", "opis_chyby.txt", "--ztrata", "40000"}
                                     << "ztráta za chybu";
@@ -231,12 +240,18 @@ void TstHodnoceni::zvlastniSoubory_data()
     // fill memory or wait for ever.
     QTest::addColumn<QString>("zadani"); // "fifo": a FIFO made by the test
     QTest::addColumn<QString>("opis");
-    QTest::newRow("/dev/zero as the exercise") << "/dev/zero" << "opis_chyby.txt";
-    QTest::newRow("/dev/urandom as the typed text") << "zadani.txt" << "/dev/urandom";
-    QTest::newRow("/dev/zero as the typed text") << "zadani.txt" << "/dev/zero";
-    QTest::newRow("FIFO as the typed text") << "zadani.txt" << "fifo";
-    QTest::newRow("FIFO as the exercise") << "fifo" << "opis_chyby.txt";
-    QTest::newRow("typed text over 1 MB") << "zadani.txt" << "velky";
+    QTest::newRow("/dev/zero as the exercise") << "/dev/zero"
+                                               << "opis_chyby.txt";
+    QTest::newRow("/dev/urandom as the typed text") << "zadani.txt"
+                                                    << "/dev/urandom";
+    QTest::newRow("/dev/zero as the typed text") << "zadani.txt"
+                                                 << "/dev/zero";
+    QTest::newRow("FIFO as the typed text") << "zadani.txt"
+                                            << "fifo";
+    QTest::newRow("FIFO as the exercise") << "fifo"
+                                          << "opis_chyby.txt";
+    QTest::newRow("typed text over 1 MB") << "zadani.txt"
+                                          << "velky";
 }
 
 void TstHodnoceni::zvlastniSoubory()
@@ -270,7 +285,8 @@ void TstHodnoceni::vystupNelzeZapsat()
     QProcess p;
     p.setWorkingDirectory(QStringLiteral(TASTRO_FIXTURES_DIR "/evaluation"));
     p.setStandardOutputFile(QStringLiteral("/dev/full"));
-    const QStringList argumenty = volby.contains("--help") ? volby : QStringList{"zadani.txt", "opis_chyby.txt"} + volby;
+    const QStringList argumenty
+        = volby.contains("--help") ? volby : QStringList{"zadani.txt", "opis_chyby.txt"} + volby;
     p.start(QStringLiteral(TASTRO_HODNOCENI), argumenty);
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);

@@ -70,24 +70,33 @@ void TstPodrobne::vrstvy_data()
     QTest::addColumn<QString>("sedy");
     QTest::addColumn<QStringList>("ocekavano");
 
-    QTest::newRow("wrong letter") << "Kolem lesa" << "Kol_m lesa" << QStringList{"Kol_m lesa", "...e......"};
-    QTest::newRow("wrong space shows only the grey mark") << "ab cd" << "ab_cd" << QStringList{"ab_cd", "....."};
-    QTest::newRow("missing letter marked in red") << "Kol_m" << "Kolem" << QStringList{"Kolem", "..._."};
-    QTest::newRow("line breaks in both") << "ab\r\ncd" << "a_\r\ncd" << QStringList{"a_", ".b", "cd", ".."};
-    QTest::newRow("missing character on the line feed")
-        << "ab\r_cd" << "ab\r\ncd" << QStringList{"ab ", ".._", "cd", ".."};
-    QTest::newRow("missing character on the carriage return")
-        << "ab_\ncd" << "ab\r\ncd" << QStringList{"ab ", ".._", "cd", ".."};
+    QTest::newRow("wrong letter") << "Kolem lesa"
+                                  << "Kol_m lesa" << QStringList{"Kol_m lesa", "...e......"};
+    QTest::newRow("wrong space shows only the grey mark") << "ab cd"
+                                                          << "ab_cd" << QStringList{"ab_cd", "....."};
+    QTest::newRow("missing letter marked in red") << "Kol_m"
+                                                  << "Kolem" << QStringList{"Kolem", "..._."};
+    QTest::newRow("line breaks in both") << "ab\r\ncd"
+                                         << "a_\r\ncd" << QStringList{"a_", ".b", "cd", ".."};
+    QTest::newRow("missing character on the line feed") << "ab\r_cd"
+                                                        << "ab\r\ncd" << QStringList{"ab ", ".._", "cd", ".."};
+    QTest::newRow("missing character on the carriage return") << "ab_\ncd"
+                                                              << "ab\r\ncd" << QStringList{"ab ", ".._", "cd", ".."};
     QTest::newRow("stray Enter joined into a space in the grey layer")
-        << "ab\r\ncd ef" << "ab cd_ef" << QStringList{"ab cd_ef", "........"};
+        << "ab\r\ncd ef"
+        << "ab cd_ef" << QStringList{"ab cd_ef", "........"};
     QTest::newRow("practice: grey lines indented by one")
-        << "fff \r\nddd \r\n" << "f_f \r\n ddd \r\n " << QStringList{"f_f ", ".f..", "ddd ", "....", "", ""};
-    QTest::newRow("practice: error at a line start")
-        << "ab \r\nxd" << "ab \r\n _d" << QStringList{"ab ", "...", "_d", "x."};
+        << "fff \r\nddd \r\n"
+        << "f_f \r\n ddd \r\n " << QStringList{"f_f ", ".f..", "ddd ", "....", "", ""};
+    QTest::newRow("practice: error at a line start") << "ab \r\nxd"
+                                                     << "ab \r\n _d" << QStringList{"ab ", "...", "_d", "x."};
     QTest::newRow("practice: line starting with a space in both")
-        << "ab\r\n  x" << "ab\r\n  x" << QStringList{"ab", "..", "  x", "..."};
-    QTest::newRow("missing character past the end") << "abc" << "abc_" << QStringList{"abc_", "...."};
-    QTest::newRow("empty") << "" << "" << QStringList{"", ""};
+        << "ab\r\n  x"
+        << "ab\r\n  x" << QStringList{"ab", "..", "  x", "..."};
+    QTest::newRow("missing character past the end") << "abc"
+                                                    << "abc_" << QStringList{"abc_", "...."};
+    QTest::newRow("empty") << ""
+                           << "" << QStringList{"", ""};
 }
 
 void TstPodrobne::vrstvy()

@@ -94,13 +94,13 @@ void TstPripsani::konecZaznamu_data()
     QTest::newRow("LF line ends") << lf << qint64(lf.size()) << 1 << QByteArray();
     QTest::newRow("half a record") << a + b.left(b.size() / 2) << qint64(a.size()) << 1 << QByteArray();
     QTest::newRow("header only") << a + b.left(b.indexOf('\n') + 1) << qint64(a.size()) << 1 << QByteArray();
-    QTest::newRow("no line end after the last #") << a + b.chopped(2) << qint64(a.size() + b.size() - 2) << 2
-                                                  << QByteArray("\r\n");
-    QTest::newRow("CR without LF at the end") << a + b.chopped(1) << qint64(a.size() + b.size() - 1) << 2
-                                             << QByteArray("\n");
+    QTest::newRow("no line end after the last #")
+        << a + b.chopped(2) << qint64(a.size() + b.size() - 2) << 2 << QByteArray("\r\n");
+    QTest::newRow("CR without LF at the end")
+        << a + b.chopped(1) << qint64(a.size() + b.size() - 1) << 2 << QByteArray("\n");
     QTest::newRow("empty line after the records") << a + "\r\n" << qint64(a.size()) << 1 << QByteArray();
-    QTest::newRow("data line with five fields") << QByteArray("A_1_2_\r\n1_2_3_4_5_\r\nx#\r\nx#\r\n") << qint64(0)
-                                                << 0 << QByteArray();
+    QTest::newRow("data line with five fields")
+        << QByteArray("A_1_2_\r\n1_2_3_4_5_\r\nx#\r\nx#\r\n") << qint64(0) << 0 << QByteArray();
     QTest::newRow("garbage") << QByteArray("\x01\x02 not a record") << qint64(0) << 0 << QByteArray();
 }
 
@@ -137,8 +137,8 @@ void TstPripsani::kazdeMistoPreruseni()
 void TstPripsani::pripsaniZaPoskozenyKonec_data()
 {
     QTest::addColumn<QByteArray>("obsah");
-    QTest::addColumn<QStringList>("nazvy");     // what reads back after the append of "N"
-    QTest::addColumn<bool>("kopie");            // a copy of the damaged file is kept
+    QTest::addColumn<QStringList>("nazvy"); // what reads back after the append of "N"
+    QTest::addColumn<bool>("kopie");        // a copy of the damaged file is kept
     const QByteArray a = bajty(zaznam("A")), b = bajty(zaznam("B", QString(20000, 'x')));
     QTest::newRow("whole") << a + b << QStringList{"A", "B", "N"} << false;
     QTest::newRow("half of a 20 KB record") << a + b.left(10000) << QStringList{"A", "N"} << true;
@@ -237,7 +237,8 @@ void TstPripsani::zvlastniSoubory()
     QVERIFY(!zapis.chyba().isEmpty());
     THistorie h;
     QCOMPARE(OtevritSoubor(fso(), cesta, h), std::optional<int>());
-    QCOMPARE(souboryVe(QFileInfo(cesta).absolutePath()), QStringList(druh == "fifo" ? QStringList{"Jana.ide"} : QStringList{}));
+    QCOMPARE(souboryVe(QFileInfo(cesta).absolutePath()),
+             QStringList(druh == "fifo" ? QStringList{"Jana.ide"} : QStringList{}));
 }
 
 QTEST_GUILESS_MAIN(TstPripsani)

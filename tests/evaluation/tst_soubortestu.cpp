@@ -20,7 +20,7 @@ QString zaznam(const QString &nazev, const QString &napsany = QStringLiteral("ab
                const QString &oznaceny = QStringLiteral("ab\r\nc_"))
 {
     return nazev + QStringLiteral("_13.12.2026_10:00:00_\r\n") + kUdaje + QStringLiteral("\r\n") + napsany
-           + QStringLiteral("#\r\n") + oznaceny + QStringLiteral("#\r\n");
+        + QStringLiteral("#\r\n") + oznaceny + QStringLiteral("#\r\n");
 }
 
 QString zaznamy(int pocet)
@@ -135,8 +135,8 @@ void TstSouborTestu::smazatJeden_data()
     QTest::newRow("last one without a line end") << a + b.chopped(2) << 2 << a;
     QTest::newRow("before one without a line end") << a + b.chopped(2) << 1 << b.chopped(2);
     QTest::newRow("unreadable rest kept") << a + b + vadny + c << 1 << b + vadny + c;
-    QTest::newRow("lone line feeds kept") << QString(a + b + c).replace("\r\n", "\n") << 2
-                                          << QString(a + c).replace("\r\n", "\n");
+    QTest::newRow("lone line feeds kept")
+        << QString(a + b + c).replace("\r\n", "\n") << 2 << QString(a + c).replace("\r\n", "\n");
 }
 
 void TstSouborTestu::smazatJeden()
@@ -213,8 +213,7 @@ void TstSouborTestu::smazatZChybejicihoSouboru()
 {
     const TSouborTestu seznam = rozebratSouborTestu(encodeCp1250(zaznam("A")));
     QString chyba;
-    QCOMPARE(smazatZaznam(soubor("chybi.ide"), 1, seznam.zaznamy.at(0).zaznam, nullptr, &chyba),
-             VysledekMazani::Chyba);
+    QCOMPARE(smazatZaznam(soubor("chybi.ide"), 1, seznam.zaznamy.at(0).zaznam, nullptr, &chyba), VysledekMazani::Chyba);
     QVERIFY(!chyba.isEmpty());
     QVERIFY(!QFileInfo::exists(soubor("chybi.ide")));
 }

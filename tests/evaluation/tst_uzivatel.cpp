@@ -29,14 +29,14 @@ QString zaznam(const QString &nazev, const QString &datum, const QString &udaje,
                const QString &oznaceny)
 {
     return nazev + QLatin1Char('_') + datum + QStringLiteral("_10:00:00_\r\n") + udaje + QStringLiteral("\r\n")
-           + napsany + QStringLiteral("#\r\n") + oznaceny + QStringLiteral("#\r\n");
+        + napsany + QStringLiteral("#\r\n") + oznaceny + QStringLiteral("#\r\n");
 }
 
 QString tri()
 {
     return zaznam("001 Jaro", "1.12.2026", "120_1_1 : 00_110_110_0,8333_", "Jaro je tu", "Jaro j_ tu")
-           + zaznam("002 Ranní vlak", "2.12.2026", "130_2_1 : 00_110_55_1,5385_", "Ranní vlak", "R_nní v_ak")
-           + zaznam("003 Včely", "3.12.2026", "140_0_1 : 00_140_140_0_", "Včely bzučí", "Včely bzučí");
+        + zaznam("002 Ranní vlak", "2.12.2026", "130_2_1 : 00_110_55_1,5385_", "Ranní vlak", "R_nní v_ak")
+        + zaznam("003 Včely", "3.12.2026", "140_0_1 : 00_140_140_0_", "Včely bzučí", "Včely bzučí");
 }
 
 QString mnoho(int pocet)
@@ -475,8 +475,9 @@ void TstUzivatel::vyvoj()
     QVERIFY(!b.dlg->picVyvoj->isHidden());
     QVERIFY(b.dlg->picSeznam->isHidden());
     const TObsahGrafu g = obsahGrafu(b.dlg->grafVyvoje);
-    QCOMPARE(g.nazvyRad, (QStringList{QString::fromUtf8("Nejlepší dosud"), QString::fromUtf8("Čisté úhozy za minutu"),
-                                      "Procento chyb"}));
+    QCOMPARE(g.nazvyRad,
+             (QStringList{QString::fromUtf8("Nejlepší dosud"), QString::fromUtf8("Čisté úhozy za minutu"),
+                          "Procento chyb"}));
     QCOMPARE(g.rady.value(1), (QList<qreal>{150, 220, 145, 160, 310}));
     QCOMPARE(g.rady.value(0), (QList<qreal>{310, 310})); // the best so far, across the chart
     QCOMPARE(g.rady.value(2), (QList<qreal>{2.5, 1.2, 0.3333, 1.1111, 0}));

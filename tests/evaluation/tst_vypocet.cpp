@@ -72,12 +72,18 @@ void TstVypocet::konecZadani_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("ocekavany");
-    QTest::newRow("final space becomes a line break") << "abc " << "abc\r\n";
-    QTest::newRow("other character gains a line break") << "abc." << "abc.\r\n";
-    QTest::newRow("line feed kept") << "abc\r\n" << "abc\r\n";
-    QTest::newRow("bare line feed kept") << "abc\n" << "abc\n";
-    QTest::newRow("carriage return gains a line break") << "abc\r" << "abc\r\r\n";
-    QTest::newRow("empty stays empty") << "" << "";
+    QTest::newRow("final space becomes a line break") << "abc "
+                                                      << "abc\r\n";
+    QTest::newRow("other character gains a line break") << "abc."
+                                                        << "abc.\r\n";
+    QTest::newRow("line feed kept") << "abc\r\n"
+                                    << "abc\r\n";
+    QTest::newRow("bare line feed kept") << "abc\n"
+                                         << "abc\n";
+    QTest::newRow("carriage return gains a line break") << "abc\r"
+                                                        << "abc\r\r\n";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
 }
 
 void TstVypocet::konecZadani()
@@ -127,8 +133,7 @@ void TstVypocet::oprava_data()
     QTest::newRow("two swapped neighbours") << c << "Kolem lsea vede cesta" << Zaznamy{{8, "s"}, {9, "e"}} << 1;
     QTest::newRow("space typed for a line break")
         << c << "Kolem lesa vede cesta k rybníku. Pes Alík běží" << Zaznamy{} << 0;
-    QTest::newRow("Enter typed for a space")
-        << c << "Kolem\r\nlesa vede\r\ncesta k rybníku.\r\nPes" << Zaznamy{} << 0;
+    QTest::newRow("Enter typed for a space") << c << "Kolem\r\nlesa vede\r\ncesta k rybníku.\r\nPes" << Zaznamy{} << 0;
     QTest::newRow("one missing letter") << c << "Kolem lsa vede cesta" << Zaznamy{{8, " "}} << 1;
     QTest::newRow("one wrong letter") << c << "Kolem lxsa vede cesta" << Zaznamy{{8, "x"}} << 1;
     QTest::newRow("one extra letter") << c << "Kolem lexsa vede cesta" << Zaznamy{{9, "x"}} << 1;
@@ -137,7 +142,8 @@ void TstVypocet::oprava_data()
     // ran on past both ends by the line breaks it stepped over.
     const QString kratky = sestavitCil(QStringLiteral("ab cd\r\nef gh\r\n"));
     QTest::newRow("the whole comparison target") << kratky << kratky << Zaznamy{} << 0;
-    QTest::newRow("short text equal to the target, doubled letter") << "__" << "__" << Zaznamy{} << 0;
+    QTest::newRow("short text equal to the target, doubled letter") << "__"
+                                                                    << "__" << Zaznamy{} << 0;
 }
 
 void TstVypocet::oprava()
@@ -254,8 +260,8 @@ void TstVypocet::seskupitChyby()
 void TstVypocet::secistChybneZnaky()
 {
     ModPromenne stav;
-    stav.znakyChyb = {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("_"),
-                      QStringLiteral(" "), QString()};
+    stav.znakyChyb = {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("a"),
+                      QStringLiteral("_"), QStringLiteral(" "), QString()};
     SecistChybneZnaky(stav);
     QCOMPARE(stav.chybneZnaky, (QStringList{QStringLiteral("a"), QStringLiteral("_")}));
     QCOMPARE(stav.pocetChybnych, (QList<qint16>{2, 2}));
@@ -346,8 +352,8 @@ void TstVypocet::vysledky_data()
     QTest::newRow("zero duration: per minute 0")
         << "abcd efgh" << 0 << 0 << 20 << QStringList{"9", "0", "00 : 00", "9", "0", "0"} << 9 << 0;
     // 9 * 60 / 7 = 77.14..., rounded down.
-    QTest::newRow("per minute rounded down") << "abcd efgh" << 0 << 7 << 20
-                                             << QStringList{"9", "0", "00 : 07", "9", "77", "0"} << 9 << 77;
+    QTest::newRow("per minute rounded down")
+        << "abcd efgh" << 0 << 7 << 20 << QStringList{"9", "0", "00 : 07", "9", "77", "0"} << 9 << 77;
 }
 
 void TstVypocet::vysledky()
@@ -402,25 +408,35 @@ void TstVypocet::znacitChyby_data()
 {
     QTest::addColumn<QString>("napsany");
     QTest::addColumn<Zaznamy>("zaznamy");
-    QTest::addColumn<QString>("oznaceny");   // txtVysledek1 after the first half
-    QTest::addColumn<QString>("protokol");   // textProtokolu
-    QTest::addColumn<QString>("cerveny");    // textCerveny
+    QTest::addColumn<QString>("oznaceny"); // txtVysledek1 after the first half
+    QTest::addColumn<QString>("protokol"); // textProtokolu
+    QTest::addColumn<QString>("cerveny");  // textCerveny
 
-    QTest::newRow("no errors") << "ab\r\ncd" << Zaznamy{} << "ab\r\ncd" << "ab\r\ncd" << "ab\r\ncd";
-    QTest::newRow("wrong letters") << "abcd" << Zaznamy{{2, "x"}, {3, "y"}} << "a__d" << "a__d" << "abcd";
-    QTest::newRow("missing letter before a letter")
-        << "abcd" << Zaznamy{{3, " "}} << "abcd" << "abcd" << "ab_d";
-    QTest::newRow("missing letter before a space")
-        << "ab cd" << Zaznamy{{3, " "}} << "ab_cd" << "ab_cd" << "ab_cd";
-    QTest::newRow("past the end appends") << "ab" << Zaznamy{{3, "x"}} << "ab_" << "ab_" << "ab";
+    QTest::newRow("no errors") << "ab\r\ncd" << Zaznamy{} << "ab\r\ncd"
+                               << "ab\r\ncd"
+                               << "ab\r\ncd";
+    QTest::newRow("wrong letters") << "abcd" << Zaznamy{{2, "x"}, {3, "y"}} << "a__d"
+                                   << "a__d"
+                                   << "abcd";
+    QTest::newRow("missing letter before a letter") << "abcd" << Zaznamy{{3, " "}} << "abcd"
+                                                    << "abcd"
+                                                    << "ab_d";
+    QTest::newRow("missing letter before a space") << "ab cd" << Zaznamy{{3, " "}} << "ab_cd"
+                                                   << "ab_cd"
+                                                   << "ab_cd";
+    QTest::newRow("past the end appends") << "ab" << Zaznamy{{3, "x"}} << "ab_"
+                                          << "ab_"
+                                          << "ab";
     // A wrong Enter is shown as one space in both layers, and the line breaks
     // after it stay whole.
     QTest::newRow("wrong line break, later breaks kept")
         << "ab\r\ncd\r\nef\r\ngh" << Zaznamy{{3, "\r"}, {4, "\n"}} << "ab__cd\r\nef\r\ngh"
-        << "ab cd\r\nef\r\ngh" << "ab cd\r\nef\r\ngh";
+        << "ab cd\r\nef\r\ngh"
+        << "ab cd\r\nef\r\ngh";
     QTest::newRow("two wrong line breaks")
-        << "ab\r\ncd\r\nef\r\ngh" << Zaznamy{{3, "\r"}, {4, "\n"}, {11, "\r"}, {12, "\n"}}
-        << "ab__cd\r\nef__gh" << "ab cd\r\nef gh" << "ab cd\r\nef gh";
+        << "ab\r\ncd\r\nef\r\ngh" << Zaznamy{{3, "\r"}, {4, "\n"}, {11, "\r"}, {12, "\n"}} << "ab__cd\r\nef__gh"
+        << "ab cd\r\nef gh"
+        << "ab cd\r\nef gh";
 }
 
 void TstVypocet::znacitChyby()

@@ -69,12 +69,15 @@ struct Vysledek : Program {
 
     QStringList popisky() const
     {
-        return {dlg->lblHrubeUhozy->text(), dlg->lblPocetChyb->text(), dlg->lblDobaTestu->text(),
+        return {dlg->lblHrubeUhozy->text(), dlg->lblPocetChyb->text(),     dlg->lblDobaTestu->text(),
                 dlg->lblCisteUhozy->text(), dlg->lblCisteUhozyMin->text(), dlg->lblProcentoChyb->text()};
     }
 
     QString soubor(const QString &jmeno) const { return t.programFolder() + QLatin1Char('/') + jmeno; }
-    QString ide(const QString &jmeno) const { return soubor(QStringLiteral("uzivatele/") + jmeno + QStringLiteral(".ide")); }
+    QString ide(const QString &jmeno) const
+    {
+        return soubor(QStringLiteral("uzivatele/") + jmeno + QStringLiteral(".ide"));
+    }
 
     void identita(const QString &jmeno)
     {
@@ -95,7 +98,10 @@ QString hlavicka(ScriptedPlatform &p)
     return kJaro + QLatin1Char('_') + p.DateText() + QLatin1Char('_') + p.TimeText() + QLatin1Char('_');
 }
 
-bool jeRoot() { return ::geteuid() == 0; }
+bool jeRoot()
+{
+    return ::geteuid() == 0;
+}
 
 } // namespace
 
@@ -200,13 +206,16 @@ void TstVysledek::vysledkyHistorieAUlozeni_data()
     const QString chyba = QString::fromUtf8("Jaro přuchází");
     const QString chybaZnacena = QString::fromUtf8("Jaro př_chází");
     // 13 characters, the capital J counts twice: 14 gross keystrokes.
-    QTest::newRow("exact copy, the clock ends it") << presne << 61.0 << 20 << QStringList{"14", "0", "1 : 00", "14", "14", "0"}
-                                                   << presne << presne << presne << presne;
+    QTest::newRow("exact copy, the clock ends it")
+        << presne << 61.0 << 20 << QStringList{"14", "0", "1 : 00", "14", "14", "0"} << presne << presne << presne
+        << presne;
     // 1 error of 14: 7.142857 % to four places; (14 - 2) per half minute.
-    QTest::newRow("one wrong letter, F5 at 30 s") << chyba << 30.0 << 2 << QStringList{"14", "1", "00 : 30", "12", "24", "7,1429"}
-                                                  << chyba << chybaZnacena << chyba << chybaZnacena;
-    QTest::newRow("net below zero shows 0") << chyba << 61.0 << 20 << QStringList{"14", "1", "1 : 00", "0", "0", "7,1429"}
-                                            << chyba << chybaZnacena << chyba << chybaZnacena;
+    QTest::newRow("one wrong letter, F5 at 30 s")
+        << chyba << 30.0 << 2 << QStringList{"14", "1", "00 : 30", "12", "24", "7,1429"} << chyba << chybaZnacena
+        << chyba << chybaZnacena;
+    QTest::newRow("net below zero shows 0")
+        << chyba << 61.0 << 20 << QStringList{"14", "1", "1 : 00", "0", "0", "7,1429"} << chyba << chybaZnacena << chyba
+        << chybaZnacena;
     // A missing letter is marked in the typed text, where the text goes on,
     // and only a saved test keeps that mark.
     const QString chybi = QString::fromUtf8("Jaro přchází");
@@ -318,7 +327,9 @@ void TstVysledek::hlavniNikamNezapisuje()
     QVERIFY(v.dlg && v.dlg->nacteno());
     QCOMPARE(v.dlg->lblHrubeUhozy->text(), QStringLiteral("14"));
     QVERIFY(!v.dlg->historieSelhala());
-    QVERIFY(QDir(v.soubor(QStringLiteral("uzivatele"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(QDir(v.soubor(QStringLiteral("uzivatele")))
+                .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
+                .isEmpty());
     QCOMPARE(v.p().messages.size(), 1); // the instruction only
     // It can still be saved.
     v.p().saveAnswers.enqueue(v.soubor(QStringLiteral("hlavni.tst")));
@@ -332,11 +343,16 @@ void TstVysledek::nezapsanaHistorieVaruje_data()
 {
     QTest::addColumn<QString>("jak");
     QTest::addColumn<QString>("rezim");
-    QTest::newRow("missing file") << "chybi" << "Cviceni";
-    QTest::newRow("a folder in its place") << "slozka" << "Cviceni";
-    QTest::newRow("a file that takes nothing") << "plny" << "Cviceni";
-    QTest::newRow("read-only file") << "jenCist" << "Cviceni";
-    QTest::newRow("practice, missing file") << "chybi" << "Vyuka";
+    QTest::newRow("missing file") << "chybi"
+                                  << "Cviceni";
+    QTest::newRow("a folder in its place") << "slozka"
+                                           << "Cviceni";
+    QTest::newRow("a file that takes nothing") << "plny"
+                                               << "Cviceni";
+    QTest::newRow("read-only file") << "jenCist"
+                                    << "Cviceni";
+    QTest::newRow("practice, missing file") << "chybi"
+                                            << "Vyuka";
 }
 
 void TstVysledek::nezapsanaHistorieVaruje()
@@ -519,7 +535,8 @@ void TstVysledek::ulozitDoExistujiciho()
     QFETCH(bool, pripojeno);
     Vysledek v;
     const QString tst = v.soubor(QStringLiteral("Testy.TST"));
-    const QByteArray stary = encodeCp1250(QString::fromUtf8("002 Ranní vlak_1.1.2026_8:00:00_\r\n10_0_1 : 00_10_10_0_\r\nab#\r\nab#\r\n"));
+    const QByteArray stary
+        = encodeCp1250(QString::fromUtf8("002 Ranní vlak_1.1.2026_8:00:00_\r\n10_0_1 : 00_10_10_0_\r\nab#\r\nab#\r\n"));
     QVERIFY(writeBytes(tst, stary));
     v.pripravit(2);
     v.test(QString::fromUtf8("Jaro přuchází"), 30);
@@ -547,11 +564,16 @@ void TstVysledek::neulozenoNechaOknoOtevrene_data()
 {
     QTest::addColumn<QString>("cil");
     QTest::addColumn<QString>("odpoved"); // to the question about an existing file; "" for none
-    QTest::newRow("a folder of that name") << "slozka" << "";
-    QTest::newRow("in a folder that does not exist") << "neni" << "";
-    QTest::newRow("a file that takes nothing, append") << "plny" << "ano";
-    QTest::newRow("read-only file, append") << "jenCist" << "ano";
-    QTest::newRow("read-only file, overwrite") << "jenCist" << "ne";
+    QTest::newRow("a folder of that name") << "slozka"
+                                           << "";
+    QTest::newRow("in a folder that does not exist") << "neni"
+                                                     << "";
+    QTest::newRow("a file that takes nothing, append") << "plny"
+                                                       << "ano";
+    QTest::newRow("read-only file, append") << "jenCist"
+                                            << "ano";
+    QTest::newRow("read-only file, overwrite") << "jenCist"
+                                               << "ne";
 }
 
 void TstVysledek::neulozenoNechaOknoOtevrene()
@@ -670,8 +692,9 @@ void TstVysledek::podrobne()
     });
     QTest::mouseClick(v.dlg->cmdPodrobne, Qt::LeftButton);
     QCOMPARE(okno.pocet(), 1);
-    QCOMPARE(videno, (QStringList{kJaro, "14", "1", "0", QString::fromUtf8("Jaro př_chází"), "Protokol",
-                                  "Graf Rychlosti", QString::fromUtf8("Přehled chyb")}));
+    QCOMPARE(videno,
+             (QStringList{kJaro, "14", "1", "0", QString::fromUtf8("Jaro př_chází"), "Protokol", "Graf Rychlosti",
+                          QString::fromUtf8("Přehled chyb")}));
     QCOMPARE(app().vysledky.cisteUhozyMin, qint16(0));
     QVERIFY(v.dlg->isVisible()); // the result window stays open underneath
 
@@ -679,8 +702,9 @@ void TstVysledek::podrobne()
     v.p().saveAnswers.enqueue(tst);
     const QString h = hlavicka(v.p());
     QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
-    QCOMPARE(readBytes(tst), zaznam(h, {"14", "1", "1 : 00", "0", "0", "7,1429"}, QString::fromUtf8("Jaro přuchází"),
-                                    QString::fromUtf8("Jaro př_chází")));
+    QCOMPARE(readBytes(tst),
+             zaznam(h, {"14", "1", "1 : 00", "0", "0", "7,1429"}, QString::fromUtf8("Jaro přuchází"),
+                    QString::fromUtf8("Jaro př_chází")));
 }
 
 QTEST_MAIN(TstVysledek)

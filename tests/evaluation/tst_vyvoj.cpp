@@ -36,14 +36,21 @@ void TstVyvoj::casTestu_data()
     QTest::addColumn<QString>("cas");
     QTest::addColumn<QDateTime>("ocekavano");
 
-    QTest::newRow("Czech date and time") << "13.12.2026" << "10:05:07" << QDateTime(QDate(2026, 12, 13), QTime(10, 5, 7));
-    QTest::newRow("two-digit year") << "6.2.26" << "12:00" << QDateTime(QDate(2026, 2, 6), QTime(12, 0));
-    QTest::newRow("ISO date") << "2026-02-06" << "08:00:00" << QDateTime(QDate(2026, 2, 6), QTime(8, 0));
-    QTest::newRow("afternoon in 12 hours") << "6.2.2026" << "3:04:05 PM" << QDateTime(QDate(2026, 2, 6), QTime(15, 4, 5));
-    QTest::newRow("no time") << "6.2.2026" << "" << QDateTime(QDate(2026, 2, 6), QTime(0, 0));
+    QTest::newRow("Czech date and time") << "13.12.2026"
+                                         << "10:05:07" << QDateTime(QDate(2026, 12, 13), QTime(10, 5, 7));
+    QTest::newRow("two-digit year") << "6.2.26"
+                                    << "12:00" << QDateTime(QDate(2026, 2, 6), QTime(12, 0));
+    QTest::newRow("ISO date") << "2026-02-06"
+                              << "08:00:00" << QDateTime(QDate(2026, 2, 6), QTime(8, 0));
+    QTest::newRow("afternoon in 12 hours") << "6.2.2026"
+                                           << "3:04:05 PM" << QDateTime(QDate(2026, 2, 6), QTime(15, 4, 5));
+    QTest::newRow("no time") << "6.2.2026"
+                             << "" << QDateTime(QDate(2026, 2, 6), QTime(0, 0));
     QTest::newRow("not a date") << QString::fromUtf8("neznámé") << "?" << QDateTime();
-    QTest::newRow("impossible date") << "31.2.2026" << "10:00" << QDateTime();
-    QTest::newRow("title shifted into the date") << "cviceni" << "1.1.2026" << QDateTime();
+    QTest::newRow("impossible date") << "31.2.2026"
+                                     << "10:00" << QDateTime();
+    QTest::newRow("title shifted into the date") << "cviceni"
+                                                 << "1.1.2026" << QDateTime();
 }
 
 void TstVyvoj::casTestu()

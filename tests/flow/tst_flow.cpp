@@ -37,7 +37,7 @@ Videno prohlednout(frmVysledek *dlg, frmZaklad &w, ScriptedPlatform &p)
 {
     Videno v;
     v.titulek = dlg->windowTitle();
-    v.popisky = QStringList{dlg->lblHrubeUhozy->text(), dlg->lblPocetChyb->text(), dlg->lblDobaTestu->text(),
+    v.popisky = QStringList{dlg->lblHrubeUhozy->text(), dlg->lblPocetChyb->text(),     dlg->lblDobaTestu->text(),
                             dlg->lblCisteUhozy->text(), dlg->lblCisteUhozyMin->text(), dlg->lblProcentoChyb->text()};
     for (int i = 0; i < 2; ++i)
         v.hodiny << w.pruhPostupu->lblMinuta[i]->text() << w.pruhPostupu->lblSekunda[i]->text();
@@ -53,7 +53,10 @@ QByteArray zaznam(const QString &cas, const QStringList &udaje, const QString &n
                         + oznaceny + QStringLiteral("#\r\n"));
 }
 
-bool hotovo(frmVysledek *dlg) { return dlg->nacteno(); }
+bool hotovo(frmVysledek *dlg)
+{
+    return dlg->nacteno();
+}
 
 } // namespace
 
@@ -146,7 +149,8 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     const QString presne = QString::fromUtf8("Jaro přichází");
     const QByteArray zaznam1 = zaznam(prvni.cas, prvni.popisky, presne, presne);
     QCOMPARE(readBytes(ide), zaznam1);
-    QCOMPARE(QDir(pr.t.programFolder() + QStringLiteral("/uzivatele")).entryList(QDir::Files), QStringList{"Karel.ide"});
+    QCOMPARE(QDir(pr.t.programFolder() + QStringLiteral("/uzivatele")).entryList(QDir::Files),
+             QStringList{"Karel.ide"});
 
     // --- OK reset everything; typing again starts a fresh test
     QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
@@ -174,7 +178,8 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(esc.pocet(), 1);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(druhy.popisky, (QStringList{"14", "1", "00 : 30", "12", "24", "7,1429"}));
-    const QByteArray zaznam2 = zaznam(druhy.cas, druhy.popisky, QString::fromUtf8("Jaro přuchází"), QString::fromUtf8("Jaro př_chází"));
+    const QByteArray zaznam2
+        = zaznam(druhy.cas, druhy.popisky, QString::fromUtf8("Jaro přuchází"), QString::fromUtf8("Jaro př_chází"));
     QCOMPARE(readBytes(ide), zaznam1 + zaznam2);
     QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
     QVERIFY(!s.testZahajen);
@@ -197,7 +202,8 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(treti.popisky, (QStringList{"14", "0", "1 : 00", "14", "14", "0"}));
     QCOMPARE(readBytes(ide), zaznam1 + zaznam2);
-    QCOMPARE(QDir(pr.t.programFolder() + QStringLiteral("/uzivatele")).entryList(QDir::Files), QStringList{"Karel.ide"});
+    QCOMPARE(QDir(pr.t.programFolder() + QStringLiteral("/uzivatele")).entryList(QDir::Files),
+             QStringList{"Karel.ide"});
     QCOMPARE(readBytes(tst), zaznam(treti.cas, treti.popisky, presne, presne));
     QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
     QVERIFY(!w.miUlozit->isEnabled());

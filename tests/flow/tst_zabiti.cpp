@@ -98,11 +98,13 @@ int dite(const QStringList &argumenty)
             // As the result window does it: lines 1 to 3, the marking, line 4.
             ZapisHistorie zapis(*kontext->fso);
             ok = zapis.otevrit(cil)
-                 && zapis.zapsatZacatek(hlavickaZaznamu(nazev(i), QStringLiteral("13.12.2026"), QStringLiteral("10:00:00")),
-                                        udajeZaznamu({"123", "2", "1 : 00", "83", "83", "1,626"}), napsany(i, delka))
-                 && zapis.zapsatKonec(oznaceny(i, delka));
+                && zapis.zapsatZacatek(
+                    hlavickaZaznamu(nazev(i), QStringLiteral("13.12.2026"), QStringLiteral("10:00:00")),
+                    udajeZaznamu({"123", "2", "1 : 00", "83", "83", "1,626"}), napsany(i, delka))
+                && zapis.zapsatKonec(oznaceny(i, delka));
         } else if (druh == kDruhNastaveni) {
-            ok = store.SaveSetting(kAppName, QStringLiteral("Uzivatele"), QStringLiteral("k%1").arg(i), hodnotaKlice(i));
+            ok = store.SaveSetting(kAppName, QStringLiteral("Uzivatele"), QStringLiteral("k%1").arg(i),
+                                   hodnotaKlice(i));
         } else if (druh == kDruhTst) {
             ModPromenne &s = kontext->stav;
             s.rezim = QStringLiteral("Cviceni");
@@ -196,7 +198,7 @@ private slots:
 void TstZabiti::zabiti_data()
 {
     QTest::addColumn<QString>("druh");
-    QTest::addColumn<int>("delka"); // of each typed text
+    QTest::addColumn<int>("delka");  // of each typed text
     QTest::addColumn<int>("cekani"); // longest wait before the kill, in ms
     QTest::newRow("history appends, 1 KB texts") << kDruhHistorie << 1000 << 30;
     QTest::newRow("history appends, 20 KB texts") << kDruhHistorie << 20000 << 60;
@@ -215,7 +217,7 @@ void TstZabiti::zabiti()
     if (druh == kDruhHistorie)
         QVERIFY(writeBytes(cil, QByteArray()));
 
-    int hotovo = 0; // the last operation that returned
+    int hotovo = 0;   // the last operation that returned
     int useknuto = 0; // kills that cut a record or save short
     const int pocet = pocetZabiti();
     QElapsedTimer hodiny;
@@ -265,7 +267,8 @@ void TstZabiti::zabiti()
             const QList<int> drive = druh == kDruhHistorie ? prvnich(hotovo) : stavTst(hotovo);
             const QList<int> pak = druh == kDruhHistorie ? prvnich(hotovo + 1) : stavTst(hotovo + 1);
             const bool jedenZDvou = p.nazvy == nazvyZ(drive) || p.nazvy == nazvyZ(pak);
-            QVERIFY2(jedenZDvou, qPrintable(QString("kill %1 after %2: read %3").arg(k).arg(hotovo).arg(p.nazvy.join(','))));
+            QVERIFY2(jedenZDvou,
+                     qPrintable(QString("kill %1 after %2: read %3").arg(k).arg(hotovo).arg(p.nazvy.join(','))));
             for (int j = 0; j < p.texty.size(); ++j)
                 QCOMPARE(p.texty[j], napsany(p.nazvy[j].mid(7).toInt(), delka));
             if (p.nazvy == nazvyZ(pak))
@@ -278,13 +281,15 @@ void TstZabiti::zabiti()
     // One more operation after the last kill: the file is whole to its end.
     if (druh == kDruhHistorie) {
         Fso fso;
-        QVERIFY(PripsatZaznam(fso, cil, {hlavickaZaznamu(nazev(hotovo + 100), "1.1.2026", "10:00"), "1_2_3_4_5_6_", "x", "x"},
+        QVERIFY(PripsatZaznam(fso, cil,
+                              {hlavickaZaznamu(nazev(hotovo + 100), "1.1.2026", "10:00"), "1_2_3_4_5_6_", "x", "x"},
                               Links::Refuse));
         QCOMPARE(najitKonecZaznamu(readBytes(cil)).delka, QFileInfo(cil).size());
         QVERIFY(precist(readBytes(cil)).nazvy.size() >= hotovo + 1);
     }
     const QStringList kopie = QDir(slozka.path()).entryList({QStringLiteral("*.poskozeny*")}, QDir::Files);
-    const QStringList docasne = QDir(slozka.path()).entryList({QStringLiteral(".tastro-*")}, QDir::Files | QDir::Hidden);
+    const QStringList docasne
+        = QDir(slozka.path()).entryList({QStringLiteral(".tastro-*")}, QDir::Files | QDir::Hidden);
     qInfo("%s: %d kills in %.1f s, %d operations returned, %d kills left a record cut short "
           "(mended by the next append, %lld copies kept), %lld temporary files left by kills",
           qPrintable(druh), pocet, hodiny.elapsed() / 1000.0, hotovo, useknuto, qlonglong(kopie.size()),

@@ -78,8 +78,7 @@ void TestIdentity::cleanup()
 QStringList TestIdentity::souboryProgramu() const
 {
     QStringList out;
-    QDirIterator it(m_tc->programFolder(), QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(m_tc->programFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         out << it.next();
     out.sort();
@@ -147,17 +146,28 @@ void TestIdentity::overHeslo_data()
     QTest::addColumn<QString>("jmeno");
     QTest::addColumn<QString>("zadane");
     QTest::addColumn<bool>("plati");
-    QTest::newRow("right") << "Karel" << "a" << true;
-    QTest::newRow("name in other case") << "KAREL" << "a" << true;
-    QTest::newRow("capital letter") << "Karel" << "A" << false;
-    QTest::newRow("empty") << "Karel" << "" << false;
-    QTest::newRow("trailing space") << "Karel" << "a " << false;
-    QTest::newRow("long right") << "Jana" << "Žluťoučký1" << true;
-    QTest::newRow("long other case") << "Jana" << "žluťoučký1" << false;
-    QTest::newRow("Hlavni, empty") << "Hlavni" << "" << true;
-    QTest::newRow("Hlavni, text") << "Hlavni" << "x" << false;
-    QTest::newRow("missing, ~~~") << "Nikdo" << "~~~" << false;
-    QTest::newRow("missing, empty") << "Nikdo" << "" << false;
+    QTest::newRow("right") << "Karel"
+                           << "a" << true;
+    QTest::newRow("name in other case") << "KAREL"
+                                        << "a" << true;
+    QTest::newRow("capital letter") << "Karel"
+                                    << "A" << false;
+    QTest::newRow("empty") << "Karel"
+                           << "" << false;
+    QTest::newRow("trailing space") << "Karel"
+                                    << "a " << false;
+    QTest::newRow("long right") << "Jana"
+                                << "Žluťoučký1" << true;
+    QTest::newRow("long other case") << "Jana"
+                                     << "žluťoučký1" << false;
+    QTest::newRow("Hlavni, empty") << "Hlavni"
+                                   << "" << true;
+    QTest::newRow("Hlavni, text") << "Hlavni"
+                                  << "x" << false;
+    QTest::newRow("missing, ~~~") << "Nikdo"
+                                  << "~~~" << false;
+    QTest::newRow("missing, empty") << "Nikdo"
+                                    << "" << false;
 }
 
 void TestIdentity::overHeslo()

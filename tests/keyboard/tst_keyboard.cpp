@@ -929,8 +929,8 @@ void TstKeyboard::panelVrstvy()
     const QRect f = p->img2[70]->geometry();
     const QImage predtim = snimek.toImage().copy(QRectF(QPointF(f.topLeft()) * dpr, QSizeF(f.size()) * dpr).toRect());
     p->ukazatNapovedu(QLatin1Char('f'));
-    const QImage potom = p->imgKlavesnice->grab().toImage().copy(
-        QRectF(QPointF(f.topLeft()) * dpr, QSizeF(f.size()) * dpr).toRect());
+    const QImage potom
+        = p->imgKlavesnice->grab().toImage().copy(QRectF(QPointF(f.topLeft()) * dpr, QSizeF(f.size()) * dpr).toRect());
     QVERIFY(predtim != potom);
     // A key's picture is its rectangle of the lit image, pixel for pixel.
     const QImage klavesa = p->img2[70]->grab().toImage();
@@ -1027,18 +1027,18 @@ void TstKeyboard::pruvodceOkno()
     QCOMPARE(dlg.lblPopis->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     auto *text = dlg.Picture1->findChild<QLabel *>(QStringLiteral("lblInformace"));
     QVERIFY(text);
-    QCOMPARE(text->text(), QStringLiteral("Tady je pro Vás zobrazena česká klávesnice a její rozložení českých kláves. "
-                                          "Stisknutím určité klávesy se zobrazí poloha tlačítka s příslušným "
-                                          "dialektem. Takto zjistíte, kterým prstem, kterou klávesu stisknout."));
+    QCOMPARE(text->text(),
+             QStringLiteral("Tady je pro Vás zobrazena česká klávesnice a její rozložení českých kláves. "
+                            "Stisknutím určité klávesy se zobrazí poloha tlačítka s příslušným "
+                            "dialektem. Takto zjistíte, kterým prstem, kterou klávesu stisknout."));
     // The pictures at the guide's twips, hidden at first; the guide has no
     // set of next-key pictures.
     QCOMPARE(dlg.img1.size(), 51);
     QVERIFY(dlg.imgKlavesnice->img2.isEmpty());
     for (int k : klavesySObrazkem()) {
-        QCOMPARE(dlg.img1[k]->geometry().translated(dlg.imgKlavesnice->pos()), twipsRect(polohaVPruvodci(k).x(),
-                                                                                         polohaVPruvodci(k).y(),
-                                                                                         polohaVPruvodci(k).width(),
-                                                                                         polohaVPruvodci(k).height()));
+        QCOMPARE(dlg.img1[k]->geometry().translated(dlg.imgKlavesnice->pos()),
+                 twipsRect(polohaVPruvodci(k).x(), polohaVPruvodci(k).y(), polohaVPruvodci(k).width(),
+                           polohaVPruvodci(k).height()));
         QVERIFY(dlg.img1[k]->isHidden());
     }
     QCOMPARE(dlg.img1[65]->geometry().translated(dlg.imgKlavesnice->pos()), twipsRect(1320, 3285, 465, 480));
@@ -1133,7 +1133,11 @@ namespace {
 UkazateleLimitu ukazatele(int z, int c, const char *rychlost, const char *chyby, const char *procentoRychlosti,
                           const char *procentoChyb)
 {
-    return {z, c, QString::fromUtf8(rychlost), QString::fromUtf8(chyby), QString::fromUtf8(procentoRychlosti),
+    return {z,
+            c,
+            QString::fromUtf8(rychlost),
+            QString::fromUtf8(chyby),
+            QString::fromUtf8(procentoRychlosti),
             QString::fromUtf8(procentoChyb)};
 }
 

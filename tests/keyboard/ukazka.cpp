@@ -74,10 +74,7 @@ private:
         m_panel->Klavesnice(m_radek, 0);
     }
 
-    void ukazat()
-    {
-        m_radekPopisek->setText(m_radek.left(m_napsano) + QStringLiteral("│") + m_radek.mid(m_napsano));
-    }
+    void ukazat() { m_radekPopisek->setText(m_radek.left(m_napsano) + QStringLiteral("│") + m_radek.mid(m_napsano)); }
 
     void znak(QChar c)
     {

@@ -27,7 +27,7 @@ namespace {
 
 int permissions(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
@@ -256,14 +256,22 @@ void TstPlatform::specialFilesAreRefusedAtOnce_data()
 {
     QTest::addColumn<QString>("name"); // in the test folder, or an absolute path
     QTest::addColumn<QString>("kind"); // what the test puts there
-    QTest::newRow("FIFO without a writer") << "fifo.txt" << "fifo";
-    QTest::newRow("/dev/zero") << "/dev/zero" << "";
-    QTest::newRow("/dev/urandom") << "/dev/urandom" << "";
-    QTest::newRow("/dev/null") << "/dev/null" << "";
-    QTest::newRow("link to /dev/zero") << "zero.txt" << "link:/dev/zero";
-    QTest::newRow("link to a FIFO") << "to-fifo.txt" << "link:fifo";
-    QTest::newRow("folder") << "folder.txt" << "folder";
-    QTest::newRow("missing") << "missing.txt" << "";
+    QTest::newRow("FIFO without a writer") << "fifo.txt"
+                                           << "fifo";
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "";
+    QTest::newRow("/dev/urandom") << "/dev/urandom"
+                                  << "";
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "";
+    QTest::newRow("link to /dev/zero") << "zero.txt"
+                                       << "link:/dev/zero";
+    QTest::newRow("link to a FIFO") << "to-fifo.txt"
+                                    << "link:fifo";
+    QTest::newRow("folder") << "folder.txt"
+                            << "folder";
+    QTest::newRow("missing") << "missing.txt"
+                             << "";
 }
 
 void TstPlatform::specialFilesAreRefusedAtOnce()
@@ -444,8 +452,10 @@ void TstPlatform::filterText_data()
 {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<QString>("qt");
-    QTest::newRow("test files") << "Test soubor (*.tst)|*.tst|" << "Test soubor (*.tst)";
-    QTest::newRow("no pattern in the description") << "Texty|*.txt;*.vyu|Vše|*.*" << "Texty (*.txt *.vyu);;Vše (*.*)";
+    QTest::newRow("test files") << "Test soubor (*.tst)|*.tst|"
+                                << "Test soubor (*.tst)";
+    QTest::newRow("no pattern in the description") << "Texty|*.txt;*.vyu|Vše|*.*"
+                                                   << "Texty (*.txt *.vyu);;Vše (*.*)";
 }
 
 void TstPlatform::filterText()

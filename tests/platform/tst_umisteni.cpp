@@ -43,15 +43,15 @@ private slots:
 
 void TstUmisteni::rozhodnuti_data()
 {
-    QTest::addColumn<QStringList>("strom");      // folders under the temporary root
-    QTest::addColumn<QString>("spustitelny");    // the executable's folder
+    QTest::addColumn<QStringList>("strom");         // folders under the temporary root
+    QTest::addColumn<QString>("spustitelny");       // the executable's folder
     QTest::addColumn<QStringList>("zapisovatelne"); // folders the program may write in
-    QTest::addColumn<QString>("program");        // expected program folder
-    QTest::addColumn<bool>("oddeleno");          // expected: user data apart, in the home
+    QTest::addColumn<QString>("program");           // expected program folder
+    QTest::addColumn<bool>("oddeleno");             // expected: user data apart, in the home
 
     const QStringList build = {"build/cviceni", "build/Zvuk", "build/uzivatele"};
-    QTest::newRow("build folder, writable") << build << "build" << QStringList{"build", "build/uzivatele"} << "build"
-                                            << false;
+    QTest::newRow("build folder, writable")
+        << build << "build" << QStringList{"build", "build/uzivatele"} << "build" << false;
     QTest::newRow("portable copy on a read-only medium") << build << "build" << QStringList{} << "build" << true;
     QTest::newRow("portable copy, folder writable but not its uzivatele")
         << build << "build" << QStringList{"build"} << "build" << true;
@@ -59,14 +59,14 @@ void TstUmisteni::rozhodnuti_data()
         << QStringList{"kopie/cviceni"} << "kopie" << QStringList{"kopie"} << "kopie" << false;
     QTest::newRow("data folders in another case") << QStringList{"kopie/ZVUK", "kopie/Uzivatele"} << "kopie"
                                                   << QStringList{"kopie", "kopie/Uzivatele"} << "kopie" << false;
-    QTest::newRow("installed copy") << QStringList{"usr/bin", "usr/share/tastro/cviceni"} << "usr/bin"
-                                    << QStringList{} << "usr/share/tastro" << true;
+    QTest::newRow("installed copy") << QStringList{"usr/bin", "usr/share/tastro/cviceni"} << "usr/bin" << QStringList{}
+                                    << "usr/share/tastro" << true;
     // Root may write anywhere; an installed copy still keeps its files apart.
     QTest::newRow("installed copy run by root")
         << QStringList{"usr/bin", "usr/share/tastro/cviceni"} << "usr/bin"
         << QStringList{"usr/bin", "usr/share/tastro", "usr/share/tastro/cviceni"} << "usr/share/tastro" << true;
-    QTest::newRow("installed copy without its data") << QStringList{"usr/bin"} << "usr/bin" << QStringList{}
-                                                     << "usr/share/tastro" << true;
+    QTest::newRow("installed copy without its data")
+        << QStringList{"usr/bin"} << "usr/bin" << QStringList{} << "usr/share/tastro" << true;
     QTest::newRow("other folders beside the executable are not data")
         << QStringList{"usr/bin/cvic", "usr/bin/zvuky"} << "usr/bin" << QStringList{"usr/bin"} << "usr/share/tastro"
         << true;
@@ -89,7 +89,8 @@ void TstUmisteni::rozhodnuti()
     p.domov = koren.path() + QStringLiteral("/domov");
     p.zapisovatelna = [&smi](const QString &slozka) { return smi.contains(slozka); };
 
-    const Umisteni u = urcitUmisteni(koren.path() + QLatin1Char('/') + spustitelny, QStringLiteral("../share/tastro"), p);
+    const Umisteni u
+        = urcitUmisteni(koren.path() + QLatin1Char('/') + spustitelny, QStringLiteral("../share/tastro"), p);
     QCOMPARE(u.slozkaProgramu, koren.path() + QLatin1Char('/') + program);
     QCOMPARE(u.oddeleno, oddeleno);
     QCOMPARE(u.slozkaDatUzivatele,
@@ -101,10 +102,17 @@ void TstUmisteni::xdg_data()
     QTest::addColumn<QString>("xdgDataHome");
     QTest::addColumn<QString>("domov");
     QTest::addColumn<QString>("slozka");
-    QTest::newRow("unset") << "" << "/home/eva" << "/home/eva/.local/share/Tastro";
-    QTest::newRow("set") << "/data/eva" << "/home/eva" << "/data/eva/Tastro";
-    QTest::newRow("set with a trailing slash") << "/data/eva/" << "/home/eva" << "/data/eva/Tastro";
-    QTest::newRow("relative, which the standard says to ignore") << "data" << "/home/eva"
+    QTest::newRow("unset") << ""
+                           << "/home/eva"
+                           << "/home/eva/.local/share/Tastro";
+    QTest::newRow("set") << "/data/eva"
+                         << "/home/eva"
+                         << "/data/eva/Tastro";
+    QTest::newRow("set with a trailing slash") << "/data/eva/"
+                                               << "/home/eva"
+                                               << "/data/eva/Tastro";
+    QTest::newRow("relative, which the standard says to ignore") << "data"
+                                                                 << "/home/eva"
                                                                  << "/home/eva/.local/share/Tastro";
 }
 
@@ -138,10 +146,12 @@ void TstUmisteni::slozkaUzivatelu_data()
     QTest::addColumn<QString>("prekazka"); // a file standing in the way, under the root
     QTest::addColumn<QString>("uzivatel"); // the user data folder, under the root
     QTest::addColumn<bool>("vytvorena");
-    QTest::newRow("first start: made with its parents") << "" << "domov/.local/share/Tastro" << true;
-    QTest::newRow("a file where a parent folder should be") << "domov/.local" << "domov/.local/share/Tastro"
-                                                            << false;
-    QTest::newRow("a file named uzivatele") << "domov/Tastro/uzivatele" << "domov/Tastro" << false;
+    QTest::newRow("first start: made with its parents") << ""
+                                                        << "domov/.local/share/Tastro" << true;
+    QTest::newRow("a file where a parent folder should be") << "domov/.local"
+                                                            << "domov/.local/share/Tastro" << false;
+    QTest::newRow("a file named uzivatele") << "domov/Tastro/uzivatele"
+                                            << "domov/Tastro" << false;
 }
 
 void TstUmisteni::slozkaUzivatelu()
@@ -162,7 +172,8 @@ void TstUmisteni::slozkaUzivatelu()
     if (zprava) {
         QVERIFY2(zprava->startsWith(QStringLiteral("Složku pro soubory uživatelů „%1“ nelze vytvořit (").arg(slozka)),
                  qPrintable(*zprava));
-        QVERIFY(zprava->endsWith(QStringLiteral("Program poběží dál, ale testy se nebudou ukládat do historie uživatelů.")));
+        QVERIFY(zprava->endsWith(
+            QStringLiteral("Program poběží dál, ale testy se nebudou ukládat do historie uživatelů.")));
     } else {
         // A later start finds it made.
         QVERIFY(!pripravitSlozkuUzivatelu(fso));
@@ -176,10 +187,12 @@ void TstUmisteni::nastaveniFso()
     fso.setAppPath(QStringLiteral("/b/program"));
     QCOMPARE(fso.UserPath(), QStringLiteral("/b/program"));
 
-    nastavitUmisteni(fso, Umisteni{QStringLiteral("/usr/share/tastro"), QStringLiteral("/home/eva/.local/share/Tastro/"), true});
+    nastavitUmisteni(
+        fso, Umisteni{QStringLiteral("/usr/share/tastro"), QStringLiteral("/home/eva/.local/share/Tastro/"), true});
     QCOMPARE(fso.AppPath(), QStringLiteral("/usr/share/tastro"));
     QCOMPARE(fso.UserPath(), QStringLiteral("/home/eva/.local/share/Tastro"));
-    QCOMPARE(fso.userPath(QStringLiteral("\\uzivatele\\Eva.ide")), QStringLiteral("/home/eva/.local/share/Tastro/uzivatele/Eva.ide"));
+    QCOMPARE(fso.userPath(QStringLiteral("\\uzivatele\\Eva.ide")),
+             QStringLiteral("/home/eva/.local/share/Tastro/uzivatele/Eva.ide"));
 
     nastavitUmisteni(fso, Umisteni{QStringLiteral("/opt/tastro"), QStringLiteral("/opt/tastro"), false});
     QCOMPARE(fso.UserPath(), QStringLiteral("/opt/tastro"));

@@ -19,7 +19,7 @@ namespace {
 
 int permissions(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
@@ -62,10 +62,10 @@ struct Recorder {
     }
 };
 
-const QStringList kFirstRunKeys = {
-    "Stav", "Pozadi", "Chyba", "Zastav", "Posun", "Klik", "Pismo", "LimitRychlost", "LimitChyba",
-    "ZobrazKlavesnici", "Barva", "Barva2", "BarvaPisma", "ZvukChyba", "ZvukKonec", "ZvukChybaB",
-    "ZvukkonecB", "LimityVisible", "SeznamChyb"};
+const QStringList kFirstRunKeys
+    = {"Stav",       "Pozadi",           "Chyba",     "Zastav", "Posun",      "Klik",      "Pismo",     "LimitRychlost",
+       "LimitChyba", "ZobrazKlavesnici", "Barva",     "Barva2", "BarvaPisma", "ZvukChyba", "ZvukKonec", "ZvukChybaB",
+       "ZvukkonecB", "LimityVisible",    "SeznamChyb"};
 
 } // namespace
 
@@ -307,7 +307,8 @@ void TstSettings::mendedStoreIsNotDamagedAgain()
     QVERIFY(writeBytes(file, damaged));
     for (int start = 0; start < 3; ++start) {
         SettingsStore s(dir.path());
-        QCOMPARE(s.GetSetting(kAppName, kSectionUzivatele, "Karel"), QString("zn") + QChar::ReplacementCharacter + "ovu");
+        QCOMPARE(s.GetSetting(kAppName, kSectionUzivatele, "Karel"),
+                 QString("zn") + QChar::ReplacementCharacter + "ovu");
         QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Stav", QString::number(start)));
     }
     QCOMPARE(filesIn(QFileInfo(file).absolutePath()), (QStringList{"Tastro.conf", "Tastro.conf.poskozeny"}));
@@ -486,8 +487,9 @@ void TstSettings::emptyStoreGetsDefaultsInOrder()
     QCOMPARE(o.Pismo, qint16(1));
     QCOMPARE(o.ZvukKonec, QString("/opt/tastro\\Zvuk2\\zvuk02.wav"));
     // The effects, in the store's order; sound preparation while zvukOK.
-    QCOMPARE(r.calls, (QStringList{"pozadi 1", "klik", "pismo 1", QString("barva %1").arg(systemColor(15)),
-                                   QString("barva2 %1").arg(systemColor(9)), "barvaPisma 0", "chyba", "konec"}));
+    QCOMPARE(r.calls,
+             (QStringList{"pozadi 1", "klik", "pismo 1", QString("barva %1").arg(systemColor(15)),
+                          QString("barva2 %1").arg(systemColor(9)), "barvaPisma 0", "chyba", "konec"}));
 
     const QByteArray before = readBytes(s.fileFor(kAppName));
     r.calls.clear();
@@ -508,12 +510,13 @@ void TstSettings::storeWithOnlyStav()
     NactiMoznosti(s, o, r.hooks());
     QVERIFY(r.calls.isEmpty());
     DoplnMoznosti(s, "/p", o, r.hooks());
-    QCOMPARE(keysOf(s.GetAllSettings(kAppName, kSectionMoznosti)),
-             (QStringList{"Stav", "ZvukChyba", "Zvukkonec", "ZvukChybaB", "ZvukKonecB", "LimitRychlost",
-                          "LimitChyba", "SeznamChyb", "ZobrazKlavesnici", "Pismo", "Barva", "Barva2",
-                          "LimityVisible", "BarvaPisma"}));
-    QCOMPARE(r.calls, (QStringList{"nacti chyba", "nacti konec", QString("barva %1").arg(systemColor(15)),
-                                   QString("barva2 %1").arg(systemColor(9)), "barvaPisma 0"}));
+    QCOMPARE(
+        keysOf(s.GetAllSettings(kAppName, kSectionMoznosti)),
+        (QStringList{"Stav", "ZvukChyba", "Zvukkonec", "ZvukChybaB", "ZvukKonecB", "LimitRychlost", "LimitChyba",
+                     "SeznamChyb", "ZobrazKlavesnici", "Pismo", "Barva", "Barva2", "LimityVisible", "BarvaPisma"}));
+    QCOMPARE(r.calls,
+             (QStringList{"nacti chyba", "nacti konec", QString("barva %1").arg(systemColor(15)),
+                          QString("barva2 %1").arg(systemColor(9)), "barvaPisma 0"}));
     QCOMPARE(o.ZvukChyba, QString("/p\\zvuk2\\zvuk01.wav"));
     QCOMPARE(o.Pismo, qint16(1));
     QCOMPARE(o.LimitRychlost, qint16(160));

@@ -8,8 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-template <typename T>
-class PriModalnim {
+template <typename T> class PriModalnim {
 public:
     explicit PriModalnim(std::function<void(T *)> f)
         : m_f(std::move(f))

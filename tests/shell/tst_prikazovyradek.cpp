@@ -33,8 +33,8 @@ void TstPrikazovyRadek::predSpustenim_data()
     QTest::newRow("-?") << QStringList{"tastro", "-?"} << 0 << napoveda;
     QTest::newRow("help wins over the version") << QStringList{"tastro", "--version", "--help"} << 0 << napoveda;
     // The toolkit's options are still in the line and must not hide --version.
-    QTest::newRow("toolkit options around") << QStringList{"tastro", "-platform", "offscreen", "--version"} << 0
-                                            << verze;
+    QTest::newRow("toolkit options around")
+        << QStringList{"tastro", "-platform", "offscreen", "--version"} << 0 << verze;
     QTest::newRow("toolkit options only") << QStringList{"tastro", "-platform", "offscreen"} << -1 << "";
     QTest::newRow("unknown option is left for later") << QStringList{"tastro", "--nesmysl"} << -1 << "";
     QTest::newRow("after --, a file name") << QStringList{"tastro", "--", "--version"} << -1 << "";
@@ -62,10 +62,10 @@ void TstPrikazovyRadek::zbyleVolby_data()
     QTest::newRow("nothing left") << QStringList{"tastro"} << -1 << QStringList{};
     QTest::newRow("unknown long option") << QStringList{"tastro", "--nesmysl"} << 2
                                          << QStringList{"tastro: neznámá volba „--nesmysl“"};
-    QTest::newRow("unknown option with a value") << QStringList{"tastro", "--barva=modra"} << 2
-                                                 << QStringList{"tastro: neznámá volba „--barva“"};
-    QTest::newRow("unknown one-letter option") << QStringList{"tastro", "-x"} << 2
-                                               << QStringList{"tastro: neznámá volba „-x“"};
+    QTest::newRow("unknown option with a value")
+        << QStringList{"tastro", "--barva=modra"} << 2 << QStringList{"tastro: neznámá volba „--barva“"};
+    QTest::newRow("unknown one-letter option")
+        << QStringList{"tastro", "-x"} << 2 << QStringList{"tastro: neznámá volba „-x“"};
     QTest::newRow("a file name") << QStringList{"tastro", "test.tst"} << 2
                                  << QStringList{"tastro: nečekaný argument „test.tst“"};
     QTest::newRow("both") << QStringList{"tastro", "--a", "b"} << 2

@@ -65,7 +65,8 @@ QString hodnota(const QString &sekce, const QString &klic)
 void zvukoveSoubory(const TestContext &t)
 {
     for (const char *slozka : {"/Zvuk", "/Zvuk2"})
-        QVERIFY(copyTree(QStringLiteral(TASTRO_DATA_DIR) + QLatin1String(slozka), t.programFolder() + QLatin1String(slozka)));
+        QVERIFY(copyTree(QStringLiteral(TASTRO_DATA_DIR) + QLatin1String(slozka),
+                         t.programFolder() + QLatin1String(slozka)));
 }
 
 const QString kZprava02 = QString::fromUtf8(
@@ -141,13 +142,13 @@ void TstShell::kontrolaPisma_data()
     QTest::addColumn<QStringList>("pisma");
     QTest::addColumn<QString>("rodina"); // "" = the check fails
 
-    QTest::newRow("Courier New CE first") << QStringList{"Liberation Mono", "Courier New", "Courier New CE"}
-                                          << "Courier New CE";
+    QTest::newRow("Courier New CE first")
+        << QStringList{"Liberation Mono", "Courier New", "Courier New CE"} << "Courier New CE";
     QTest::newRow("Courier New") << QStringList{"DejaVu Sans", "Courier New"} << "Courier New";
-    QTest::newRow("Liberation Mono stands in") << QStringList{"DejaVu Sans Mono", "Liberation Mono"}
-                                               << "Liberation Mono";
-    QTest::newRow("names must match exactly") << QStringList{"courier new", "Courier New CE Bold", "Liberation Sans"}
-                                              << "";
+    QTest::newRow("Liberation Mono stands in")
+        << QStringList{"DejaVu Sans Mono", "Liberation Mono"} << "Liberation Mono";
+    QTest::newRow("names must match exactly")
+        << QStringList{"courier new", "Courier New CE Bold", "Liberation Sans"} << "";
     QTest::newRow("no fonts at all") << QStringList{} << "";
 }
 
@@ -488,14 +489,22 @@ void TstShell::nacteniPouzijeMoznosti_data()
     QTest::addColumn<QString>("klic");
     QTest::addColumn<QString>("ulozeno");
 
-    QTest::newRow("stripes off") << "Pozadi" << "2";
-    QTest::newRow("odd stripes, hexadecimal") << "Barva" << "&H000000FF";
-    QTest::newRow("odd stripes, decimal system colour") << "Barva" << "-2147483633";
-    QTest::newRow("even stripes") << "Barva2" << "&H0000FF00";
-    QTest::newRow("target text colour") << "BarvaPisma" << "16711680";
-    QTest::newRow("small text") << "Pismo" << "1";
-    QTest::newRow("medium text") << "Pismo" << "2";
-    QTest::newRow("large text") << "Pismo" << "3";
+    QTest::newRow("stripes off") << "Pozadi"
+                                 << "2";
+    QTest::newRow("odd stripes, hexadecimal") << "Barva"
+                                              << "&H000000FF";
+    QTest::newRow("odd stripes, decimal system colour") << "Barva"
+                                                        << "-2147483633";
+    QTest::newRow("even stripes") << "Barva2"
+                                  << "&H0000FF00";
+    QTest::newRow("target text colour") << "BarvaPisma"
+                                        << "16711680";
+    QTest::newRow("small text") << "Pismo"
+                                << "1";
+    QTest::newRow("medium text") << "Pismo"
+                                 << "2";
+    QTest::newRow("large text") << "Pismo"
+                                << "3";
 }
 
 void TstShell::nacteniPouzijeMoznosti()
@@ -615,11 +624,16 @@ void TstShell::prikazyMenu_data()
     QTest::addColumn<QString>("prikaz");
     QTest::addColumn<QString>("okno"); // class of the modal window opened, "" for none
 
-    QTest::newRow("about") << "miAplikace" << "frmAplikace";
-    QTest::newRow("catalogue") << "frmTest" << "frmTest";
-    QTest::newRow("options") << "miMoznosti" << "frmMoznosti";
-    QTest::newRow("precision test") << "miTestPresnosti" << "frmUzivNastaveni";
-    QTest::newRow("unknown") << "nic" << "";
+    QTest::newRow("about") << "miAplikace"
+                           << "frmAplikace";
+    QTest::newRow("catalogue") << "frmTest"
+                               << "frmTest";
+    QTest::newRow("options") << "miMoznosti"
+                             << "frmMoznosti";
+    QTest::newRow("precision test") << "miTestPresnosti"
+                                    << "frmUzivNastaveni";
+    QTest::newRow("unknown") << "nic"
+                             << "";
 }
 
 void TstShell::prikazyMenu()

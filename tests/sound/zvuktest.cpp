@@ -9,7 +9,10 @@ QByteArray waveSoubor(const QByteArray &samples, quint16 tag, quint16 channels, 
                       const QByteArray &extraChunks)
 {
     auto u16 = [](QByteArray &b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
-    auto u32 = [&](QByteArray &b, quint32 v) { u16(b, quint16(v & 0xFFFF)); u16(b, quint16(v >> 16)); };
+    auto u32 = [&](QByteArray &b, quint32 v) {
+        u16(b, quint16(v & 0xFFFF));
+        u16(b, quint16(v >> 16));
+    };
     QByteArray fmt;
     u16(fmt, tag);
     u16(fmt, channels);

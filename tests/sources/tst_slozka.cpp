@@ -282,8 +282,8 @@ void TstSlozka::jednotky()
     QCOMPARE(j.first().koren, QStringLiteral("/"));
     for (const TJednotka &x : j)
         QVERIFY(QFileInfo(x.koren).isDir());
-    const QList<TJednotka> serazene =
-        seraditJednotky({{"/mnt/b", "b"}, {"/", "/"}, {"/home", "home"}, {"/boot", "boot"}});
+    const QList<TJednotka> serazene
+        = seraditJednotky({{"/mnt/b", "b"}, {"/", "/"}, {"/home", "home"}, {"/boot", "boot"}});
     QStringList koreny;
     for (const TJednotka &x : serazene)
         koreny << x.koren;

@@ -27,7 +27,8 @@
 
 namespace {
 
-const QString kVylet = QString::fromUtf8("Výlet na hrad.\r\nDruhý odstavec, který pokračuje.\r\n\r\nTřetí odstavec.\r\n");
+const QString kVylet
+    = QString::fromUtf8("Výlet na hrad.\r\nDruhý odstavec, který pokračuje.\r\n\r\nTřetí odstavec.\r\n");
 
 // A main window with a few exercises in the program folder.
 struct Katalog {
@@ -124,8 +125,8 @@ void TstSources::seznamSouboru_data()
                                           << QStringList{"b.wav", "c.txt", "README"};
     QTest::newRow("? is one character") << QStringList{"a1.vyu", "a12.vyu", "B2.VYU"} << QStringList{} << "??.vyu"
                                         << QStringList{"a1.vyu", "B2.VYU"};
-    QTest::newRow("pattern characters are literal") << QStringList{"a+b.txt", "aab.txt"} << QStringList{} << "a+b.*"
-                                                    << QStringList{"a+b.txt"};
+    QTest::newRow("pattern characters are literal")
+        << QStringList{"a+b.txt", "aab.txt"} << QStringList{} << "a+b.*" << QStringList{"a+b.txt"};
     QTest::newRow("Czech names") << QStringList{QString::fromUtf8("Ústí.txt"), QString::fromUtf8("čáp.txt"), "abc.txt"}
                                  << QStringList{} << "*.txt"
                                  << QStringList{"abc.txt", QString::fromUtf8("čáp.txt"), QString::fromUtf8("Ústí.txt")};
@@ -165,8 +166,9 @@ void TstSources::katalogNaplniSeznam()
     Katalog k;
     frmTest dlg(&k.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Přehled písemností"));
-    QCOMPARE(polozky(dlg.lstSeznam), (QStringList{QString::fromUtf8("001 Výlet"), QString::fromUtf8("002 Druhý"),
-                                                  QString::fromUtf8("010 Desátý")}));
+    QCOMPARE(
+        polozky(dlg.lstSeznam),
+        (QStringList{QString::fromUtf8("001 Výlet"), QString::fromUtf8("002 Druhý"), QString::fromUtf8("010 Desátý")}));
     QVERIFY(dlg.lstSeznam->selectedItems().isEmpty());
     QVERIFY(!dlg.cmdUkaz->isEnabled());
     QVERIFY(dlg.cmdOK->isDefault());
@@ -261,7 +263,8 @@ void TstSources::okSpustiTest()
     QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
     QCOMPARE(k.t.platform().messages.size(), 1);
     QCOMPARE(k.t.platform().messages.first().title, QStringLiteral("Informace"));
-    QVERIFY(k.t.platform().messages.first().text.contains(QString::fromUtf8("opsat tento text '001 Výlet' po dobu 1 minut")));
+    QVERIFY(k.t.platform().messages.first().text.contains(
+        QString::fromUtf8("opsat tento text '001 Výlet' po dobu 1 minut")));
 }
 
 void TstSources::nectitelnyTextNechaKatalogOtevreny()
@@ -324,11 +327,12 @@ void TstSources::minutovyTestPresKatalog()
     QVERIFY(vystredeny);
     QCOMPARE(app().stav.TestParameters.dobaTestu, qint16(1));
     QCOMPARE(app().stav.TestParameters.ztrataZaChybu, qint16(35));
-    QCOMPARE(k.t.platform().messageTexts(),
-             QStringList{QString::fromUtf8(
-                 "Snažte se co nejrychleji s co nejmenším počtem chyb opsat tento text '010 Desátý' po dobu 1 minut při "
-                 "ztrátě 35 úhozů za chybu. Pomocí klávesy F5 můžete kdykoli ukončit test. Klávesou F2 spustíte tento "
-                 "test znovu. Máte možnost mazat text. Kliknutím na OK spustíte test. Hodně štěstí!.")});
+    QCOMPARE(
+        k.t.platform().messageTexts(),
+        QStringList{QString::fromUtf8(
+            "Snažte se co nejrychleji s co nejmenším počtem chyb opsat tento text '010 Desátý' po dobu 1 minut při "
+            "ztrátě 35 úhozů za chybu. Pomocí klávesy F5 můžete kdykoli ukončit test. Klávesou F2 spustíte tento "
+            "test znovu. Máte možnost mazat text. Kliknutím na OK spustíte test. Hodně štěstí!.")});
     QVERIFY(!QApplication::activeModalWidget());
 }
 

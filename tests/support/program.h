@@ -50,7 +50,8 @@ struct Program {
             if (c == QLatin1Char('\n'))
                 QTest::keyClick(w->panelOpisu->txtVysledek, Qt::Key_Return);
             else
-                QTest::sendKeyEvent(QTest::Click, w->panelOpisu->txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, w->panelOpisu->txtVysledek, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
         }
     }
 
@@ -66,8 +67,7 @@ struct Program {
 
 // Acts on a modal window once it is the active modal window and `pripraveno`
 // says it is ready; runs from inside the window's own event loop.
-template <typename T>
-class PriOknu {
+template <typename T> class PriOknu {
 public:
     PriOknu(std::function<bool(T *)> pripraveno, std::function<void(T *)> f)
         : m_pripraveno(std::move(pripraveno))
