@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   libx11-dev qt6-translations-l10n
   libpulse-dev
+  clang-format
 )
 
 missing=()

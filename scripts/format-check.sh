@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Checks that source files follow .clang-format.
+# Checks that the C++ sources follow .clang-format.
 #
-#   scripts/format-check.sh            the files listed in scripts/formatovane.txt
+#   scripts/format-check.sh            every .cpp and .h file of the project
 #   scripts/format-check.sh FILE...    those files
 #   scripts/format-check.sh --fix ...  formats them in place instead
 #
-# The list names the files already brought to the rule; older files join it as
-# they are reworked, so the check never fails on code nobody has touched.
+# `.ci/run` runs it before the tests: a file that does not follow the rule
+# fails the build. Format before committing with `scripts/format-check.sh --fix`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fix=0
@@ -16,27 +16,27 @@ if [ "${1:-}" = "--fix" ]; then
 fi
 cf=$(command -v clang-format-14 || command -v clang-format || true)
 if [ -z "$cf" ]; then
-  echo "format-check: clang-format is not installed (apt-get install clang-format-14)" >&2
+  echo "format-check: clang-format is not installed (apt-get install clang-format)" >&2
   exit 2
 fi
 if [ $# -gt 0 ]; then
   files=("$@")
 else
-  mapfile -t files < <(grep -v '^\s*\(#\|$\)' scripts/formatovane.txt | while read -r pattern; do
-    for f in $pattern; do [ -f "$f" ] && echo "$f"; done
-  done | sort -u)
+  # The project's own folders; build folders and the tool library are not sources.
+  mapfile -t files < <(find app platform engine evaluation sources sound settings identities keyboard shell \
+    tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
 fi
 bad=0
 for f in "${files[@]}"; do
   if [ $fix -eq 1 ]; then
     "$cf" -i "$f"
-  elif ! "$cf" "$f" | diff -q "$f" - >/dev/null; then
+  elif ! "$cf" "$f" | cmp -s "$f" -; then
     echo "not formatted: $f" >&2
     bad=1
   fi
 done
 if [ $bad -ne 0 ]; then
-  echo "format-check: run scripts/format-check.sh --fix FILE... to format them" >&2
+  echo "format-check: run scripts/format-check.sh --fix to format them" >&2
   exit 1
 fi
 echo "format-check: ${#files[@]} files follow .clang-format"

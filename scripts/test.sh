@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+# A source file that does not follow .clang-format fails here, before the build.
+scripts/format-check.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTRO_TESTS=ON -DTASTRO_BENCH=ON
 cmake --build build-test -j "$(nproc)"
 
