@@ -32,6 +32,13 @@ AppContext::AppContext()
 
 AppContext::~AppContext() = default;
 
+WaveAudio &AppContext::zarizeniDiktatu()
+{
+    if (!MMControl1)
+        MMControl1 = platform->CreateWaveAudio();
+    return *MMControl1;
+}
+
 AppContext &app()
 {
     if (!g_current) {

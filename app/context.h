@@ -2,8 +2,6 @@
 // The program-wide state, grouped by owner, reachable from one application
 // context. Tests install a fresh context with scripted services.
 
-#include "app/promenne.h"
-#include "app/vysledky.h"
 #include "app/moznosti.h"
 
 #include <QString>
@@ -16,7 +14,6 @@ class WaveAudio;
 class Fso;
 class SettingsStore;
 class Zvuky;
-class frmZaklad;
 
 struct AppContext {
     AppContext();
@@ -32,37 +29,20 @@ struct AppContext {
     Zvuky *zvuky = nullptr;
     // The wave-audio device of dictation, made by the platform when first needed.
     std::unique_ptr<WaveAudio> MMControl1;
+    WaveAudio &zarizeniDiktatu();
 
     // State.
     TOptions Options;
-    ModPromenne stav;
-    TVysledky vysledky;
     QString aktualniIdentita = QStringLiteral("Hlavni");
     // Wrong passwords given in a row; from the fourth on each check waits.
     int spatnaHeslaZaSebou = 0;
     QString otevrenySoubor; // the test file last opened
     // The preview window shows a practice text rather than an exercise.
     bool nahledProcvicovani = false;
-    // What kind of copying test the user test settings prepare: "Ze souboru"
-    // for a test from a file, anything else for an exercise of the catalogue.
-    QString druhZdroje;
-
-    // The test clock's memory (engine/hodiny.h).
-    struct Hodiny {
-        double posledni = -1;
-        double posun = 0;
-    } hodiny;
-
-    // The main window, once it exists.
-    frmZaklad *zaklad = nullptr;
 
     // Hooks that windows connect when they exist.
     MoznostiHooks moznostiHooks;
     std::function<void(const QString &)> identitaZmenena;
-    // Opens the dictaphone panel of the main window on the recording just
-    // opened on MMControl1: its name, and its transcript when it has one (the
-    // dictation is then a test).
-    std::function<void(const QString &nazev, const std::optional<QString> &prepis)> otevritDiktafon;
 };
 
 // What a new context's platform is: the window toolkit's once the program has

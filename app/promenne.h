@@ -1,6 +1,7 @@
 #pragma once
-// The state of the one current test, shared by the main window, the test
-// sources and the evaluation.
+// The state of one test: what a test source sets up before it starts, and
+// what the typing session keeps while it runs. The session (engine/prubehtestu.h)
+// owns one; the evaluation reads a finished copy.
 
 #include <QList>
 #include <QString>
@@ -17,16 +18,29 @@ struct TTestParameters {
     qint16 limitChyb = 0;      // error percentage
 };
 
-struct ModPromenne {
-    TTestParameters TestParameters;
+// How the learner types: nothing prepared yet, free copying into a box
+// (tests and scored dictations), or line-by-line practice judged at once.
+enum class Rezim { Zadny, Cviceni, Vyuka };
 
-    // The current test.
-    QString rezim; // "Cviceni" (free copying) or "Vyuka" (practice)
+// Where the text of a copying test comes from: an exercise of the catalogue,
+// or a file the learner chose.
+enum class DruhZdroje { Katalog, Soubor };
+
+// What a test source sets up before a test starts.
+struct PripravaTestu {
+    TTestParameters TestParameters;
+    Rezim rezim = Rezim::Zadny;
     QString nazevTestu;
+    // An exercise's name, or a file's full path when zdrojJeCesta.
     QString zdrojTestu;
     bool zdrojJeCesta = false;
     bool bezOprav = false;
+    DruhZdroje druhZdroje = DruhZdroje::Katalog;
 
+    bool vyuka() const { return rezim == Rezim::Vyuka; }
+};
+
+struct ModPromenne : PripravaTestu {
     // Progress.
     bool testZahajen = false;
     bool ignorovatVstup = false;
@@ -55,7 +69,6 @@ struct ModPromenne {
     QStringList znakyChyb;
     bool blokovano = false;
     double casBlokovani = 0;
-    qint16 zvyraznenaKlavesa = 0;
     qint64 casPoslednihoUhozu = 0; // fixed point, ten-thousandths of a second
 
     // Character tables: slot k at index k-1; the used part is the list itself,
@@ -65,14 +78,6 @@ struct ModPromenne {
     QStringList psaneZnaky;
     QList<qint16> pocetPsanych;
     QList<qint64> prodlevy; // fixed point seconds
-
-    // Free-copying scroll state.
-    qint16 nejdelsiOpis = 0;
-    qint16 znakuNaRadek = 0;
-    qint16 tretinaPlochy = 0;
-    qint16 posunuto = 0;
-    qint16 posunuOdSrovnani = 0;
-    qint16 krokPosunu = 0;
 
     // The comparison target (the text the typed text is compared with) and the
     // typed text of free copying with CR LF line breaks.

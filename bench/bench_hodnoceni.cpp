@@ -111,7 +111,7 @@ void vyhodnotit(benchmark::State &state, const QString &napsany, const QString &
     qint64 udalosti = 0;
     for (auto _ : state) {
         ModPromenne stav;
-        stav.rezim = QStringLiteral("Cviceni");
+        stav.rezim = Rezim::Cviceni;
         stav.zadaniCil = zadani;
         stav.napsanyText = napsany;
         stav.TestParameters.ukonceni = 600;

@@ -5,7 +5,8 @@
 // the indicators' timer running.
 
 #include "app/context.h"
-#include "engine/casovac.h"
+#include "app/promenne.h"
+#include "platform/casovac.h"
 #include "keyboard/limity.h"
 #include "keyboard/panelklavesnice.h"
 #include "keyboard/panellimitu.h"
@@ -31,6 +32,8 @@ struct Praxe {
     PanelLimitu *limity;
     QLineEdit *pole;
     int napsano = 0;
+    // The practice's state the indicators read, as the main window hands it to them.
+    ModPromenne s;
 
     explicit Praxe(bool skutecneHodiny)
     {
@@ -39,7 +42,6 @@ struct Praxe {
             ctx->platform = std::make_unique<QtPlatform>();
         else
             ctx->platform = std::make_unique<ScriptedPlatform>();
-        auto &s = app().stav;
         app().Options.LimityVisible = QStringLiteral("1");
         s.TestParameters.limitRychlosti = 160;
         s.TestParameters.limitChyb = 3;
@@ -47,6 +49,17 @@ struct Praxe {
         pole->setGeometry(0, 0, 200, 24);
         panel = new PanelKlavesnice(&okno);
         limity = new PanelLimitu;
+        limity->vstup = [this] {
+            VstupLimitu v;
+            v.cas = app().platform->casHodin();
+            v.startHodin = s.TestParameters.startHodin;
+            v.delka = s.zaznamVyuky.size();
+            v.chyby = s.pocetChyb;
+            v.limitRychlosti = s.TestParameters.limitRychlosti;
+            v.limitChyb = s.TestParameters.limitChyb;
+            v.viditelne = true;
+            return v;
+        };
         panel->umistitBocni(limity, nullptr);
         panel->setGeometry(0, 30, 1400, 420);
         panel->sledovat(pole);
@@ -69,7 +82,6 @@ struct Praxe {
         QKeyEvent dolu(QEvent::KeyPress, klavesa, m, QString(c));
         QApplication::sendEvent(pole, &dolu);
         pole->clear();
-        auto &s = app().stav;
         s.zaznamVyuky += c;
         if (s.zaznamVyuky.size() % 40 == 0)
             ++s.pocetChyb;
@@ -104,7 +116,7 @@ void BM_Napoveda(benchmark::State &state)
 void BM_TikBezZmeny(benchmark::State &state)
 {
     Praxe p(false);
-    auto &s = app().stav;
+    ModPromenne &s = p.s;
     s.zaznamVyuky = kRadek;
     s.pocetChyb = 2;
     auto *platform = static_cast<ScriptedPlatform *>(app().platform.get());

@@ -35,11 +35,11 @@ const QString kVeta = QString::fromUtf8(
 
 // A 60-minute free-copying test: 18,000 characters with line breaks, about
 // 2 % of them wrong (wrong letters, wrong spaces, a few stray Enters).
-void pripravitSedesatMinut(AppContext &a, int vzorku = 720)
+HotovyTest pripravitSedesatMinut(int vzorku = 720)
 {
-    ModPromenne &s = a.stav;
-    s = ModPromenne();
-    s.rezim = QStringLiteral("Cviceni");
+    HotovyTest t;
+    ModPromenne &s = t.stav;
+    s.rezim = Rezim::Cviceni;
     s.nazevTestu = QStringLiteral("010 Kronika městečka");
     s.pocetVzorku = static_cast<qint16>(vzorku);
     std::mt19937 nahoda(7);
@@ -72,8 +72,7 @@ void pripravitSedesatMinut(AppContext &a, int vzorku = 720)
             cerveny[i] = QLatin1Char('x');
         sedy[i] = QLatin1Char('_');
     }
-    TVysledky &v = a.vysledky;
-    v = TVysledky();
+    TVysledky &v = t.vysledky;
     v.hrubeUhozy = 19000;
     v.chybyTestu = 360;
     v.cisteUhozy = 12000;
@@ -83,6 +82,7 @@ void pripravitSedesatMinut(AppContext &a, int vzorku = 720)
     v.datumTestu = QStringLiteral("13.12.2026   11:00:00");
     v.textCerveny = cerveny;
     v.textProtokolu = sedy;
+    return t;
 }
 
 struct Kontext {
@@ -105,9 +105,9 @@ struct Kontext {
 void BM_VyhodnoceniOtevrit(benchmark::State &state)
 {
     Kontext k;
-    pripravitSedesatMinut(*k.ctx, static_cast<int>(state.range(0)));
+    const HotovyTest test = pripravitSedesatMinut(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        frmVyhodnoceni dlg;
+        frmVyhodnoceni dlg(test);
         dlg.show();
         const QImage obraz = dlg.grab().toImage();
         benchmark::DoNotOptimize(obraz.constBits());
@@ -121,10 +121,10 @@ void BM_VyhodnoceniOtevrit(benchmark::State &state)
 void BM_GrafPrvniZobrazeni(benchmark::State &state)
 {
     Kontext k;
-    pripravitSedesatMinut(*k.ctx, static_cast<int>(state.range(0)));
+    const HotovyTest test = pripravitSedesatMinut(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto dlg = std::make_unique<frmVyhodnoceni>();
+        auto dlg = std::make_unique<frmVyhodnoceni>(test);
         dlg->show();
         state.ResumeTiming();
         dlg->TabStrip1->setCurrentIndex(1);
@@ -139,8 +139,8 @@ void BM_GrafPrvniZobrazeni(benchmark::State &state)
 void BM_ProtokolPosun(benchmark::State &state)
 {
     Kontext k;
-    pripravitSedesatMinut(*k.ctx);
-    frmVyhodnoceni dlg;
+    const HotovyTest test = pripravitSedesatMinut();
+    frmVyhodnoceni dlg(test);
     dlg.show();
     QScrollBar *bar = dlg.vscVertikalni;
     const int krok = 15; // one line

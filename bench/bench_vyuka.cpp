@@ -6,7 +6,7 @@
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include "app/context.h"
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/panely.h"
 #include "engine/vyuka.h"
 #include "platform/fso.h"
@@ -77,7 +77,7 @@ struct Okno {
     void zacit()
     {
         w->Vymazat();
-        app().stav.TestParameters.dobaTestu = 60;
+        w->priprava().TestParameters.dobaTestu = 60;
         w->zahajitVyuku(QStringLiteral("bench"), radky);
     }
 
@@ -161,7 +161,7 @@ void BM_SedesatZaSekundu(benchmark::State &state)
     QCoreApplication::processEvents();
     // The record has a CR LF after each line; the typed text has no wrong
     // spaces, so taking the line breaks out gives the typed characters.
-    QString zaznam = app().stav.zaznamVyuky;
+    QString zaznam = o.w->prubeh().stav().zaznamVyuky;
     zaznam.remove(QStringLiteral("\r\n"));
     const bool vPoradi = zaznam == o.text.left(pos) && o.kliky == pos;
     state.counters["v_poradi"] = vPoradi ? 1 : 0;

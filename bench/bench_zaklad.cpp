@@ -4,7 +4,7 @@
 // server answers, with the real click; and in a scored dictation (the
 // dictaphone panel open, the same text as its transcript).
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/panely.h"
 #include "settings/options.h"
 #include "app/context.h"
@@ -13,7 +13,7 @@
 #include "platform/scripted_platform.h"
 #include "platform/waveaudio.h"
 #include "sound/zvuky.h"
-#include "sources/diktat.h"
+#include "engine/diktat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,7 +64,7 @@ struct Okno {
         }
         w->resize(1400, 900);
         w->show();
-        app().stav.TestParameters.dobaTestu = 30;
+        w->priprava().TestParameters.dobaTestu = 30;
         w->spustitCviceni(QStringLiteral("001 Most"), nullptr);
     }
     // A scored dictation with the text as its transcript, in place of the test.
@@ -76,7 +76,7 @@ struct Okno {
         f.open(QIODevice::WriteOnly);
         f.write("RIFF");
         f.close();
-        MMControl1().Open(wav);
+        app().zarizeniDiktatu().Open(wav);
         w->otevritDiktafon(QStringLiteral("Most"), text);
     }
     bool soundUp() const { return zvuky && zvuky->zvukOK; }

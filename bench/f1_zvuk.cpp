@@ -20,7 +20,7 @@
 #include "platform/waveaudio.h"
 #include "shell/nacteni.h"
 #include "sound/pulsevystup.h"
-#include "sources/diktat.h"
+#include "engine/diktat.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     frmZaklad w;
     nacistHlavniOkno(w);
     w.show();
-    WaveAudio &mci = MMControl1();
+    WaveAudio &mci = app().zarizeniDiktatu();
     QString duvod;
     if (!mci.Open(soubor.fileName(), &duvod)) {
         std::fprintf(stderr, "f1_zvuk: the recording did not open: %s\n", qPrintable(duvod));

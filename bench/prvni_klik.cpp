@@ -141,8 +141,8 @@ int main(int argc, char **argv)
         frmZaklad w;
         nacistHlavniOkno(w);
         w.show();
-        app().stav.TestParameters.dobaTestu = 1;
-        app().stav.TestParameters.ztrataZaChybu = 20;
+        w.priprava().TestParameters.dobaTestu = 1;
+        w.priprava().TestParameters.ztrataZaChybu = 20;
         if (!w.spustitCviceni(QStringLiteral("005 Kamenný most"), nullptr)) {
             std::fprintf(stderr, "prvni_klik: the exercise could not be read\n");
             _exit(1);

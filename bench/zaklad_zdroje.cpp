@@ -84,8 +84,8 @@ int main(int argc, char **argv)
     std::printf("CPU while idle, no test prepared (%d s): %.2f %% of one core\n", seconds, idle);
 
     app().Options.Zastav = 0; // no end for inactivity while we watch
-    app().stav.TestParameters.dobaTestu = 30;
-    app().stav.TestParameters.ztrataZaChybu = 20;
+    w.priprava().TestParameters.dobaTestu = 30;
+    w.priprava().TestParameters.ztrataZaChybu = 20;
     if (!w.spustitCviceni(QStringLiteral("005 Kamenný most"), nullptr)) {
         std::printf("the exercise could not be read\n");
         return 1;

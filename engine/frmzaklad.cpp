@@ -47,7 +47,6 @@ frmZaklad::frmZaklad(QWidget *parent)
     vytvoritPanely();
     vytvoritMenu();
     pripojitCasovace();
-    app().zaklad = this;
     // Over the whole application: the menu's rules applied as a shortcut
     // fires, the lock keys, the practice box's focus.
     qApp->installEventFilter(this);
@@ -62,10 +61,7 @@ frmZaklad::frmZaklad(QWidget *parent)
 
 frmZaklad::~frmZaklad()
 {
-    if (app().zaklad == this) {
-        app().zaklad = nullptr;
-        app().identitaZmenena = nullptr;
-    }
+    app().identitaZmenena = nullptr;
 }
 
 void frmZaklad::vytvoritPanely()
@@ -89,6 +85,19 @@ void frmZaklad::vytvoritPanely()
     // error list right of it.
     panelKlavesnice = new PanelKlavesnice(c);
     panelLimitu = new PanelLimitu(panelKlavesnice);
+    // The indicators read the running practice: its record, its errors and limits.
+    panelLimitu->vstup = [this] {
+        const ModPromenne &s = m_prubeh.stav();
+        VstupLimitu v;
+        v.cas = app().platform->casHodin();
+        v.startHodin = s.TestParameters.startHodin;
+        v.delka = s.zaznamVyuky.size();
+        v.chyby = s.pocetChyb;
+        v.limitRychlosti = s.TestParameters.limitRychlosti;
+        v.limitChyb = s.TestParameters.limitChyb;
+        v.viditelne = app().Options.LimityVisible == QLatin1String("1");
+        return v;
+    };
     seznamChyb = new SeznamChyb(panelKlavesnice);
     panelKlavesnice->umistitBocni(panelLimitu, seznamChyb);
     panelKlavesnice->hide();
@@ -248,8 +257,10 @@ void frmZaklad::pripojitMoznosti(MoznostiHooks &hooks)
     hooks.klavesnice = [this](bool) { zobrazitPanelyVyuky(); };
     hooks.limity = [this](bool zobrazit) { panelLimitu->setVisible(zobrazit); };
     hooks.seznamChyb = [this](bool zobrazit) { seznamChyb->setVisible(zobrazit); };
-    // Only a test that is set up shows its loss per error.
+    // The loss per error of the test being set up, shown only when a test
+    // is set up.
     hooks.ztrata = [this](qint16 ztrata) {
+        m_prubeh.priprava().TestParameters.ztrataZaChybu = ztrata;
         if (!pruhInformaci->lblZtrata->text().isEmpty())
             pruhInformaci->lblZtrata->setText(QString::number(ztrata));
     };
@@ -289,7 +300,7 @@ void frmZaklad::kurzorNaLevyOkraj()
 void frmZaklad::zaostritPsani()
 {
     // The box may not take the focus (hidden in another mode): nothing to do then.
-    if (app().stav.rezim == QLatin1String("Vyuka"))
+    if (m_prubeh.priprava().vyuka())
         panelVyuky->txtVVysledek->setFocus();
     else
         panelOpisu->txtVysledek->setFocus();

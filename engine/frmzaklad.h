@@ -25,9 +25,12 @@
 // through the panels' controls; the panels are public for tests.
 
 #include "app/moznosti.h"
-#include "engine/casovac.h"
 #include "engine/krokhodin.h"
+#include "engine/prubehtestu.h"
+#include "engine/rizeni.h"
 #include "engine/rozvrzeni.h"
+#include "evaluation/frmvysledek.h"
+#include "platform/casovac.h"
 #include "platform/polohy.h"
 
 #include <QMainWindow>
@@ -50,15 +53,20 @@ class SeznamChyb;
 class StavovyRadek;
 class TypingBox;
 
-class frmZaklad : public QMainWindow {
+class frmZaklad : public QMainWindow, public RizeniTestu, public KonecTestu {
     Q_OBJECT
 public:
     explicit frmZaklad(QWidget *parent = nullptr);
     ~frmZaklad() override;
 
+    // The typing session this window shows.
+    PrubehTestu &prubeh() { return m_prubeh; }
+    const PrubehTestu &prubeh() const { return m_prubeh; }
+    PripravaTestu &priprava() override { return m_prubeh.priprava(); }
+
     // --- the engine's operations --------------------------------------------------
     // The reset before a test and after its result.
-    void Vymazat();
+    void Vymazat() override;
     // Reads an exercise (a catalogue name, or a full path when zdrojJeCesta)
     // into the display and the comparison target. A missing, unreadable or
     // empty file gives an error message and false, and changes nothing.
@@ -77,8 +85,8 @@ public:
     // title `nazev`, once the opener has reset the window and set the test's
     // parameters: the practice panel with its rows, the information strip,
     // the caption, the keyboard and the limits as the options say, the mode
-    // "Vyuka" and the focus in the practice input. No lines start nothing.
-    void zahajitVyuku(const QString &nazev, const QStringList &radky);
+    // practice mode and the focus in the practice input. No lines start nothing.
+    void zahajitVyuku(const QString &nazev, const QStringList &radky) override;
 
     // The start of a free-copying test on `zdroj`, shared by the catalogue's
     // start and the restart: the text is read first, and a text that cannot
@@ -87,13 +95,13 @@ public:
     // The catalogue's "OK" once an exercise is selected: the start above, then
     // the catalogue `katalog` (may be null) closed, the focus, the caption and
     // the instruction message.
-    bool spustitCviceni(const QString &jmeno, QWidget *katalog);
+    bool spustitCviceni(const QString &jmeno, QWidget *katalog) override;
     // A test from a file as the user test settings start it: `zdrojTestu` (a
     // full path) read first, so that a file that cannot be read starts nothing
     // (false); the title `nazevTestu` kept as the opener set it, the caption
     // naming the path; `okno` (may be null) closed before the focus goes to
     // the typing box. No instruction message.
-    bool spustitZeSouboru(QWidget *okno);
+    bool spustitZeSouboru(QWidget *okno) override;
     // The "minutový test" entry.
     void minutovyTest();
     // Start contract: the captions of the information strip and tmrCasik.
@@ -108,15 +116,19 @@ public:
     // indicators); what it leaves after computing; the cursor box at the start
     // of a line (at the level's left and width, or at left 1080); the focus
     // into the mode's typing box.
-    void klidDispleju();
-    void poVyhodnoceni();
+    QString nazevTestu() const override { return m_prubeh.priprava().nazevTestu; }
+    void klidDispleju() override;
+    HotovyTest vyhodnotitTest(const QString &datum, const Udalosti &udalosti) override;
+    void poVyhodnoceni(const HotovyTest &test) override;
+    void obnovitRadky(bool sirkaUrovne) override;
+    void poZavreni() override;
     void kurzorNaZacatek();
     void kurzorNaLevyOkraj();
     void zaostritPsani();
     // "Uložit jako..." may be used now.
-    bool lzeUlozitJako() const;
+    bool lzeUlozitJako() const override;
     // Nothing can be typed until the next test is set up.
-    void zakazatPsani();
+    void zakazatPsani() override;
     // The load: the free-copying box hidden, dictation available or not.
     void skrytPsani();
     void povolitDiktafon(bool povolit);
@@ -132,22 +144,20 @@ public:
     // the wave-audio device, named `nazev`. With a transcript the attempt is a
     // test evaluated against it like free copying; without one nothing typed
     // counts.
-    void otevritDiktafon(const QString &nazev, const std::optional<QString> &prepis);
+    void otevritDiktafon(const QString &nazev, const std::optional<QString> &prepis) override;
     // "Zavřít": the recording closed, the window cleared, the sound effects back.
     void zavritDiktafon();
     bool diktafonOtevren() const;
     // The prepared test is a scored dictation.
-    bool diktat() const { return m_diktat; }
+    bool diktat() const { return m_prubeh.diktat(); }
 
     // The band below the practice rows as the options say: the keyboard, the
     // limit indicators and the error list each shown or hidden (the options
     // window calls it once confirmed).
     void zobrazitPanelyVyuky();
 
-    // The first counted keystroke of a test at clock value `ted`: the start
-    // time taken and shown. Then the test clock starts from `ted`.
-    void zahajitTest(double ted);
-    void spustitHodiny(double ted);
+    // The test clock's moment now, as a keystroke or a tick takes it.
+    Okamzik okamzik();
 
     // The status bar's NUM and CAPS show the lock keys' state as it is now.
     void obnovitZamky();
@@ -155,9 +165,14 @@ public:
     void zastavitCasovace();
 
     // A test is running: the test clock is on.
-    bool testBezi() const { return tmrCas->Enabled(); }
+    bool testBezi() const override { return tmrCas->Enabled(); }
     // The typed text of free copying with CR LF line breaks.
     QString textOpisu() const;
+    // The key code of the next key lit on the keyboard, 0 for none.
+    int zvyraznenaKlavesa() const { return m_zvyraznenaKlavesa; }
+    // The finished test whose result window is open, to be saved by
+    // "Uložit jako..."; null when there is none.
+    const HotovyTest *hotovyTest() const { return m_hotovy ? &*m_hotovy : nullptr; }
 
     // --- hooks -----------------------------------------------------------------
     // Opens the result window modally (the evaluation connects it).
@@ -278,20 +293,21 @@ private:
     void pripojitCasovace();
     void pravidlaZkratky(const QKeySequence &klavesy);
     void prepnoutPismo(int n);
-    // A counted keystroke of either mode at clock value `ted`: the click (none
-    // while the dictaphone panel is open, whose voice it would mask), the
-    // start of the test at its first keystroke, the inactivity count from
-    // zero. True when the dictaphone panel is open.
-    bool uhozTestu(double ted);
-    // One typed character of practice at clock value `ted`.
-    void uhozVyuky(QChar c, double ted);
+    // What a counted keystroke of either mode shows: the click (none while
+    // the dictaphone panel is open, whose voice it would mask), the start
+    // time at the test's first keystroke, the inactivity timer from zero.
+    void ukazatUhoz(bool zahajen, bool diktafon);
+    // The test clock's timer starts with the session's clock at `ted`.
+    void spustitHodiny(double ted);
+    // One typed character of practice at `ted`.
+    void uhozVyuky(QChar c, const Okamzik &ted);
     // The next character's key and finger on the keyboard.
     void ukazatDalsiKlavesu();
     // No key lit, none held, no finger text.
     void zhasnoutKlavesnici();
     // The end of the practice text: the test ends, and its result window
     // opens once the keystroke has been handled.
-    void konecVyuky(double ted);
+    void konecVyuky();
     // The practice input takes the focus back, but never from another window,
     // a menu or a message.
     void vratitFokusVyuky();
@@ -305,6 +321,8 @@ private:
     // The end of a practice text has been reached and its result window is
     // about to open.
     bool m_vysledekCeka = false;
-    bool m_diktat = false;
     QActionGroup *m_skupinaPisma = nullptr;
+    PrubehTestu m_prubeh;
+    std::optional<HotovyTest> m_hotovy;
+    int m_zvyraznenaKlavesa = 0;
 };

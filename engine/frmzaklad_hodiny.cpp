@@ -5,6 +5,7 @@
 
 #include "app/context.h"
 #include "engine/hodiny.h"
+#include "platform/platform.h"
 #include "engine/krokhodin.h"
 #include "engine/paneldiktafonu.h"
 #include "engine/panelopisu.h"
@@ -29,8 +30,8 @@ constexpr double kZaTerminem = 0.0002;
 
 void frmZaklad::tmrCas_Timer()
 {
-    ModPromenne &s = app().stav;
-    const KrokHodin k = krokHodin(s, casHodin());
+    Platform &p = *app().platform;
+    const KrokHodin k = m_prubeh.tik(p.casHodin());
     if (poKrokuHodin)
         poKrokuHodin(k);
     if (k.aktualizace) {
@@ -40,32 +41,26 @@ void frmZaklad::tmrCas_Timer()
     if (k.konec) {
         // The duration is over: nothing more can be typed until the reset.
         panelOpisu->txtVysledek->setEnabled(false);
-        ukoncit(s.TestParameters.ukonceni);
+        ukoncit(m_prubeh.stav().TestParameters.ukonceni);
         return;
     }
     if (k.zvukKonce && app().Options.ZvukKonecB == QLatin1String("1") && zvukKonec)
         zvukKonec();
-    naplanovatHodiny(casHodin());
+    naplanovatHodiny(p.casHodin());
 }
 
 void frmZaklad::naplanovatHodiny(double ted)
 {
     // Just past the due moment: an update is due only once "more than" a
     // second has passed.
-    tmrCas->naplanovat(pristiKrokHodin(app().stav) - ted + kZaTerminem);
+    tmrCas->naplanovat(m_prubeh.pristiTik() - ted + kZaTerminem);
 }
 
 void frmZaklad::tmrVypnuti_Timer()
 {
-    ModPromenne &s = app().stav;
     // A learner listening to a dictation is not idle: the pause counts from
     // the moment the recording stops.
-    if (diktafonOtevren() && panelDiktafonu->hraje()) {
-        s.necinnost = 0;
-        return;
-    }
-    s.necinnost += 1;
-    if (s.necinnost == app().Options.Zastav)
+    if (m_prubeh.necinnost(diktafonOtevren() && panelDiktafonu->hraje(), app().Options.Zastav))
         UkoncitTest();
 }
 
@@ -74,7 +69,7 @@ void frmZaklad::UkoncitTest()
     // The end of a practice text has ended the test already.
     if (m_vysledekCeka)
         return;
-    ukoncit(celeSekundy(casHodin()));
+    ukoncit(celeSekundy(app().platform->casHodin()));
 }
 
 void frmZaklad::ukoncit(qint32 ukonceni)
@@ -87,9 +82,8 @@ void frmZaklad::ukoncit(qint32 ukonceni)
     tmrVypnuti->stop();
     // A test that never started has no result: its duration would be the
     // time of day.
-    if (!app().stav.testZahajen)
+    if (!m_prubeh.ukoncit(ukonceni))
         return;
-    app().stav.TestParameters.ukonceni = ukonceni;
     if (otevritVysledek)
         otevritVysledek();
 }
@@ -99,6 +93,7 @@ void frmZaklad::zastavitCasovace()
     panelLimitu->zastavit();
     plochaZadani->zastavitAnimaci();
     tmrCas->stop();
+    m_prubeh.zastavitHodiny();
     tmrCasik->stop();
     tmrVypnuti->stop();
 }
@@ -115,11 +110,32 @@ void frmZaklad::klidDispleju()
     panelLimitu->doKlidu();
 }
 
-void frmZaklad::poVyhodnoceni()
+HotovyTest frmZaklad::vyhodnotitTest(const QString &datum, const Udalosti &udalosti)
 {
+    m_prubeh.ignorovatVstup(true);
+    return m_prubeh.vyhodnotit(datum, udalosti);
+}
+
+void frmZaklad::poVyhodnoceni(const HotovyTest &test)
+{
+    m_hotovy = test;
     pruhInformaci->vymazatZahajeni();
-    app().stav.TestParameters.ukonceni = 0;
-    app().stav.TestParameters.zahajeni = 0;
+    m_prubeh.poVyhodnoceni();
     pruhPostupu->pruhNaZacatek();
     miUlozit->setEnabled(true);
+}
+
+void frmZaklad::obnovitRadky(bool sirkaUrovne)
+{
+    ObnovitRadky();
+    if (sirkaUrovne)
+        kurzorNaZacatek();
+    else
+        kurzorNaLevyOkraj();
+}
+
+void frmZaklad::poZavreni()
+{
+    Vymazat();
+    zaostritPsani();
 }

@@ -157,8 +157,8 @@ void frmZaklad::mnuZobrazit_Click()
 {
     miUzivatel->setEnabled(!jeHlavni(app().aktualniIdentita));
     miKlavesnice->setEnabled(!testBezi());
-    miPismo->menuAction()->setEnabled(!app().stav.napsanoNeco);
-    miVyhodnoceniTestu->setEnabled(app().stav.testZahajen);
+    miPismo->menuAction()->setEnabled(!m_prubeh.stav().napsanoNeco);
+    miVyhodnoceniTestu->setEnabled(m_prubeh.stav().testZahajen);
 }
 
 void frmZaklad::mnuNastroji_Click()

@@ -23,17 +23,12 @@
 #include "platform/store.h"
 #include "platform/waveaudio.h"
 #include "sound/zvuky.h"
-#include "sources/diktat.h"
+#include "engine/diktat.h"
 
 #include <QAction>
 #include <QKeyEvent>
 
 namespace {
-
-bool vyuka()
-{
-    return app().stav.rezim == QLatin1String("Vyuka");
-}
 
 QString casADatum()
 {
@@ -46,7 +41,7 @@ QString casADatum()
 
 bool frmZaklad::ReadFiles(const QString &zdroj)
 {
-    ModPromenne &s = app().stav;
+    const PripravaTestu &s = m_prubeh.priprava();
     const QString path = s.zdrojJeCesta
         ? zdroj
         : app().fso->AppPath() + QStringLiteral("\\cviceni\\") + zdroj + QStringLiteral(".txt");
@@ -69,12 +64,7 @@ bool frmZaklad::ReadFiles(const QString &zdroj)
     }
     const QString text = upravitKonec(*read);
     plochaZadani->nastavitText(text);
-    // Five or three copies are appended; a long text replaces the target.
-    const QString cil = sestavitCil(text);
-    if (cil.size() == text.size())
-        s.zadaniCil = cil;
-    else
-        s.zadaniCil += cil;
+    m_prubeh.pridatZadani(text);
     return true;
 }
 
@@ -82,75 +72,48 @@ bool frmZaklad::ReadFiles(const QString &zdroj)
 
 QString frmZaklad::textOpisu() const
 {
-    return app().stav.napsanyText;
+    return m_prubeh.stav().napsanyText;
+}
+
+Okamzik frmZaklad::okamzik()
+{
+    Platform &p = *app().platform;
+    return {p.casHodin(), p.MonotonicMs()};
 }
 
 void frmZaklad::Vymazat()
 {
-    ModPromenne &s = app().stav;
-    TVysledky &v = app().vysledky;
     TypingBox *box = panelOpisu->txtVysledek;
-    // 1.
-    s.zaznamVyuky.clear();
-    s.uplynulo = 0;
-    s.nejdelsiOpis = 0;
-    s.hotoveRadky = 0;
-    // 2.
+    // The display at rest, the scroll rule and the save entry back to their
+    // start.
     box->show();
     plochaZadani->doKlidu();
-    s.posunuto = 0;
-    // 3.
+    plochaZadani->vymazatPosun();
     miUlozit->setEnabled(false);
-    // 4. Emptying the box is a change of its text (when it held any) and runs
-    // its handler before the flags below are cleared.
+    // Emptying the box is a change of its text (when it held any) and runs
+    // its handler while the session still holds the test being reset.
     if (!box->toPlainText().isEmpty())
         box->clear();
-    s.napsanyText.clear();
-    v.txtVysledek1.clear();
     box->setEnabled(true);
-    // 5.
     pruhPostupu->pruhNaZacatek();
-    // 6.
+    // Every timer of the test stops.
     panelLimitu->zastavit();
     tmrCas->stop();
     plochaZadani->zastavitAnimaci();
     tmrVypnuti->stop();
-    // 7.
-    s.ignorovatVstup = false;
-    s.posunuOdSrovnani = 0;
-    s.testZahajen = false;
-    s.pocetChyb = 0;
-    s.poziceChyb.clear();
-    s.znakyChyb.clear();
-    s.posledniTikHodin = 0;
-    s.posledniVzorek = 0;
-    s.pocetVzorku = 0;
-    s.delkaPriVzorku = 0;
-    const QString datum = v.datumTestu;
-    v = TVysledky();
-    v.datumTestu = datum;
-    s.TestParameters.ukonceni = 0;
-    s.TestParameters.zahajeni = 0;
-    s.TestParameters.startHodin = 0;
-    // 8.
-    s.chybneZnaky.clear();
-    s.pocetChybnych.clear();
-    s.psaneZnaky.clear();
-    s.pocetPsanych.clear();
-    s.prodlevy.clear();
-    s.casPoslednihoUhozu = 0;
-    // 9.
+    // Nothing typed, no time, no errors, no samples, no tables.
+    m_prubeh.Vymazat();
+    m_hotovy.reset();
     seznamChyb->vymazat();
     // No key stays lit or held into the next test.
     zhasnoutKlavesnici();
-    s.konecZaznel = false;
     // A practice's result that has not opened yet belongs to the test just reset.
     m_vysledekCeka = false;
 }
 
 void frmZaklad::zobrazitUdajeTestu()
 {
-    const ModPromenne &s = app().stav;
+    const PripravaTestu &s = m_prubeh.priprava();
     pruhInformaci->ukazatTest(s.nazevTestu, s.TestParameters.dobaTestu, s.TestParameters.ztrataZaChybu);
     tmrCasik_Timer();
     tmrCasik->start();
@@ -163,8 +126,8 @@ void frmZaklad::tmrCasik_Timer()
 
 void frmZaklad::nastavitTitulek()
 {
-    const ModPromenne &s = app().stav;
-    if (s.rezim == QLatin1String("Vyuka"))
+    const PripravaTestu &s = m_prubeh.priprava();
+    if (s.vyuka())
         setWindowTitle(QStringLiteral("Tastro  - ") + s.nazevTestu);
     else
         setWindowTitle(QStringLiteral("Tastro - ") + s.nazevTestu);
@@ -175,7 +138,7 @@ void frmZaklad::minutovyTest()
     // The menu's rule, for a state left from an opening before the test.
     if (testBezi())
         return;
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = m_prubeh.priprava();
     s.bezOprav = false;
     s.TestParameters.dobaTestu = 1;
     s.zdrojJeCesta = false;
@@ -186,15 +149,15 @@ void frmZaklad::minutovyTest()
 
 bool frmZaklad::pripravitCviceni(const QString &zdroj)
 {
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = m_prubeh.priprava();
     // The text is read first: a file that cannot be read starts nothing.
-    const QString zadaniPred = s.zadaniCil;
-    s.zadaniCil.clear();
+    const QString zadaniPred = m_prubeh.stav().zadaniCil;
+    m_prubeh.nastavitZadani(QString());
     if (!ReadFiles(zdroj)) {
-        s.zadaniCil = zadaniPred;
+        m_prubeh.nastavitZadani(zadaniPred);
         return false;
     }
-    const QString zadani = s.zadaniCil;
+    const QString zadani = m_prubeh.stav().zadaniCil;
     // A new test takes the place of a dictation (whose close empties the
     // target area).
     if (diktafonOtevren()) {
@@ -206,9 +169,9 @@ bool frmZaklad::pripravitCviceni(const QString &zdroj)
     panelOpisu->txtVysledek->show();
     s.zdrojTestu = zdroj;
     Vymazat();
-    s.zadaniCil = zadani;
+    m_prubeh.nastavitZadani(zadani);
     panelKlavesnice->hide();
-    s.rezim = QStringLiteral("Cviceni");
+    s.rezim = Rezim::Cviceni;
     s.nazevTestu = s.zdrojTestu;
     zobrazitUdajeTestu();
     return true;
@@ -216,7 +179,7 @@ bool frmZaklad::pripravitCviceni(const QString &zdroj)
 
 bool frmZaklad::spustitCviceni(const QString &jmeno, QWidget *katalog)
 {
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = m_prubeh.priprava();
     s.zdrojJeCesta = false;
     if (!pripravitCviceni(jmeno))
         return false;
@@ -245,7 +208,7 @@ bool frmZaklad::spustitCviceni(const QString &jmeno, QWidget *katalog)
 
 bool frmZaklad::spustitZeSouboru(QWidget *okno)
 {
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = m_prubeh.priprava();
     const QString nazev = s.nazevTestu;
     s.zdrojJeCesta = true;
     if (!pripravitCviceni(s.zdrojTestu))
@@ -264,40 +227,35 @@ bool frmZaklad::spustitZeSouboru(QWidget *okno)
 
 void frmZaklad::SpustitZnovu()
 {
-    ModPromenne &s = app().stav;
-    // 1.
+    PripravaTestu &s = m_prubeh.priprava();
+    // The running test stops, its displays go back to rest.
     tmrCas->stop();
+    m_prubeh.zastavitHodiny();
     tmrVypnuti->stop();
-    s.TestParameters.ukonceni = celeSekundy(casHodin());
-    // 2.
     pruhPostupu->hodinyNaNulu();
-    // 3.
     zhasnoutKlavesnici();
     tmrCasik->start();
-    // 4.
     panelLimitu->doKlidu();
-    const bool prakticky = vyuka();
-    // 5.
+    const bool prakticky = s.vyuka();
     if (prakticky) {
         panelVyuky->kurzorNaZacatek(aktualniPismo());
         ObnovitRadky();
     }
-    // 6.
     Vymazat();
     if (!prakticky) {
-        // 7.
+        // Free copying reads its text again.
         panelVyuky->hide();
         panelOpisu->txtVysledek->show();
         panelKlavesnice->hide();
-        s.zadaniCil.clear();
+        m_prubeh.nastavitZadani(QString());
         ReadFiles(s.zdrojTestu);
-        s.rezim = QStringLiteral("Cviceni");
+        s.rezim = Rezim::Cviceni;
         s.nazevTestu = s.zdrojTestu;
         zobrazitUdajeTestu();
         panelVyuky->txtVVysledek->hide();
         panelOpisu->txtVysledek->setFocus();
     } else {
-        // 8.
+        // Practice starts again at its first line.
         panelVyuky->show();
         panelOpisu->txtVysledek->hide();
         zobrazitUdajeTestu();
@@ -311,7 +269,8 @@ void frmZaklad::SpustitZnovu()
 
 void frmZaklad::ObnovitRadky()
 {
-    panelVyuky->ObnovitRadky(app().stav.radkyTextu);
+    m_prubeh.obnovitRadky();
+    panelVyuky->ObnovitRadky(m_prubeh.stav().radkyTextu);
 }
 
 void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
@@ -321,17 +280,14 @@ void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
     // A practice takes the place of a dictation.
     if (diktafonOtevren())
         zavritDiktafon();
-    ModPromenne &s = app().stav;
-    s.radkyTextu = radky;
+    m_prubeh.zahajitVyuku(nazev, radky);
     // The practice panel over the target area, in the text size of the level.
     panelVyuky->show();
     panelOpisu->txtVysledek->hide();
-    s.nazevTestu = nazev;
     const int uroven = aktualniPismo();
     panelVyuky->nastavitUroven(uroven);
     plochaZadani->nastavitMerici(uroven);
     zobrazitUdajeTestu();
-    s.rezim = QStringLiteral("Vyuka");
     nastavitTitulek();
     // The rows from the first line, with nothing left of an earlier text.
     panelVyuky->ObnovitRadky(radky);
@@ -356,75 +312,52 @@ void frmZaklad::zobrazitPanelyVyuky()
 void frmZaklad::zhasnoutKlavesnici()
 {
     panelKlavesnice->zhasnout();
-    app().stav.zvyraznenaKlavesa = 0;
+    m_zvyraznenaKlavesa = 0;
 }
 
 // --- typing ---------------------------------------------------------------------
 
-bool frmZaklad::uhozTestu(double ted)
+void frmZaklad::ukazatUhoz(bool zahajen, bool diktafon)
 {
-    ModPromenne &s = app().stav;
     // The click comes first, but not over a dictation's voice.
-    const bool diktafon = !panelDiktafonu->isHidden();
     if (!diktafon && zvukKlik)
         zvukKlik();
-    if (!s.testZahajen)
-        zahajitTest(ted);
+    if (zahajen) {
+        tmrCasik->stop();
+        pruhInformaci->ukazatZahajeni(casADatum());
+    }
     tmrVypnuti->start();
-    s.necinnost = 0;
-    return diktafon;
-}
-
-void frmZaklad::txtVysledek_Change()
-{
-    ModPromenne &s = app().stav;
-    // The typed text is kept with CR LF line breaks. The box also reports
-    // changes of an input method's pre-edit text, which change nothing typed:
-    // only a real change of the text counts.
-    const QString text = panelOpisu->text();
-    if (text == s.napsanyText)
-        return;
-    s.napsanyText = text;
-    s.napsanoNeco = !s.napsanyText.isEmpty();
-    if (s.ignorovatVstup)
-        return;
-    // The keystroke's moment is read once; the click comes before the rest of
-    // the work, so the first keystroke of a test is heard as soon as any other.
-    const double ted = casHodin();
-    const bool diktafon = uhozTestu(ted);
-    // A scored dictation runs its clock like free copying, silently (a click
-    // would mask the voice) and with no target on screen to scroll.
-    if (diktafon && !m_diktat)
-        return;
-    if (!tmrCas->Enabled())
-        spustitHodiny(ted);
-    if (diktafon)
-        return;
-    plochaZadani->posunout(s, static_cast<int>(qMin<qsizetype>(s.napsanyText.size(), 32767)));
-}
-
-void frmZaklad::zahajitTest(double ted)
-{
-    ModPromenne &s = app().stav;
-    tmrCasik->stop();
-    pruhInformaci->ukazatZahajeni(casADatum());
-    s.testZahajen = true;
-    s.TestParameters.zahajeni = celeSekundy(ted);
 }
 
 void frmZaklad::spustitHodiny(double ted)
 {
-    ModPromenne &s = app().stav;
-    s.posledniTikHodin = ted;
-    s.posledniVzorek = ted;
-    s.TestParameters.startHodin = celeSekundy(ted);
     tmrCas->start();
     naplanovatHodiny(ted);
 }
 
+void frmZaklad::txtVysledek_Change()
+{
+    // The typed text is kept with CR LF line breaks. The box also reports
+    // changes of an input method's pre-edit text, which change nothing typed:
+    // the session counts only a real change of the text.
+    const bool diktafon = !panelDiktafonu->isHidden();
+    const Okamzik ted = okamzik();
+    const PrubehTestu::ZmenaOpisu z = m_prubeh.zmenaOpisu(panelOpisu->text(), ted, diktafon);
+    if (!z.uhoz)
+        return;
+    ukazatUhoz(z.zahajen, diktafon);
+    // A scored dictation runs its clock like free copying, silently (a click
+    // would mask the voice) and with no target on screen to scroll.
+    if (z.hodiny)
+        spustitHodiny(ted.cas);
+    if (diktafon)
+        return;
+    plochaZadani->posunout(static_cast<int>(qMin<qsizetype>(m_prubeh.stav().napsanyText.size(), 32767)));
+}
+
 bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
 {
-    ModPromenne &s = app().stav;
+    const PripravaTestu &s = m_prubeh.priprava();
     TypingBox *box = panelOpisu->txtVysledek;
     if (!panelDiktafonu->isHidden()) {
         if (event->key() == Qt::Key_F1) {
@@ -433,7 +366,7 @@ bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
         }
         // A scored dictation ends by F5 as a test does; Esc ends nothing.
         // There is no text to read again for F2.
-        if (!m_diktat || (event->key() != Qt::Key_F5 && event->key() != Qt::Key_Escape))
+        if (!diktat() || (event->key() != Qt::Key_F5 && event->key() != Qt::Key_Escape))
             return false;
     }
     switch (event->key()) {
@@ -442,15 +375,21 @@ bool frmZaklad::txtVysledek_KeyDown(QKeyEvent *event)
             // A space is added and the key deletes just that: nothing typed
             // goes. With a modifier the box would delete a word or undo, so
             // every Backspace is carried out here as a plain one.
+            m_prubeh.zacitMazaniBezOprav();
             box->moveCursor(QTextCursor::End);
             box->insertPlainText(QStringLiteral(" "));
             box->moveCursor(QTextCursor::End);
             box->textCursor().deletePreviousChar();
+            m_prubeh.skoncitMazaniBezOprav(okamzik());
             return true;
         }
+        m_prubeh.klavesaOpisu(Uhoz::Backspace);
+        return false;
+    case Qt::Key_Delete:
+        m_prubeh.klavesaOpisu(Uhoz::Delete);
         return false;
     case Qt::Key_F2:
-        if (!s.rezim.isEmpty())
+        if (s.rezim != Rezim::Zadny)
             SpustitZnovu();
         return true;
     case Qt::Key_F5:

@@ -21,7 +21,7 @@
 void frmZaklad::txtVVysledek_Change()
 {
     TypingBox *box = panelVyuky->txtVVysledek;
-    app().stav.napsanoNeco = true;
+    m_prubeh.oznacitNapsano();
     // An input method may commit several characters at once, or a composed
     // letter with a stray mark: each character is judged on its own, in the
     // composed form the practice texts use.
@@ -35,7 +35,7 @@ void frmZaklad::txtVVysledek_Change()
         c.select(QTextCursor::Document);
         c.removeSelectedText();
     }
-    const double ted = casHodin();
+    const Okamzik ted = okamzik();
     for (const QChar c : text) {
         // Line breaks, tabs and halves of characters beyond the Czech
         // keyboard's reach are no characters of a line.
@@ -46,25 +46,22 @@ void frmZaklad::txtVVysledek_Change()
     }
 }
 
-void frmZaklad::uhozVyuky(QChar c, double ted)
+void frmZaklad::uhozVyuky(QChar c, const Okamzik &ted)
 {
-    ModPromenne &s = app().stav;
-    RadekVyuky &r = panelVyuky->radek();
+    const PrubehTestu::UhozPraxe r = m_prubeh.uhozVyuky(c, ted);
     // The text is finished and its result on the way: nothing more to type.
-    if (r.radek.isEmpty())
+    if (r.stav == PrubehTestu::UhozPraxe::NicKPsani)
         return;
     panelLimitu->spustit();
-    // Lost to the block after three errors in a row.
-    if (!propustitBlokem(s, ted))
+    // Lost to the block after three errors in a row, or typed while nothing counts.
+    if (r.stav != PrubehTestu::UhozPraxe::Posouzen)
         return;
-    if (s.ignorovatVstup)
-        return;
-    if (uhozTestu(ted))
-        return;
-    if (!tmrCas->Enabled())
-        spustitHodiny(ted);
+    ukazatUhoz(r.zahajen, false);
+    if (r.hodiny)
+        spustitHodiny(ted.cas);
 
-    const UhozVyuky u = posouditZnak(s, r, c, ted);
+    const UhozVyuky &u = r.u;
+    const ModPromenne &s = m_prubeh.stav();
     if (u.blokovano && app().Options.ZvukChybaB == QLatin1String("1") && zvukChyba)
         zvukChyba();
     if (u.radekSeznamu >= 0)
@@ -72,7 +69,7 @@ void frmZaklad::uhozVyuky(QChar c, double ted)
     switch (u.druh) {
     case UhozVyuky::Spravne:
     case UhozVyuky::Chybne:
-        panelVyuky->ukazatPsani();
+        panelVyuky->ukazatPsani(m_prubeh.radek());
         ukazatDalsiKlavesu();
         break;
     case UhozVyuky::KonecRadku:
@@ -81,28 +78,26 @@ void frmZaklad::uhozVyuky(QChar c, double ted)
         break;
     case UhozVyuky::KonecTextu:
         panelVyuky->dalsiRadek(s.radkyTextu, s.hotoveRadky, aktualniPismo());
-        konecVyuky(ted);
+        konecVyuky();
         break;
     }
 }
 
 void frmZaklad::ukazatDalsiKlavesu()
 {
-    ModPromenne &s = app().stav;
-    const RadekVyuky &r = panelVyuky->radek();
+    const RadekVyuky &r = m_prubeh.radek();
     panelKlavesnice->skrytZvyrazneni();
     // A character without a hint keeps the last finger text.
     if (const int kod = panelKlavesnice->Klavesnice(r.radek, int(r.pozice())))
-        s.zvyraznenaKlavesa = static_cast<qint16>(kod);
+        m_zvyraznenaKlavesa = kod;
 }
 
-void frmZaklad::konecVyuky(double ted)
+void frmZaklad::konecVyuky()
 {
-    ModPromenne &s = app().stav;
+    // The session took the end time with the last keystroke.
     panelLimitu->zastavit();
     tmrCas->stop();
     tmrVypnuti->stop();
-    s.TestParameters.ukonceni = celeSekundy(ted);
     // The result window is modal: opened from inside the input's change it
     // would run its event loop in the middle of the keystroke.
     m_vysledekCeka = true;
@@ -120,27 +115,29 @@ void frmZaklad::konecVyuky(double ted)
 
 bool frmZaklad::txtVVysledek_KeyDown(QKeyEvent *event)
 {
-    ModPromenne &s = app().stav;
+    const PripravaTestu &s = m_prubeh.priprava();
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter ends a line as the space bar does; elsewhere it types nothing.
-        if (panelVyuky->radek().naKonciRadku())
+        if (m_prubeh.radek().naKonciRadku())
             panelVyuky->txtVVysledek->insertPlainText(QStringLiteral(" "));
         return true;
     case Qt::Key_F2:
-        if (!s.rezim.isEmpty())
+        if (s.rezim != Rezim::Zadny)
             SpustitZnovu();
         return true;
     case Qt::Key_F5:
         if (miVyhodnoceniTestu->isEnabled())
             miVyhodnoceniTestu->trigger();
         return true;
-    case Qt::Key_Escape:
-        // As in free copying, a stray Esc does not cost the attempt.
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        // Nothing typed can be corrected.
+        // Nothing typed can be corrected; the key is kept in the log all the same.
+        m_prubeh.klavesaVyuky(event->key() == Qt::Key_Backspace ? Uhoz::Backspace : Uhoz::Delete, okamzik());
+        return true;
+    case Qt::Key_Escape:
+        // As in free copying, a stray Esc does not cost the attempt.
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         // The focus stays in the practice.
@@ -160,7 +157,7 @@ void frmZaklad::filtrVyuky(QObject *watched, QEvent *event)
 void frmZaklad::vratitFokusVyuky()
 {
     TypingBox *box = panelVyuky->txtVVysledek;
-    if (app().stav.rezim != QLatin1String("Vyuka") || !box->isVisible() || box->hasFocus())
+    if (!m_prubeh.priprava().vyuka() || !box->isVisible() || box->hasFocus())
         return;
     // A message box, a dialog, an open menu or another program keeps it.
     if (!isActiveWindow() || QApplication::activeModalWidget() || QApplication::activePopupWidget())

@@ -22,7 +22,7 @@ void vzorek(ModPromenne &s, double ted)
     const QString popis = QString::number(5 * k) + QStringLiteral(" sec");
     s.popisyRychlosti[k - 1] = popis;
     s.popisyPresnosti[k - 1] = popis;
-    const bool vyuka = s.rezim == QLatin1String("Vyuka");
+    const bool vyuka = s.vyuka();
     const int len = static_cast<int>(qMin<qsizetype>(vyuka ? s.zaznamVyuky.size() : s.napsanyText.size(), 32767));
     int uhozy = k == 1 ? len : len - s.delkaPriVzorku;
     if (vyuka)

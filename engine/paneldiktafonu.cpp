@@ -1,12 +1,13 @@
 #include "paneldiktafonu.h"
 
-#include "engine/casovac.h"
+#include "app/context.h"
+#include "platform/casovac.h"
 #include "engine/ovladace.h"
 #include "platform/colors.h"
 #include "platform/polohy.h"
 #include "platform/qcolors.h"
 #include "platform/waveaudio.h"
-#include "sources/diktat.h"
+#include "engine/diktat.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -100,7 +101,7 @@ void PanelDiktafonu::rozmistit(int sirkaObrazovky, int sirkaOkna, int horniZadan
 
 WaveAudio *PanelDiktafonu::zarizeni() const
 {
-    return m_otevreny ? &MMControl1() : nullptr;
+    return m_otevreny ? &app().zarizeniDiktatu() : nullptr;
 }
 
 bool PanelDiktafonu::hraje() const
@@ -112,7 +113,7 @@ bool PanelDiktafonu::hraje() const
 void PanelDiktafonu::otevrit(const QString &nazev, int posun)
 {
     m_otevreny = true;
-    WaveAudio &zarizeni = MMControl1();
+    WaveAudio &zarizeni = app().zarizeniDiktatu();
     m_posun = posun;
     lblNazevZvuku->setText(nazev);
     cmdPosun->setText(titulekPosunu(posun));

@@ -60,7 +60,7 @@ QString textRadku(const QString &radek)
 void PanelVyuky::ObnovitRadky(const QStringList &radky)
 {
     ukazatRadky(radky, 0);
-    m_radek = radekTextu(radky, 0);
+    m_pozice = 0;
     lblRadek[1]->clear();
     umistitKurzor();
 }
@@ -73,15 +73,17 @@ void PanelVyuky::ukazatRadky(const QStringList &radky, int hotove)
         lblRadek[i]->setText(radek(hotove + i - 1));
 }
 
-void PanelVyuky::ukazatPsani()
+void PanelVyuky::ukazatPsani(const RadekVyuky &radek)
 {
-    lblRadek[1]->setText(m_radek.chyby);
+    m_pozice = radek.pozice();
+    lblRadek[1]->setText(radek.chyby);
     umistitKurzor();
 }
 
 void PanelVyuky::dalsiRadek(const QStringList &radky, int hotove, int n)
 {
     ukazatRadky(radky, hotove);
+    m_pozice = 0;
     lblRadek[1]->clear();
     m_levaZacatku = levaKurzoru(n);
     umistitKurzor();
@@ -89,7 +91,7 @@ void PanelVyuky::dalsiRadek(const QStringList &radky, int hotove, int n)
 
 void PanelVyuky::umistitKurzor()
 {
-    const QString pred = lblRadek[0]->text().left(m_radek.pozice());
+    const QString pred = lblRadek[0]->text().left(m_pozice);
     const int x = twipsToPx(m_levaZacatku) + QFontMetrics(lblRadek[0]->font()).horizontalAdvance(pred);
     Shape1->move(x, Shape1->y());
 }

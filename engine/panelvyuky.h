@@ -5,9 +5,8 @@
 // `Shape1` and the practice input `txtVVysledek`. The error list
 // `frmSeznamChyb` stands beside the on-screen keyboard.
 //
-// The panel keeps what rows 0 and 1 hold as a RadekVyuky (engine/vyuka.h),
-// which the main window judges each typed character against; the panel then
-// shows what the judging left.
+// The typing session keeps the line being typed and its error row as a
+// RadekVyuky (engine/vyuka.h); the panel shows what the judging left.
 
 #include "engine/vyuka.h"
 
@@ -33,7 +32,7 @@ public:
     // after it; rows past the text's end are empty. The error row is not touched.
     void ukazatRadky(const QStringList &radky, int hotove);
     // After a character judged inside the line: the error row and the cursor box.
-    void ukazatPsani();
+    void ukazatPsani(const RadekVyuky &radek);
     // After a finished line: the rows from line `hotove` + 1 of `radky`, the
     // error row empty and the cursor box at the start of a line of level n.
     void dalsiRadek(const QStringList &radky, int hotove, int n);
@@ -47,10 +46,6 @@ public:
     // the area's height (twips).
     void rozmistit(int W, int vyskaZadani);
 
-    // The line being typed and its error row.
-    RadekVyuky &radek() { return m_radek; }
-    const RadekVyuky &radek() const { return m_radek; }
-
     Prechod *picVpozadiVpravo = nullptr;
     std::array<QLabel *, 11> lblRadek{}; // 0..10
     Prechod *Shape1 = nullptr;
@@ -62,7 +57,7 @@ private:
     // drifts from the character, whatever the font's widths.
     void umistitKurzor();
 
-    RadekVyuky m_radek;
+    qsizetype m_pozice = 0;   // characters typed in the line shown
     int m_levaZacatku = 1080; // twips
 };
 

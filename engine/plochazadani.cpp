@@ -1,7 +1,6 @@
 #include "plochazadani.h"
 
-#include "app/context.h"
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/ovladace.h"
 #include "engine/pismo.h"
 #include "engine/textblok.h"
@@ -91,10 +90,17 @@ void PlochaZadani::doKlidu()
     umistitKopie();
 }
 
-void PlochaZadani::posunout(ModPromenne &s, int delka)
+void PlochaZadani::vymazatPosun()
+{
+    m_posun.nejdelsiOpis = 0;
+    m_posun.posunuto = 0;
+    m_posun.posunuOdSrovnani = 0;
+}
+
+void PlochaZadani::posunout(int delka)
 {
     const Plocha pred = m_plocha;
-    const bool krok = pravidloPosunu(s, m_plocha, delka, miry());
+    const bool krok = pravidloPosunu(m_posun, m_plocha, delka, miry());
     // A copy the rule moved below the others is shown there at once, not
     // only with the next line step.
     if (krok || !(m_plocha == pred))
@@ -110,7 +116,7 @@ void PlochaZadani::zastavitAnimaci()
 
 void PlochaZadani::tmrPosun1_Timer()
 {
-    const bool dal = krokAnimace(app().stav, m_plocha, m_uroven);
+    const bool dal = krokAnimace(m_posun, m_plocha, m_uroven);
     PicPozadi->move(0, twipsToPx(m_plocha.pozadiTop));
     if (!dal)
         tmrPosun1->stop();

@@ -31,7 +31,9 @@ public:
     void doKlidu();
     // After a counted change of the typed text (length `delka`): the scroll
     // rule, and the animation when a line step is due.
-    void posunout(ModPromenne &s, int delka);
+    void posunout(int delka);
+    // A new test: the scroll rule forgets the typed text.
+    void vymazatPosun();
     void zastavitAnimaci();
     // Font level n (1 to 3): the stripes, the copies' font and line height,
     // fitted and placed again, and the measuring label.
@@ -51,6 +53,7 @@ public:
 
     // The model and the measures the scroll rule reads (twips), for tests.
     const Plocha &plocha() const { return m_plocha; }
+    const StavPosunu &posun() const { return m_posun; }
     Miry miry() const;
 
     void tmrPosun1_Timer();
@@ -74,6 +77,7 @@ private:
     int sirkaKopii() const;
 
     Plocha m_plocha;
+    StavPosunu m_posun;
     int m_uroven = 1;
     int m_W = 0;
 };

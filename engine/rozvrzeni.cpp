@@ -68,7 +68,7 @@ static qint16 zaokrouhlit(double v)
     return static_cast<qint16>(std::nearbyint(v));
 }
 
-bool pravidloPosunu(ModPromenne &s, Plocha &p, int delka, const Miry &m)
+bool pravidloPosunu(StavPosunu &s, Plocha &p, int delka, const Miry &m)
 {
     if (p.kopie[0].height <= 1000)
         return false;
@@ -111,7 +111,7 @@ bool pravidloPosunu(ModPromenne &s, Plocha &p, int delka, const Miry &m)
     return krok;
 }
 
-bool krokAnimace(ModPromenne &s, Plocha &p, int n)
+bool krokAnimace(StavPosunu &s, Plocha &p, int n)
 {
     s.krokPosunu += 1;
     p.pozadiTop -= 15;

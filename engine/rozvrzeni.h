@@ -3,8 +3,6 @@
 // target area: the stripes, the three copies of the target text on the
 // scrolling plane and the scroll rule. All values are in twips.
 
-#include "app/promenne.h"
-
 #include <QStringList>
 #include <array>
 
@@ -57,12 +55,22 @@ struct Miry {
     int radek = 0;       // line height of the level
 };
 
+// What the scroll rule remembers between two changes of the typed text.
+struct StavPosunu {
+    qint16 nejdelsiOpis = 0; // the longest the typed text has been
+    qint16 znakuNaRadek = 0;
+    qint16 tretinaPlochy = 0;
+    qint16 posunuto = 0; // line steps so far
+    qint16 posunuOdSrovnani = 0;
+    qint16 krokPosunu = 0; // tick of the running animation
+};
+
 // Runs the scroll rule after a counted change of the typed text of length
 // `delka`. Gives true when a line step is due (the animation must start).
-bool pravidloPosunu(ModPromenne &s, Plocha &p, int delka, const Miry &m);
+bool pravidloPosunu(StavPosunu &s, Plocha &p, int delka, const Miry &m);
 
 // One tick of the scroll animation at level n. Gives false when the animation ends.
-bool krokAnimace(ModPromenne &s, Plocha &p, int n);
+bool krokAnimace(StavPosunu &s, Plocha &p, int n);
 
 // Where a copy moves to: directly below another.
 inline int primoPod(const Kopie &k)

@@ -562,7 +562,7 @@ void frmUzivatel::changeEvent(QEvent *event)
 void frmUzivatel::ukazat(QWidget *parent)
 {
     frmUzivatel dlg(parent);
-    vycentrovat(&dlg);
+    vycentrovat(&dlg, *app().platform);
     dlg.show();
     dlg.Form_Load();
     dlg.exec();

@@ -1,6 +1,5 @@
 #include "frmvyhodnoceni.h"
 
-#include "app/context.h"
 #include "evaluation/grafy.h"
 #include "evaluation/protokolview.h"
 #include "evaluation/vypocet.h"
@@ -74,8 +73,9 @@ QString bezAmpersandu(QString text)
 
 } // namespace
 
-frmVyhodnoceni::frmVyhodnoceni(QWidget *parent)
+frmVyhodnoceni::frmVyhodnoceni(const HotovyTest &test, QWidget *parent)
     : QDialog(parent)
+    , m_test(test)
 {
     setObjectName(QStringLiteral("frmVyhodnoceni"));
     setWindowTitle(QStringLiteral("Vyhodnocení"));
@@ -221,10 +221,9 @@ void frmVyhodnoceni::vytvoritOvladace()
 
 void frmVyhodnoceni::Form_Load()
 {
-    AppContext &a = app();
-    const ModPromenne &s = a.stav;
-    TVysledky &v = a.vysledky;
-    m_vyuka = s.rezim == QLatin1String("Vyuka");
+    const ModPromenne &s = m_test.stav;
+    TVysledky &v = m_test.vysledky;
+    m_vyuka = s.vyuka();
 
     // 1. The error list.
     const QList<TSloupecSeznamu> chyby = sloupceChyb(s);
@@ -381,10 +380,10 @@ bool frmVyhodnoceni::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmVyhodnoceni::ukazat(QWidget *parent)
+void frmVyhodnoceni::ukazat(QWidget *parent, const HotovyTest &test, Platform &platform)
 {
-    frmVyhodnoceni dlg(parent);
-    app().platform->DoEvents();
-    vycentrovat(&dlg);
+    frmVyhodnoceni dlg(test, parent);
+    platform.DoEvents();
+    vycentrovat(&dlg, platform);
     dlg.exec();
 }

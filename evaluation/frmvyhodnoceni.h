@@ -5,6 +5,7 @@
 // and the overview of erroneous characters and pauses. It reads the results
 // and the test state; it only changes negative net figures to 0.
 
+#include "evaluation/hotovytest.h"
 #include "evaluation/podrobne.h"
 
 #include <QDialog>
@@ -14,18 +15,20 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
+class Platform;
 class ProtokolView;
 
 class frmVyhodnoceni : public QDialog {
     Q_OBJECT
 public:
-    explicit frmVyhodnoceni(QWidget *parent = nullptr);
+    // The finished test `test`.
+    explicit frmVyhodnoceni(const HotovyTest &test, QWidget *parent = nullptr);
 
     // Fills the window from the results and the test state; the constructor
     // runs it.
     void Form_Load();
     // Opens the window modally, centred on the screen, over `parent`.
-    static void ukazat(QWidget *parent);
+    static void ukazat(QWidget *parent, const HotovyTest &test, Platform &platform);
 
     QFrame *Picture1 = nullptr;
     QLabel *Label11 = nullptr;
@@ -95,4 +98,6 @@ private:
     QList<TBodGrafu> m_data[2];
     bool m_maGraf[2] = {false, false};
     bool m_vyuka = false;
+    // The test shown; its negative net figures are shown as 0.
+    HotovyTest m_test;
 };

@@ -1,16 +1,15 @@
 #include "frmvysledek.h"
 
-#include "engine/frmzaklad.h"
+#include "app/context.h"
 #include "evaluation/frmvyhodnoceni.h"
 #include "evaluation/historie.h"
 #include "evaluation/ulozeni.h"
 #include "evaluation/vypocet.h"
 #include "identities/identity.h"
-#include "app/context.h"
-#include "platform/okna.h"
 #include "platform/fso.h"
-#include "platform/polohy.h"
+#include "platform/okna.h"
 #include "platform/platform.h"
+#include "platform/polohy.h"
 
 #include <QAction>
 #include <QFrame>
@@ -26,11 +25,6 @@ constexpr int kVyska = 3090;
 // The result captions end where the separator lines end.
 constexpr int kPravyOkraj = 3615;
 constexpr int kVyskaPopisku = 255;
-
-bool vyuka()
-{
-    return app().stav.rezim == QLatin1String("Vyuka");
-}
 
 QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
 {
@@ -69,9 +63,11 @@ QPushButton *tlacitko(QWidget *parent, const QString &name, const QString &text,
 
 } // namespace
 
-frmVysledek::frmVysledek(frmZaklad &zaklad)
-    : QDialog(&zaklad)
-    , m_zaklad(zaklad)
+frmVysledek::frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, const QString &identita)
+    : QDialog(rodic)
+    , m_konec(konec)
+    , m_sluzby(sluzby)
+    , m_identita(identita)
 {
     setObjectName(QStringLiteral("frmVysledek"));
     setWindowTitle(QStringLiteral("Vyhodnocení"));
@@ -116,8 +112,8 @@ frmVysledek::frmVysledek(frmZaklad &zaklad)
     // this window is up, which is the only time the entry is enabled.
     auto *ulozitJako = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(ulozitJako, &QShortcut::activated, this, [this] {
-        if (m_nacteno && m_zaklad.lzeUlozitJako())
-            UlozitJako();
+        if (m_nacteno && m_test && m_konec.lzeUlozitJako())
+            UlozitJako(*m_test, *m_sluzby.fso, *m_sluzby.platform);
     });
 
     povolitTlacitka(false);
@@ -132,50 +128,35 @@ void frmVysledek::povolitTlacitka(bool povolit)
 
 void frmVysledek::Form_Load()
 {
-    AppContext &a = app();
-    ModPromenne &s = a.stav;
-    TVysledky &v = a.vysledky;
-    Platform &p = *a.platform;
+    Platform &p = *m_sluzby.platform;
     m_nacteno = false;
     povolitTlacitka(false);
 
-    // 1.
-    setWindowTitle(QStringLiteral("Vyhodnocení") + QStringLiteral("- ") + s.nazevTestu);
-    // 2.
-    m_zaklad.klidDispleju();
-    // 3. Nothing typed from here on counts; the evaluation lets window
-    // events run now and then, as a long comparison takes a while.
+    setWindowTitle(QStringLiteral("Vyhodnocení") + QStringLiteral("- ") + m_konec.nazevTestu());
+    m_konec.klidDispleju();
+    // Nothing typed from here on counts; the evaluation lets window events
+    // run now and then, as a long comparison takes a while.
     p.DoEvents();
-    s.ignorovatVstup = true;
-    // 4.
-    vycentrovat(this);
-    // 5., 7., 9., 11. The comparison (free copying), the results, the marking
-    // and the protocol texts, and the end of the evaluation.
-    TTextyZaznamu texty;
-    Vyhodnotit(
-        s, v, datumTestu(p), [&p] { p.DoEvents(); }, nullptr, &texty);
-    const TPopisky popisky = popiskyVysledku(v);
+    vycentrovat(this, p);
+    m_test = m_konec.vyhodnotitTest(datumTestu(p.DateText(), p.TimeText()), [&p] { p.DoEvents(); });
+    const HotovyTest &t = *m_test;
+    const TPopisky popisky = popiskyVysledku(t.vysledky);
     lblHrubeUhozy->setText(popisky.hrubeUhozy);
     lblDobaTestu->setText(popisky.dobaTestu);
     lblCisteUhozy->setText(popisky.cisteUhozy);
     lblCisteUhozyMin->setText(popisky.cisteUhozyMin);
     lblProcentoChyb->setText(popisky.procentoChyb);
-    // 12.
-    lblPocetChyb->setText(textCisla(s.pocetChyb));
+    lblPocetChyb->setText(textCisla(t.stav.pocetChyb));
 
-    // 6., 8. The history record, under any identity but the main one.
-    const bool historie = !jeHlavni(a.aktualniIdentita);
-    ZapisHistorie zapis(*a.fso);
-    if (historie && zapis.otevrit(SouborIdentity(a.aktualniIdentita))) {
-        zapis.zapsatZacatek(hlavickaZaznamu(s.nazevTestu, p.DateText(), p.TimeText()),
-                            udajeZaznamu({lblHrubeUhozy->text(), textCisla(v.chybyTestu), lblDobaTestu->text(),
-                                          lblCisteUhozy->text(), lblCisteUhozyMin->text(), lblProcentoChyb->text()}),
-                            texty.napsany);
-        zapis.zapsatKonec(texty.oznaceny);
+    // The history record, under any identity but the main one.
+    m_historieSelhala = false;
+    if (!jeHlavni(m_identita)) {
+        QString chyba;
+        m_historieSelhala
+            = !PripsatZaznam(*m_sluzby.fso, SouborIdentity(m_identita), t.zaznamHistorie(p.DateText(), p.TimeText()),
+                             Links::Refuse, &chyba, ChybejiciSoubor::Selhat);
     }
-    m_historieSelhala = historie && zapis.selhalo();
-    // 10.
-    m_zaklad.poVyhodnoceni();
+    m_konec.poVyhodnoceni(t);
 
     m_nacteno = true;
     povolitTlacitka(true);
@@ -184,19 +165,18 @@ void frmVysledek::Form_Load()
 
 void frmVysledek::otevrit()
 {
-    vycentrovat(this);
+    vycentrovat(this, *m_sluzby.platform);
     // Shown before it loads, so that the main window takes no input while the
     // load lets events run.
     show();
     Form_Load();
     if (m_historieSelhala)
-        app().platform->MsgBox(zpravaHistorieNezapsana(app().aktualniIdentita), MsgIcon::Warning,
-                               QStringLiteral("Přerušení"));
+        m_sluzby.platform->MsgBox(zpravaHistorieNezapsana(m_identita), MsgIcon::Warning, QStringLiteral("Přerušení"));
 }
 
-void frmVysledek::ukazat(frmZaklad &zaklad)
+void frmVysledek::ukazat(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, const QString &identita)
 {
-    frmVysledek dlg(zaklad);
+    frmVysledek dlg(rodic, konec, sluzby, identita);
     dlg.otevrit();
     if (!dlg.m_zavreno)
         dlg.exec();
@@ -207,23 +187,18 @@ void frmVysledek::zavrit()
     if (m_zavreno)
         return;
     m_zavreno = true;
-    if (vyuka()) {
-        m_zaklad.ObnovitRadky();
-        m_zaklad.kurzorNaLevyOkraj();
-    }
+    if (m_test && m_test->vyuka())
+        m_konec.obnovitRadky(false);
     done(QDialog::Accepted);
-    m_zaklad.Vymazat();
-    m_zaklad.zaostritPsani();
+    m_konec.poZavreni();
 }
 
 void frmVysledek::cmdOK_Click()
 {
     if (!m_nacteno || m_zavreno)
         return;
-    if (vyuka()) {
-        m_zaklad.ObnovitRadky();
-        m_zaklad.kurzorNaZacatek();
-    }
+    if (m_test && m_test->vyuka())
+        m_konec.obnovitRadky(true);
     zavrit();
 }
 
@@ -231,11 +206,11 @@ void frmVysledek::cmdUloz_Click()
 {
     if (!m_nacteno || m_zavreno)
         return;
-    const QString soubor = vybratSouborTestu();
+    const QString soubor = vybratSouborTestu(*m_sluzby.fso, *m_sluzby.platform);
     if (soubor.isEmpty())
         return;
     // A test that could not be saved stays on screen to be saved elsewhere.
-    if (!Uloz(soubor))
+    if (!m_test || !Uloz(*m_test, soubor, *m_sluzby.fso, *m_sluzby.platform))
         return;
     zavrit();
 }
@@ -244,7 +219,8 @@ void frmVysledek::cmdPodrobne_Click()
 {
     if (!m_nacteno || m_zavreno)
         return;
-    frmVyhodnoceni::ukazat(this);
+    if (m_test)
+        frmVyhodnoceni::ukazat(this, *m_test, *m_sluzby.platform);
 }
 
 void frmVysledek::reject()

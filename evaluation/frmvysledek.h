@@ -4,17 +4,48 @@
 // results and appends the test to the current identity's history. Every way
 // of closing it resets the test, so the same text can be typed again at once.
 
+#include "evaluation/hotovytest.h"
+
 #include <QDialog>
+#include <optional>
 
 class QFrame;
 class QLabel;
 class QPushButton;
-class frmZaklad;
+struct AppContext;
+
+// What the result window asks of the window whose test has ended (the main
+// window).
+class KonecTestu {
+public:
+    virtual ~KonecTestu() = default;
+    // The ended test's title.
+    virtual QString nazevTestu() const = 0;
+    // The live displays back to rest as the result window opens.
+    virtual void klidDispleju() = 0;
+    // The ended test evaluated (nothing typed counts from here on) at the
+    // result's date `datum`; `udalosti` lets window events run during a long
+    // comparison.
+    virtual HotovyTest vyhodnotitTest(const QString &datum, const Udalosti &udalosti) = 0;
+    // What the main window leaves once the result is shown; `test` may be
+    // saved by "Uložit jako..." until the reset.
+    virtual void poVyhodnoceni(const HotovyTest &test) = 0;
+    // Practice: the rows back to the text's first lines, the cursor box at
+    // the level's start (`sirkaUrovne`) or at the left margin.
+    virtual void obnovitRadky(bool sirkaUrovne) = 0;
+    // After the window has closed: the reset, and the focus in the typing box.
+    virtual void poZavreni() = 0;
+    // "Uložit jako..." may be used now.
+    virtual bool lzeUlozitJako() const = 0;
+};
 
 class frmVysledek : public QDialog {
     Q_OBJECT
 public:
-    explicit frmVysledek(frmZaklad &zaklad);
+    // The result of the test that has ended in `konec` (a widget, the
+    // window's parent), evaluated and appended to the history of `identita`
+    // with the services of `sluzby`.
+    frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, const QString &identita);
 
     // The load, in its prescribed order. The buttons stay disabled until it is
     // done: the load lets events run, and a close in the middle of it would
@@ -24,9 +55,11 @@ public:
     // and then warns when the test could not be recorded in the history.
     void otevrit();
     // The end of a test: opens the window and returns when it has closed.
-    static void ukazat(frmZaklad &zaklad);
+    static void ukazat(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, const QString &identita);
 
     bool nacteno() const { return m_nacteno; }
+    // The finished test shown, once the load has evaluated it.
+    const HotovyTest *test() const { return m_test ? &*m_test : nullptr; }
     // The history append of this load failed (the warning was shown).
     bool historieSelhala() const { return m_historieSelhala; }
 
@@ -67,7 +100,10 @@ private:
     void zavrit();
     void povolitTlacitka(bool povolit);
 
-    frmZaklad &m_zaklad;
+    KonecTestu &m_konec;
+    AppContext &m_sluzby;
+    QString m_identita;
+    std::optional<HotovyTest> m_test;
     bool m_nacteno = false;
     bool m_zavreno = false;
     bool m_historieSelhala = false;

@@ -70,11 +70,6 @@ QString textZaznamu(const TZaznamTestu &zaznam)
         + zaznam.oznacenyText + kKonecTextu + konec;
 }
 
-bool ZapsatZaznam(TextStream &stream, const TZaznamTestu &zaznam)
-{
-    return stream.Write(textZaznamu(zaznam));
-}
-
 namespace {
 
 // The physical lines of a file's bytes as the reader's ReadLine gives them
@@ -173,10 +168,16 @@ bool PripsatNaKonec(AppendFile &soubor, const TZaznamTestu &zaznam, QString *chy
     return true;
 }
 
-bool PripsatZaznam(Fso &fso, const QString &soubor, const TZaznamTestu &zaznam, Links odkazy, QString *chyba)
+bool PripsatZaznam(Fso &fso, const QString &soubor, const TZaznamTestu &zaznam, Links odkazy, QString *chyba,
+                   ChybejiciSoubor chybejici)
 {
+    if (soubor.isEmpty()) {
+        if (chyba)
+            *chyba = QStringLiteral("neplatný název souboru");
+        return false;
+    }
     const QString cesta = Fso::resolve(soubor);
-    if (!fso.FileExists(cesta)) {
+    if (chybejici == ChybejiciSoubor::Vytvorit && !fso.FileExists(cesta)) {
         std::unique_ptr<TextStream> prazdny = fso.CreateTextFile(cesta);
         if (!prazdny || !prazdny->Close()) {
             if (chyba)

@@ -29,8 +29,6 @@ QString udajeZaznamu(const QStringList &pole);
 
 // The four lines of one record with their line ends.
 QString textZaznamu(const TZaznamTestu &zaznam);
-// Writes one record to an open stream; false when a write failed.
-bool ZapsatZaznam(TextStream &stream, const TZaznamTestu &zaznam);
 
 // How much of a file in the record format is whole records, read as the
 // reader reads them but past its 100 records.
@@ -50,9 +48,15 @@ TKonecZaznamu najitKonecZaznamu(const QByteArray &bajty);
 // whole file is kept beside it (see keepDamagedCopy). False, with the file
 // unchanged and the reason in `chyba`, when that cannot be done.
 bool PripsatNaKonec(AppendFile &soubor, const TZaznamTestu &zaznam, QString *chyba = nullptr);
-// Appends one record to a file, created when missing.
+// What appending does when the file is missing (or a folder, a FIFO or a
+// device is in its place): a test file is created; an identity's history
+// belongs to its identity and is never made here.
+enum class ChybejiciSoubor { Vytvorit, Selhat };
+// Appends one record to a file through PripsatNaKonec: the one way a record
+// is added to a file. False, with the reason in `chyba`, when the file could
+// not be opened or written.
 bool PripsatZaznam(Fso &fso, const QString &soubor, const TZaznamTestu &zaznam, Links odkazy = Links::Follow,
-                   QString *chyba = nullptr);
+                   QString *chyba = nullptr, ChybejiciSoubor chybejici = ChybejiciSoubor::Vytvorit);
 // Replaces the file's content by these records (none: an empty file). The
 // old content stays when anything fails.
 bool PrepsatZaznamy(Fso &fso, const QString &soubor, const QList<TZaznamTestu> &zaznamy);

@@ -204,7 +204,7 @@ int spustitHodnoceniBezKontroly(const QStringList &argumenty, QTextStream &vystu
             QStringLiteral("opis „%1“ je delší než %2 znaků").arg(volby.opis).arg(std::numeric_limits<qint16>::max()));
 
     ModPromenne stav;
-    stav.rezim = QStringLiteral("Cviceni");
+    stav.rezim = Rezim::Cviceni;
     stav.nazevTestu = QFileInfo(volby.zadani).completeBaseName();
     stav.zadaniCil = sestavitCil(upravitKonec(zadani));
     stav.napsanyText = opis;

@@ -1,8 +1,5 @@
 #include "vypocet.h"
 
-#include "app/context.h"
-#include "platform/platform.h"
-
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
@@ -10,8 +7,6 @@
 #include <tuple>
 
 namespace {
-
-const QString kVyuka = QStringLiteral("Vyuka");
 
 // A character position reads as this past either end; two of them are equal,
 // as two empty texts are.
@@ -92,13 +87,24 @@ qint64 delitDolu(qint64 a, qint64 b)
 
 // --- the comparison ----------------------------------------------------------
 
-void Oprava(ModPromenne &stav, const Udalosti &udalosti)
+void Oprava(ModPromenne &stav, const Udalosti &udalosti, QList<int> *zarovnani)
 {
     const QString napsany = stav.napsanyText; // both stay fixed during the comparison
     const QString cil = stav.zadaniCil;
     const Pohled T(napsany);
     const Pohled Z(cil);
     Krokovani kroky(udalosti);
+    if (zarovnani)
+        zarovnani->fill(-1, T.n);
+    // Typed position tp agrees with target position zp; a typed line break
+    // standing for a space takes both its characters.
+    const auto zarovnat = [&](int tp, int zp) {
+        if (!zarovnani || tp < 1 || tp > T.n)
+            return;
+        (*zarovnani)[tp - 1] = zp;
+        if (T.zlom(tp))
+            (*zarovnani)[tp] = zp;
+    };
 
     stav.znakyChyb = QStringList{QString()};
 
@@ -122,12 +128,14 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
 
         // Scan ahead while the texts agree.
         if (T.at(t) == Z.at(z)) {
+            zarovnat(t, z);
             int h = t, l = z;
             const int mez = delkaT - t + 1;
             bool neshoda = false;
             for (int i = 1; i <= mez; ++i) {
                 kroky.krok();
                 if (eqv(l + i, h + i)) {
+                    zarovnat(h + i, l + i);
                     if (T.zlom(h + i)) {
                         ++h;
                         ++c;
@@ -198,6 +206,7 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
                 kroky.krok();
                 bool kontrola = true;
                 if (eqv(zb + i, s)) {
+                    zarovnat(s, zb + i);
                     if (T.zlom(s)) {
                         ++s;
                         ++c;
@@ -211,6 +220,7 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
                     for (int j = 1; j <= mezJ; ++j) {
                         kroky.krok();
                         if (eqv(zb + i + j, s + j)) {
+                            zarovnat(s + j, zb + i + j);
                             if (T.zlom(s + j)) {
                                 ++s;
                                 ++c;
@@ -278,16 +288,6 @@ void Oprava(ModPromenne &stav, const Udalosti &udalosti)
             novyBeh = true;
         }
     }
-}
-
-void Oprava()
-{
-    AppContext &ctx = app();
-    Platform *platform = ctx.platform.get();
-    Oprava(ctx.stav, [platform] {
-        if (platform)
-            platform->DoEvents();
-    });
 }
 
 // --- the figures ---------------------------------------------------------------
@@ -438,14 +438,14 @@ qint64 procentoChyb(qint32 chyby, qint32 hrube)
     return q;
 }
 
-QString datumTestu(const Platform &platform)
+QString datumTestu(const QString &datum, const QString &cas)
 {
-    return platform.DateText() + QStringLiteral("   ") + platform.TimeText();
+    return datum + QStringLiteral("   ") + cas;
 }
 
 void SpocitatVysledky(ModPromenne &stav, TVysledky &v, const QString &datum)
 {
-    const bool vyuka = stav.rezim == kVyuka;
+    const bool vyuka = stav.vyuka();
     v.hrubeUhozy = SpocitatHrubeUhozy(vyuka ? stav.zaznamVyuky : stav.napsanyText, vyuka);
 
     if (vyuka) {
@@ -500,7 +500,7 @@ QStringList udajeVysledku(const TVysledky &v)
 
 void ZnacitChyby(ModPromenne &stav, TVysledky &v)
 {
-    const bool vyuka = stav.rezim == kVyuka;
+    const bool vyuka = stav.vyuka();
     v.txtVysledek1 = vyuka ? stav.zaznamVyuky : stav.napsanyText;
     const qint64 pocet = std::min<qint64>(stav.pocetChyb, std::min(stav.poziceChyb.size(), stav.znakyChyb.size()));
     for (qint64 k = 0; k < pocet; ++k) {
@@ -518,7 +518,7 @@ void ZnacitChyby(ModPromenne &stav, TVysledky &v)
 
 void ZnacitChybyProtokol(ModPromenne &stav, TVysledky &v)
 {
-    if (stav.rezim == kVyuka) {
+    if (stav.vyuka()) {
         QString cerveny = stav.zaznamVyuky;
         const qsizetype mez = stav.zaznamVyuky.size();
         for (qsizetype k = 1; k <= mez; ++k) {
@@ -569,10 +569,10 @@ void UkoncitVyhodnoceni(ModPromenne &stav, const TVysledky &v)
 }
 
 void Vyhodnotit(ModPromenne &stav, TVysledky &v, const QString &datum, const Udalosti &udalosti,
-                QList<TZaznamChyby> *zaznamy, TTextyZaznamu *texty)
+                QList<TZaznamChyby> *zaznamy, TTextyZaznamu *texty, QList<int> *zarovnani)
 {
-    if (stav.rezim != kVyuka)
-        Oprava(stav, udalosti);
+    if (!stav.vyuka())
+        Oprava(stav, udalosti, zarovnani);
     if (zaznamy) {
         zaznamy->clear();
         const qint64 pocet = std::min<qint64>(stav.pocetChyb, std::min(stav.poziceChyb.size(), stav.znakyChyb.size()));
@@ -581,7 +581,7 @@ void Vyhodnotit(ModPromenne &stav, TVysledky &v, const QString &datum, const Uda
     }
     SpocitatVysledky(stav, v, datum);
     if (texty)
-        texty->napsany = stav.rezim == kVyuka ? stav.zaznamVyuky : stav.napsanyText;
+        texty->napsany = stav.vyuka() ? stav.zaznamVyuky : stav.napsanyText;
     ZnacitChyby(stav, v);
     if (texty)
         texty->oznaceny = v.txtVysledek1;

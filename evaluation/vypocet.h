@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <functional>
 
-class Platform;
-
 // Lets pending window events run. Long work calls it now and then (a bounded
 // number of steps apart), so a window stays responsive without the calls
 // dominating the run time. May be empty.
@@ -22,10 +20,10 @@ using Udalosti = std::function<void()>;
 inline constexpr int kKrokuMeziUdalostmi = 1 << 16;
 
 // The comparison of free copying: compares `napsanyText` with `zadaniCil` and
-// appends error records to `pocetChyb`, `poziceChyb`, `znakyChyb`.
-void Oprava(ModPromenne &stav, const Udalosti &udalosti = {});
-// The same on the program-wide state, letting events run through the platform.
-void Oprava();
+// appends error records to `pocetChyb`, `poziceChyb`, `znakyChyb`. When
+// `zarovnani` is given it receives, for each typed position p (at index
+// p - 1), the target position it was last matched with, or -1.
+void Oprava(ModPromenne &stav, const Udalosti &udalosti = {}, QList<int> *zarovnani = nullptr);
 
 // Gross keystrokes of a typed text; `vyuka` for line-by-line practice.
 // Saturates at the 16-bit limit.
@@ -56,7 +54,7 @@ QString textPevneCarky(qint64 desetitisiciny);
 qint64 procentoChyb(qint32 chyby, qint32 hrube);
 
 // The date and time of a result: date, three spaces, time.
-QString datumTestu(const Platform &platform);
+QString datumTestu(const QString &datum, const QString &cas);
 
 // Gross keystrokes, the tally, errors, duration, net keystrokes, net per
 // minute, error percentage and `datumTestu` := `datum`, in this order.
@@ -101,4 +99,5 @@ struct TTextyZaznamu {
     QString oznaceny;
 };
 void Vyhodnotit(ModPromenne &stav, TVysledky &vysledky, const QString &datum, const Udalosti &udalosti = {},
-                QList<TZaznamChyby> *zaznamy = nullptr, TTextyZaznamu *texty = nullptr);
+                QList<TZaznamChyby> *zaznamy = nullptr, TTextyZaznamu *texty = nullptr,
+                QList<int> *zarovnani = nullptr);

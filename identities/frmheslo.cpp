@@ -1,5 +1,6 @@
 #include "frmheslo.h"
 
+#include "app/context.h"
 #include "identities/dialogy.h"
 #include "identities/polehesla.h"
 #include "platform/okna.h"
@@ -60,7 +61,7 @@ void frmHeslo::reject()
 std::optional<QString> frmHeslo::zeptat(QWidget *parent)
 {
     frmHeslo dlg(parent);
-    vycentrovat(&dlg);
+    vycentrovat(&dlg, *app().platform);
     dlg.exec();
     return std::move(dlg.m_zadane);
 }

@@ -145,6 +145,6 @@ void frmNovaIdentita::reject()
 bool frmNovaIdentita::ukazat(QWidget *parent)
 {
     frmNovaIdentita dlg(parent);
-    vycentrovat(&dlg);
+    vycentrovat(&dlg, *app().platform);
     return dlg.exec() == QDialog::Accepted;
 }

@@ -185,6 +185,6 @@ void frmPrepnoutIde::reject()
 void frmPrepnoutIde::ukazat(QWidget *parent)
 {
     frmPrepnoutIde dlg(parent);
-    vycentrovat(&dlg);
+    vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

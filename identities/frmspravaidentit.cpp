@@ -77,7 +77,7 @@ frmSpravaIdentit::~frmSpravaIdentit()
 
 void frmSpravaIdentit::Form_Load()
 {
-    vycentrovat(this);
+    vycentrovat(this, *app().platform);
     naplnit(QString());
     cmdOdebrat->setEnabled(false);
 }

@@ -1,5 +1,6 @@
 #include "frmklavesnice.h"
 
+#include "app/context.h"
 #include "keyboard/klavesy.h"
 #include "keyboard/obrazklavesnice.h"
 #include "platform/okna.h"
@@ -137,7 +138,7 @@ bool frmKlavesnice::eventFilter(QObject *watched, QEvent *event)
 void frmKlavesnice::ukazat(QWidget *parent)
 {
     frmKlavesnice dlg(parent);
-    vycentrovat(&dlg);
+    vycentrovat(&dlg, *app().platform);
     dlg.Picture1->setFocus();
     dlg.exec();
 }

@@ -1,7 +1,5 @@
 #include "limity.h"
 
-#include "app/context.h"
-#include "engine/hodiny.h"
 #include "evaluation/vypocet.h"
 
 #include <QLocale>
@@ -115,18 +113,4 @@ std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &in)
         return std::nullopt;
     u.procentoChyb = textPevneCarky(delitSudym(*c * 100, in.limitChyb) - 100 * 10000) + QStringLiteral(" %");
     return u;
-}
-
-VstupLimitu vstupZPraxe()
-{
-    const AppContext &a = app();
-    VstupLimitu v;
-    v.cas = casHodin();
-    v.startHodin = a.stav.TestParameters.startHodin;
-    v.delka = a.stav.zaznamVyuky.size();
-    v.chyby = a.stav.pocetChyb;
-    v.limitRychlosti = a.stav.TestParameters.limitRychlosti;
-    v.limitChyb = a.stav.TestParameters.limitChyb;
-    v.viditelne = a.Options.LimityVisible == QLatin1String("1");
-    return v;
 }

@@ -41,7 +41,3 @@ struct VstupLimitu {
 // it), or a limit is 0 or below. Numbers are written and read back in the
 // user's number format; a bar never reaches outside its box.
 std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &vstup);
-
-// The tick's input from the running practice: the clock, the engine state,
-// the test's limits and the option that shows the indicators.
-VstupLimitu vstupZPraxe();

@@ -1,6 +1,6 @@
 #include "panellimitu.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -153,7 +153,9 @@ void PanelLimitu::doKlidu()
 
 void PanelLimitu::tik()
 {
-    if (const std::optional<UkazateleLimitu> u = krokLimitu(vstupZPraxe()))
+    if (!vstup)
+        return;
+    if (const std::optional<UkazateleLimitu> u = krokLimitu(vstup()))
         zobrazit(*u);
 }
 

@@ -5,6 +5,7 @@
 // shows what the step returns and touches only the controls that change.
 
 #include <QGroupBox>
+#include <functional>
 
 #include "keyboard/limity.h"
 
@@ -40,6 +41,10 @@ public:
     bool bezi() const;
     // The rest state: bars at 975 twips, "0" and "0 %".
     void doKlidu();
+    // What a tick reads from the running practice: the clock, the practice
+    // record, the test's limits and the option that shows the indicators
+    // (the main window gives it).
+    std::function<VstupLimitu()> vstup;
     // One tick over the running practice (what the timer runs).
     void tik();
     // Shows the given state, changing only what differs from what is shown.

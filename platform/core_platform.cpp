@@ -87,7 +87,24 @@ QStringList CorePlatform::Fonts() const
 {
     return {};
 }
-void CorePlatform::ClearClipboard() { }
+qint64 CorePlatform::MonotonicMs() const
+{
+    static const auto zacatek = std::chrono::steady_clock::now();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - zacatek).count();
+}
+
+double Platform::casHodin()
+{
+    const double raw = Timer();
+    // The platform's clock falls back to 0 at midnight; a fall of more than
+    // half a day can only be that, so carry a day.
+    if (m_posledniCas >= 0 && raw + m_posunCasu < m_posledniCas - 43200.0)
+        m_posunCasu += 86400.0;
+    const double value = raw + m_posunCasu;
+    m_posledniCas = value;
+    return value;
+}
+
 std::unique_ptr<WaveAudio> CorePlatform::CreateWaveAudio()
 {
     return std::make_unique<NoWaveAudio>();

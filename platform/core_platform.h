@@ -15,9 +15,9 @@ public:
     QSize ScreenSize() const override;
     QStringList Fonts() const override;
     double Timer() const override;
+    qint64 MonotonicMs() const override;
     QString DateText() const override;
     QString TimeText() const override;
-    void ClearClipboard() override;
     // No sound output without the window toolkit: nothing opens.
     std::unique_ptr<WaveAudio> CreateWaveAudio() override;
 };

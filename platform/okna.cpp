@@ -1,6 +1,5 @@
 #include "okna.h"
 
-#include "app/context.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
 
@@ -15,9 +14,9 @@ void pripravitDialog(QDialog *dialog, int sirkaTwips, int vyskaTwips)
     dialog->setModal(true);
 }
 
-void vycentrovat(QWidget *window)
+void vycentrovat(QWidget *window, const Platform &platform)
 {
-    const QSize screen = app().platform->ScreenSize();
+    const QSize screen = platform.ScreenSize();
     const int left = screen.width() / 2 - pxToTwips(window->width()) / 2;
     const int top = screen.height() / 2 - pxToTwips(window->height()) / 2;
     window->move(twipsToPx(left), twipsToPx(top));

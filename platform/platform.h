@@ -43,12 +43,16 @@ public:
 
     // Seconds since local midnight, with a fractional part.
     virtual double Timer() const = 0;
+    // Milliseconds of a clock that never goes back, whatever the wall clock
+    // does: it times the keystroke log.
+    virtual qint64 MonotonicMs() const = 0;
+    // The test clock: Timer() carried on past midnight, so that it goes on
+    // above 86400 instead of falling to 0 and differences within a test never
+    // turn negative.
+    double casHodin();
     // The current date and time as text in the user's formats.
     virtual QString DateText() const = 0;
     virtual QString TimeText() const = 0;
-
-    // Empty the system clipboard.
-    virtual void ClearClipboard() = 0;
 
     // A new wave-audio device for dictation recordings (platform/waveaudio.h).
     virtual std::unique_ptr<WaveAudio> CreateWaveAudio() = 0;
@@ -61,6 +65,9 @@ public:
 
 private:
     QPointer<QObject> m_messageOwner;
+    // The test clock's memory: its last value and the days carried.
+    double m_posledniCas = -1;
+    double m_posunCasu = 0;
 };
 
 // Shows messages over `owner` for as long as it lives.

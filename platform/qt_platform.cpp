@@ -5,7 +5,6 @@
 #include "twips.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -125,12 +124,6 @@ QSize QtPlatform::ScreenSize() const
 QStringList QtPlatform::Fonts() const
 {
     return QFontDatabase::families();
-}
-
-void QtPlatform::ClearClipboard()
-{
-    if (QClipboard *cb = QGuiApplication::clipboard())
-        cb->clear();
 }
 
 std::unique_ptr<WaveAudio> QtPlatform::CreateWaveAudio()

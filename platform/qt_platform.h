@@ -11,6 +11,5 @@ public:
     std::optional<qint32> ShowColor(qint32 initial) override;
     QSize ScreenSize() const override;
     QStringList Fonts() const override;
-    void ClearClipboard() override;
     std::unique_ptr<WaveAudio> CreateWaveAudio() override;
 };

@@ -6,6 +6,7 @@
 void ScriptedPlatform::advance(double seconds)
 {
     now += seconds;
+    monotonic += seconds;
     if (now >= 86400.0)
         now -= 86400.0;
 }

@@ -42,8 +42,11 @@ public:
     double now = 36000.0; // 10:00:00
     QString date = QStringLiteral("13.12.2026");
     QString time; // empty: made from `now`
+    // Setting the time of day moves the wall clock only; advancing moves the
+    // monotonic clock as well.
     void setTimer(double seconds) { now = seconds; }
     void advance(double seconds);
+    double monotonic = 0; // seconds
 
     QSize screen = QSize(1920 * 15, 1080 * 15);
     QStringList fonts = {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans")};
@@ -51,7 +54,6 @@ public:
     int doEventsCalls = 0;
     // Whether DoEvents also runs Qt's event loop (windows under test need it).
     bool processQtEvents = true;
-    int clipboardClears = 0;
 
     MsgAnswer MsgBox(const QString &text, MsgIcon icon, const QString &title,
                      MsgButtons buttons = MsgButtons::Ok) override;
@@ -62,9 +64,9 @@ public:
     QSize ScreenSize() const override { return screen; }
     QStringList Fonts() const override { return fonts; }
     double Timer() const override { return now; }
+    qint64 MonotonicMs() const override { return qint64(monotonic * 1000.0 + 0.5); }
     QString DateText() const override { return date; }
     QString TimeText() const override;
-    void ClearClipboard() override { ++clipboardClears; }
 
     // The wave-audio devices made so far are scripted; the last one made (owned
     // by whoever asked for it) is here for the test to drive.

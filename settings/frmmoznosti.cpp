@@ -569,7 +569,6 @@ void frmMoznosti::cmdOK_Click()
     }
     // 7.
     prevzitVolby(a.Options, v);
-    a.stav.TestParameters.ztrataZaChybu = a.Options.Chyba;
     // 8.-14.
     pouzitNaHlavniOkno(v);
     // 15.
@@ -603,6 +602,6 @@ void frmMoznosti::cmdStorno_Click()
 void frmMoznosti::ukazat(QWidget *parent)
 {
     frmMoznosti okno(parent);
-    vycentrovat(&okno);
+    vycentrovat(&okno, *app().platform);
     okno.exec();
 }

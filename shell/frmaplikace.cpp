@@ -1,5 +1,6 @@
 #include "frmaplikace.h"
 
+#include "app/context.h"
 #include "platform/polohy.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
@@ -43,6 +44,6 @@ frmAplikace::frmAplikace(QWidget *parent)
 void frmAplikace::ukazat(QWidget *parent)
 {
     frmAplikace dlg(parent);
-    vycentrovat(&dlg);
+    vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

@@ -10,6 +10,8 @@
 #include "identities/identity.h"
 #include "keyboard/frmklavesnice.h"
 #include "app/context.h"
+#include "platform/fso.h"
+#include "platform/platform.h"
 #include "platform/waveaudio.h"
 #include "settings/frmmoznosti.h"
 #include "shell/frmaplikace.h"
@@ -27,9 +29,7 @@ void pripojitPrikazy(frmZaklad &w)
 {
     w.prikazMenu = [&w](const QString &prikaz) { vykonatPrikaz(w, prikaz); };
     w.priUkonceni = [&w] { ukoncitProgram(w); };
-    w.otevritVysledek = [&w] { frmVysledek::ukazat(w); };
-    app().otevritDiktafon
-        = [&w](const QString &nazev, const std::optional<QString> &prepis) { w.otevritDiktafon(nazev, prepis); };
+    w.otevritVysledek = [&w] { frmVysledek::ukazat(&w, w, app(), app().aktualniIdentita); };
 }
 
 namespace {
@@ -61,28 +61,29 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
     if (pripravujeTest(w, prikaz) && w.testBezi())
         return;
     if (prikaz == QLatin1String("miTestPresnosti"))
-        testPresnosti(&w);
+        testPresnosti(&w, w);
     else if (prikaz == QLatin1String("mi5Test"))
-        testNaMinuty(&w, 5);
+        testNaMinuty(&w, w, 5);
     else if (prikaz == QLatin1String("mi10Test"))
-        testNaMinuty(&w, 10);
+        testNaMinuty(&w, w, 10);
     else if (prikaz == QLatin1String("mi30Test"))
-        testNaMinuty(&w, 30);
+        testNaMinuty(&w, w, 30);
     else if (prikaz == QLatin1String("miTestSoubor"))
-        testZeSouboru(&w);
+        testZeSouboru(&w, w);
     else if (prikaz == QLatin1String("miUzivTest"))
-        uzivatelskyTest(&w);
+        uzivatelskyTest(&w, w);
     else if (prikaz == QLatin1String("miVyuka"))
-        frmVyuka::ukazat(&w);
+        frmVyuka::ukazat(&w, w);
     else if (prikaz == QLatin1String("miProcvicovani"))
-        Procvicovani(&w);
+        Procvicovani(&w, w);
     else if (prikaz == QLatin1String("frmTest"))
-        frmTest::ukazat(&w);
+        frmTest::ukazat(&w, w);
     else if (prikaz == QLatin1String("miAplikace"))
         frmAplikace::ukazat(&w);
-    else if (prikaz == QLatin1String("miUlozit"))
-        UlozitJako();
-    else if (prikaz == QLatin1String("miPrepnoutIdentitu"))
+    else if (prikaz == QLatin1String("miUlozit")) {
+        if (const HotovyTest *test = w.hotovyTest())
+            UlozitJako(*test, *app().fso, *app().platform);
+    } else if (prikaz == QLatin1String("miPrepnoutIdentitu"))
         frmPrepnoutIde::ukazat(&w);
     else if (prikaz == QLatin1String("miNovaIdentita"))
         frmNovaIdentita::ukazat(&w);
@@ -101,7 +102,7 @@ void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
     else if (prikaz == QLatin1String("miMoznosti"))
         frmMoznosti::ukazat(&w);
     else if (prikaz == QLatin1String("miDiktafon"))
-        frmDiktafon::ukazat(&w);
+        frmDiktafon::ukazat(&w, w);
 }
 
 void ukoncitProgram(frmZaklad &w)

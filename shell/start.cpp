@@ -52,7 +52,7 @@ std::unique_ptr<frmZaklad> spustitProgram(const std::function<void()> &pauza)
     Platform &p = *app().platform;
     // The file-system service lives in the application context from the start.
     frmUvod uvod;
-    vycentrovat(&uvod);
+    vycentrovat(&uvod, *app().platform);
     if (!kontrolaPisma())
         return nullptr;
     const double zacatek = p.Timer();

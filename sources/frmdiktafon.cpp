@@ -8,7 +8,8 @@
 #include "platform/twips.h"
 #include "platform/waveaudio.h"
 #include "sound/zvuky.h"
-#include "sources/diktat.h"
+#include "engine/diktat.h"
+#include "engine/rizeni.h"
 #include "sources/seznam.h"
 
 #include <QFrame>
@@ -43,13 +44,14 @@ bool zvukOK()
 
 QString cestaNahravky(const QString &nazev)
 {
-    return slozkaDiktafonu() + QStringLiteral("\\") + nazev + QStringLiteral(".wav");
+    return slozkaDiktafonu(app().fso->AppPath()) + QStringLiteral("\\") + nazev + QStringLiteral(".wav");
 }
 
 } // namespace
 
-frmDiktafon::frmDiktafon(QWidget *parent)
+frmDiktafon::frmDiktafon(RizeniTestu &rizeni, QWidget *parent)
     : QDialog(parent)
+    , m_rizeni(rizeni)
 {
     setObjectName(QStringLiteral("frmDiktafon"));
     setWindowTitle(QStringLiteral("Nastavení diktafonu"));
@@ -113,7 +115,7 @@ void frmDiktafon::Form_Load()
     cmdOK->setEnabled(false);
     cmdSpustit->setEnabled(false);
     lstDiktafon->clear();
-    for (const QString &soubor : SeznamSouboru(slozkaDiktafonu(), QStringLiteral("*.wav")))
+    for (const QString &soubor : SeznamSouboru(slozkaDiktafonu(app().fso->AppPath()), QStringLiteral("*.wav")))
         lstDiktafon->addItem(soubor.left(soubor.size() - 4));
     lstDiktafon->setCurrentRow(-1, QItemSelectionModel::Clear);
     lstDiktafon->clearSelection();
@@ -145,7 +147,7 @@ void frmDiktafon::cmdSpustit_Click()
     const QString nazev = vybranyNazev();
     if (nazev.isEmpty())
         return;
-    WaveAudio &mci = MMControl1();
+    WaveAudio &mci = app().zarizeniDiktatu();
     mci.Stop();
     mci.Close();
     QString duvod;
@@ -160,7 +162,7 @@ void frmDiktafon::cmdStop_Click()
 {
     if (!zvukOK() || !m_nahled)
         return;
-    WaveAudio &mci = MMControl1();
+    WaveAudio &mci = app().zarizeniDiktatu();
     mci.Stop();
     mci.Prev();
 }
@@ -179,7 +181,7 @@ void frmDiktafon::cmdOtevrit_Click()
 {
     // 1., 2.
     const QString soubor = app().platform->ShowOpen(QString(), QStringLiteral("Zvukový soubor (*.wav)|*.wav|"),
-                                                    slozkaDiktafonu() + QStringLiteral("\\"));
+                                                    slozkaDiktafonu(app().fso->AppPath()) + QStringLiteral("\\"));
     if (soubor.isEmpty() || !zvukOK())
         return;
     otevritPanel(soubor);
@@ -188,7 +190,7 @@ void frmDiktafon::cmdOtevrit_Click()
 bool frmDiktafon::otevritPanel(const QString &cesta)
 {
     const QString nazev = nazevNahravky(cesta);
-    WaveAudio &mci = MMControl1();
+    WaveAudio &mci = app().zarizeniDiktatu();
     mci.Stop();
     mci.Prev();
     mci.Close();
@@ -206,14 +208,13 @@ bool frmDiktafon::otevritPanel(const QString &cesta)
     m_otevira = true;
     accept();
     m_otevira = false;
-    if (app().otevritDiktafon)
-        app().otevritDiktafon(nazev, prepis);
+    m_rizeni.otevritDiktafon(nazev, prepis);
     return true;
 }
 
 void frmDiktafon::cmdStorno_Click()
 {
-    WaveAudio &mci = MMControl1();
+    WaveAudio &mci = app().zarizeniDiktatu();
     mci.Stop();
     mci.Close();
     if (zvukOK())
@@ -230,9 +231,9 @@ void frmDiktafon::reject()
     cmdStorno_Click();
 }
 
-void frmDiktafon::ukazat(QWidget *parent)
+void frmDiktafon::ukazat(QWidget *parent, RizeniTestu &rizeni)
 {
-    frmDiktafon okno(parent);
-    vycentrovat(&okno);
+    frmDiktafon okno(rizeni, parent);
+    vycentrovat(&okno, *app().platform);
     okno.exec();
 }

@@ -10,14 +10,15 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class RizeniTestu;
 
 class frmDiktafon : public QDialog {
     Q_OBJECT
 public:
-    explicit frmDiktafon(QWidget *parent = nullptr);
+    explicit frmDiktafon(RizeniTestu &rizeni, QWidget *parent = nullptr);
 
     // Opens the chooser modally, centred on the screen.
-    static void ukazat(QWidget *parent);
+    static void ukazat(QWidget *parent, RizeniTestu &rizeni);
 
     // The load: the sound effects released, the list filled, nothing selected.
     void Form_Load();
@@ -55,6 +56,7 @@ private:
     // a recording that does not load says so and opens nothing.
     bool otevritPanel(const QString &cesta);
 
+    RizeniTestu &m_rizeni;
     bool m_nahled = false;
     bool m_otevira = false;
 };

@@ -1,5 +1,6 @@
 #include "frminformace.h"
 
+#include "app/context.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
 #include "platform/polohy.h"
@@ -182,6 +183,6 @@ bool frmInformace::eventFilter(QObject *watched, QEvent *event)
 bool frmInformace::ukazat(QWidget *parent)
 {
     frmInformace dlg(parent);
-    vycentrovat(&dlg);
+    vycentrovat(&dlg, *app().platform);
     return dlg.exec() == QDialog::Accepted;
 }

@@ -236,6 +236,6 @@ void frmSlozka::ukazat(QWidget *parent)
 {
     frmSlozka dlg(parent);
     dlg.Form_Load();
-    vycentrovat(&dlg);
+    vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

@@ -1,6 +1,6 @@
 #include "frmtest.h"
 
-#include "engine/frmzaklad.h"
+#include "engine/rizeni.h"
 #include "app/context.h"
 #include "platform/okna.h"
 #include "platform/platform.h"
@@ -31,8 +31,8 @@ RozvrzeniSeznamu rozvrzeni()
 }
 } // namespace
 
-frmTest::frmTest(QWidget *parent)
-    : SeznamSNahledem(rozvrzeni(), parent)
+frmTest::frmTest(RizeniTestu &rizeni, QWidget *parent)
+    : SeznamSNahledem(rozvrzeni(), rizeni, parent)
 {
     Command2 = m_storno;
 }
@@ -44,11 +44,9 @@ void frmTest::cmdOK_Click()
         app().platform->MsgBox(QStringLiteral("Vyberte písemnost"), MsgIcon::Warning, QStringLiteral("Chyba"));
         return;
     }
-    if (!app().zaklad)
-        return;
     // The start closes the catalogue itself; a text that cannot be read keeps it open.
     m_spousti = true;
-    const bool spusteno = app().zaklad->spustitCviceni(nazev, this);
+    const bool spusteno = m_rizeni.spustitCviceni(nazev, this);
     m_spousti = false;
     if (spusteno && isVisible())
         close();
@@ -65,9 +63,9 @@ void frmTest::cmdUkaz_Click()
     frmUkaz::ukazat(nazev, this);
 }
 
-void frmTest::ukazat(QWidget *parent)
+void frmTest::ukazat(QWidget *parent, RizeniTestu &rizeni)
 {
-    frmTest dlg(parent);
-    vycentrovat(&dlg);
+    frmTest dlg(rizeni, parent);
+    vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

@@ -8,7 +8,7 @@
 class frmTest : public SeznamSNahledem {
     Q_OBJECT
 public:
-    explicit frmTest(QWidget *parent = nullptr);
+    explicit frmTest(RizeniTestu &rizeni, QWidget *parent = nullptr);
 
     QPushButton *Command2 = nullptr;
 
@@ -17,5 +17,5 @@ public:
     void Command2_Click() { zrusit(); }
 
     // Opens the catalogue modally, centred on the screen.
-    static void ukazat(QWidget *parent);
+    static void ukazat(QWidget *parent, RizeniTestu &rizeni);
 };

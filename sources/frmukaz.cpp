@@ -95,6 +95,6 @@ void frmUkaz::ukazat(const QString &nazev, QWidget *parent)
         app().nahledProcvicovani = false;
         return;
     }
-    vycentrovat(&dlg);
+    vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

@@ -1,7 +1,7 @@
 #include "frmuzivnastaveni.h"
 
 #include "app/context.h"
-#include "engine/frmzaklad.h"
+#include "engine/rizeni.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
 #include "platform/platform.h"
@@ -18,18 +18,17 @@
 namespace {
 constexpr int kSirka = 4305;
 constexpr int kVyska = 2895;
-const QString kZeSouboru = QStringLiteral("Ze souboru");
 } // namespace
 
-PredNastavenim PredNastavenim::ted()
+PredNastavenim PredNastavenim::z(const PripravaTestu &p)
 {
-    const ModPromenne &s = app().stav;
-    return {s.zdrojJeCesta, s.rezim, app().druhZdroje, s.nazevTestu, s.zdrojTestu};
+    return {p.zdrojJeCesta, p.rezim, p.druhZdroje, p.nazevTestu, p.zdrojTestu};
 }
 
-frmUzivNastaveni::frmUzivNastaveni(const PredNastavenim &ulozeno, QWidget *parent)
+frmUzivNastaveni::frmUzivNastaveni(const PredNastavenim &ulozeno, RizeniTestu &rizeni, QWidget *parent)
     : QDialog(parent)
     , m_ulozeno(ulozeno)
+    , m_rizeni(rizeni)
 {
     setObjectName(QStringLiteral("frmUzivNastaveni"));
     setWindowTitle(QStringLiteral("Uživatelovo nastavení testu"));
@@ -101,11 +100,10 @@ void frmUzivNastaveni::cmdOK_Click()
         zaostritPole(k.pole == 0 ? txtDoba : txtChyba, k.vybrat);
         return;
     }
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = m_rizeni.priprava();
     TTestParameters &p = s.TestParameters;
-    if (app().druhZdroje != kZeSouboru) {
-        if (app().zaklad)
-            app().zaklad->Vymazat();
+    if (s.druhZdroje != DruhZdroje::Soubor) {
+        m_rizeni.Vymazat();
         p.dobaTestu = k.hodnoty[0];
         p.ztrataZaChybu = k.hodnoty[1];
         m_katalog = true;
@@ -118,9 +116,9 @@ void frmUzivNastaveni::cmdOK_Click()
     const TTestParameters pred = p;
     p.dobaTestu = k.hodnoty[0];
     p.ztrataZaChybu = k.hodnoty[1];
-    app().druhZdroje.clear();
+    s.druhZdroje = DruhZdroje::Katalog;
     m_hotovo = true;
-    if (!app().zaklad || !app().zaklad->spustitZeSouboru(this)) {
+    if (!m_rizeni.spustitZeSouboru(this)) {
         p = pred;
         vratit();
         QDialog::reject();
@@ -132,11 +130,11 @@ void frmUzivNastaveni::cmdOK_Click()
 
 void frmUzivNastaveni::vratit()
 {
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = m_rizeni.priprava();
     s.bezOprav = false;
     s.zdrojJeCesta = m_ulozeno.zdrojJeCesta;
     s.rezim = m_ulozeno.rezim;
-    app().druhZdroje = m_ulozeno.druhZdroje;
+    s.druhZdroje = m_ulozeno.druhZdroje;
     s.nazevTestu = m_ulozeno.nazevTestu;
     s.zdrojTestu = m_ulozeno.zdrojTestu;
 }
@@ -157,11 +155,11 @@ void frmUzivNastaveni::reject()
     cmdStorno_Click();
 }
 
-void frmUzivNastaveni::ukazat(QWidget *parent, const PredNastavenim &ulozeno)
+void frmUzivNastaveni::ukazat(QWidget *parent, RizeniTestu &rizeni, const PredNastavenim &ulozeno)
 {
-    frmUzivNastaveni dlg(ulozeno, parent);
-    vycentrovat(&dlg);
+    frmUzivNastaveni dlg(ulozeno, rizeni, parent);
+    vycentrovat(&dlg, *app().platform);
     dlg.exec();
     if (dlg.otevritKatalog())
-        frmTest::ukazat(parent);
+        frmTest::ukazat(parent, rizeni);
 }

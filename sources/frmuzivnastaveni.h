@@ -3,30 +3,33 @@
 // error of a copying test. For an exercise it then opens the catalogue; for a
 // test from a file (druhZdroje "Ze souboru") it starts that test at once.
 
+#include "app/promenne.h"
+
 #include <QDialog>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RizeniTestu;
 
 // What the opener had before it set up the test; "Storno" puts it back.
 struct PredNastavenim {
     bool zdrojJeCesta = false;
-    QString rezim;
-    QString druhZdroje;
+    Rezim rezim = Rezim::Zadny;
+    DruhZdroje druhZdroje = DruhZdroje::Katalog;
     QString nazevTestu;
     // Kept too: a prepared test restarted by F2 reads its text from here.
     QString zdrojTestu;
 
-    // The values as they are now.
-    static PredNastavenim ted();
+    // The values of the set-up as they are now.
+    static PredNastavenim z(const PripravaTestu &p);
 };
 
 class frmUzivNastaveni : public QDialog {
     Q_OBJECT
 public:
-    explicit frmUzivNastaveni(const PredNastavenim &ulozeno, QWidget *parent = nullptr);
+    frmUzivNastaveni(const PredNastavenim &ulozeno, RizeniTestu &rizeni, QWidget *parent = nullptr);
 
     QFrame *Frame1 = nullptr;
     QWidget *Image1 = nullptr;
@@ -48,7 +51,7 @@ public:
 
     // Opens the window modally, centred on the screen; after an accepted test
     // on an exercise, the catalogue.
-    static void ukazat(QWidget *parent, const PredNastavenim &ulozeno);
+    static void ukazat(QWidget *parent, RizeniTestu &rizeni, const PredNastavenim &ulozeno);
 
 public slots:
     // Esc and closing by the window system cancel as "Storno" does.
@@ -58,6 +61,7 @@ private:
     void vratit();
 
     PredNastavenim m_ulozeno;
+    RizeniTestu &m_rizeni;
     bool m_katalog = false;
     bool m_hotovo = false;
 };

@@ -1,7 +1,7 @@
 #include "frmvuzivnastaveni.h"
 
 #include "app/context.h"
-#include "engine/frmzaklad.h"
+#include "engine/rizeni.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
 #include "platform/platform.h"
@@ -19,8 +19,9 @@ constexpr int kSirka = 4470;
 constexpr int kVyska = 4380;
 } // namespace
 
-frmVUzivNastaveni::frmVUzivNastaveni(QWidget *parent)
+frmVUzivNastaveni::frmVUzivNastaveni(RizeniTestu &rizeni, QWidget *parent)
     : QDialog(parent)
+    , m_rizeni(rizeni)
 {
     setObjectName(QStringLiteral("frmVUzivNastaveni"));
     setWindowTitle(QStringLiteral("Uživatelské nastavení procvičování"));
@@ -111,9 +112,8 @@ void frmVUzivNastaveni::cmdOK_Click()
         zaostritPole(boxy[k.pole], k.vybrat);
         return;
     }
-    if (app().zaklad)
-        app().zaklad->Vymazat();
-    TTestParameters &p = app().stav.TestParameters;
+    m_rizeni.Vymazat();
+    TTestParameters &p = m_rizeni.priprava().TestParameters;
     p.dobaTestu = 1;
     p.ztrataZaChybu = k.hodnoty[1];
     p.limitRychlosti = k.hodnoty[2];
@@ -126,9 +126,9 @@ void frmVUzivNastaveni::cmdStorno_Click()
     reject();
 }
 
-bool frmVUzivNastaveni::ukazat(QWidget *parent)
+bool frmVUzivNastaveni::ukazat(QWidget *parent, RizeniTestu &rizeni)
 {
-    frmVUzivNastaveni dlg(parent);
-    vycentrovat(&dlg);
+    frmVUzivNastaveni dlg(rizeni, parent);
+    vycentrovat(&dlg, *app().platform);
     return dlg.exec() == QDialog::Accepted;
 }

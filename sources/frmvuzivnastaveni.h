@@ -9,11 +9,12 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RizeniTestu;
 
 class frmVUzivNastaveni : public QDialog {
     Q_OBJECT
 public:
-    explicit frmVUzivNastaveni(QWidget *parent = nullptr);
+    explicit frmVUzivNastaveni(RizeniTestu &rizeni, QWidget *parent = nullptr);
 
     // The boxes from the options: duration 1, loss, speed and error limits.
     void Form_Load();
@@ -41,5 +42,8 @@ public:
 
     // Opens the window modally, centred on the screen; true when the values
     // were accepted and the practice may go on to its text.
-    static bool ukazat(QWidget *parent);
+    static bool ukazat(QWidget *parent, RizeniTestu &rizeni);
+
+private:
+    RizeniTestu &m_rizeni;
 };

@@ -1,7 +1,8 @@
 #include "frmvyuka.h"
 
 #include "app/context.h"
-#include "engine/frmzaklad.h"
+#include "engine/rizeni.h"
+#include "platform/fso.h"
 #include "keyboard/frmklavesnice.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
@@ -21,8 +22,9 @@ constexpr int kSirka = 5100;
 constexpr int kVyska = 2970;
 } // namespace
 
-frmVyuka::frmVyuka(QWidget *parent)
+frmVyuka::frmVyuka(RizeniTestu &rizeni, QWidget *parent)
     : QDialog(parent)
+    , m_rizeni(rizeni)
 {
     setObjectName(QStringLiteral("frmVyuka"));
     setWindowTitle(QStringLiteral("Výuka"));
@@ -109,16 +111,15 @@ void frmVyuka::cmdVyuka_Click()
     const QString lekce = cmbVyuka->itemText(pozice);
     // The text is read before anything is asked, and a lesson that cannot
     // be read starts nothing; the chooser stays open.
-    const std::optional<QStringList> radky = nacistRadkyPisemnosti(cestaLekce(lekce));
+    const std::optional<QStringList> radky = nacistRadkyPisemnosti(*app().fso, cestaLekce(app().fso->AppPath(), lekce));
     if (!radky) {
         app().platform->MsgBox(zpravaNelzeZahajit(lekce), MsgIcon::Error, QStringLiteral("Přerušení"));
         return;
     }
-    if (!frmVUzivNastaveni::ukazat(this))
+    if (!frmVUzivNastaveni::ukazat(this, m_rizeni))
         return;
     accept();
-    if (app().zaklad)
-        app().zaklad->zahajitVyuku(lekce, *radky);
+    m_rizeni.zahajitVyuku(lekce, *radky);
 }
 
 void frmVyuka::cmdStorno_Click()
@@ -126,9 +127,9 @@ void frmVyuka::cmdStorno_Click()
     reject();
 }
 
-void frmVyuka::ukazat(QWidget *parent)
+void frmVyuka::ukazat(QWidget *parent, RizeniTestu &rizeni)
 {
-    frmVyuka dlg(parent);
-    vycentrovat(&dlg);
+    frmVyuka dlg(rizeni, parent);
+    vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

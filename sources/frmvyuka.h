@@ -9,11 +9,12 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class RizeniTestu;
 
 class frmVyuka : public QDialog {
     Q_OBJECT
 public:
-    explicit frmVyuka(QWidget *parent = nullptr);
+    explicit frmVyuka(RizeniTestu &rizeni, QWidget *parent = nullptr);
 
     // Fills the list afresh; nothing selected, "Výuka" disabled.
     void Form_Load();
@@ -34,5 +35,8 @@ public:
     void cmdStorno_Click();
 
     // Opens the chooser modally, centred on the screen.
-    static void ukazat(QWidget *parent);
+    static void ukazat(QWidget *parent, RizeniTestu &rizeni);
+
+private:
+    RizeniTestu &m_rizeni;
 };

@@ -1,7 +1,8 @@
 #include "frmvyukaseznam.h"
 
 #include "app/context.h"
-#include "engine/frmzaklad.h"
+#include "engine/rizeni.h"
+#include "platform/fso.h"
 #include "platform/okna.h"
 #include "platform/platform.h"
 #include "sources/frmukaz.h"
@@ -32,8 +33,8 @@ RozvrzeniSeznamu rozvrzeni()
 }
 } // namespace
 
-frmVyukaSeznam::frmVyukaSeznam(QWidget *parent)
-    : SeznamSNahledem(rozvrzeni(), parent)
+frmVyukaSeznam::frmVyukaSeznam(RizeniTestu &rizeni, QWidget *parent)
+    : SeznamSNahledem(rozvrzeni(), rizeni, parent)
 {
     cmdStorno = m_storno;
 }
@@ -48,7 +49,8 @@ void frmVyukaSeznam::cmdOK_Click()
     }
     // The file may have gone or been emptied since the list was filled:
     // nothing starts, and the learner may choose another text.
-    const std::optional<QStringList> radky = nacistRadkyPisemnosti(cestaProcvicovani(nazev));
+    const std::optional<QStringList> radky
+        = nacistRadkyPisemnosti(*app().fso, cestaProcvicovani(app().fso->AppPath(), nazev));
     if (!radky) {
         app().platform->MsgBox(zpravaNelzeZahajit(nazev), MsgIcon::Error, QStringLiteral("Přerušení"));
         return;
@@ -56,8 +58,7 @@ void frmVyukaSeznam::cmdOK_Click()
     m_spousti = true;
     close();
     m_spousti = false;
-    if (app().zaklad)
-        app().zaklad->zahajitVyuku(nazev, *radky);
+    m_rizeni.zahajitVyuku(nazev, *radky);
 }
 
 void frmVyukaSeznam::cmdUkaz_Click()
@@ -72,9 +73,9 @@ void frmVyukaSeznam::cmdUkaz_Click()
     frmUkaz::ukazat(nazev, this);
 }
 
-void frmVyukaSeznam::ukazat(QWidget *parent)
+void frmVyukaSeznam::ukazat(QWidget *parent, RizeniTestu &rizeni)
 {
-    frmVyukaSeznam dlg(parent);
-    vycentrovat(&dlg);
+    frmVyukaSeznam dlg(rizeni, parent);
+    vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

@@ -8,7 +8,7 @@
 class frmVyukaSeznam : public SeznamSNahledem {
     Q_OBJECT
 public:
-    explicit frmVyukaSeznam(QWidget *parent = nullptr);
+    explicit frmVyukaSeznam(RizeniTestu &rizeni, QWidget *parent = nullptr);
 
     QPushButton *cmdStorno = nullptr;
 
@@ -17,5 +17,5 @@ public:
     void cmdStorno_Click() { zrusit(); }
 
     // Opens the list modally, centred on the screen.
-    static void ukazat(QWidget *parent);
+    static void ukazat(QWidget *parent, RizeniTestu &rizeni);
 };

@@ -1,6 +1,5 @@
 #include "lekce.h"
 
-#include "app/context.h"
 #include "platform/fso.h"
 #include "sources/radky.h"
 
@@ -73,19 +72,19 @@ QStringList seznamLekci()
     };
 }
 
-QString cestaLekce(const QString &popisek)
+QString cestaLekce(const QString &slozkaProgramu, const QString &popisek)
 {
-    return app().fso->AppPath() + QStringLiteral("\\lekce\\") + popisek + QStringLiteral(".vyu");
+    return slozkaProgramu + QStringLiteral("\\lekce\\") + popisek + QStringLiteral(".vyu");
 }
 
-QString cestaProcvicovani(const QString &nazev)
+QString cestaProcvicovani(const QString &slozkaProgramu, const QString &nazev)
 {
-    return app().fso->AppPath() + QStringLiteral("\\Procvicovani\\") + nazev + QStringLiteral(".vyu");
+    return slozkaProgramu + QStringLiteral("\\Procvicovani\\") + nazev + QStringLiteral(".vyu");
 }
 
-std::optional<QStringList> nacistRadkyPisemnosti(const QString &cesta)
+std::optional<QStringList> nacistRadkyPisemnosti(Fso &fso, const QString &cesta)
 {
-    const std::optional<QString> text = app().fso->readAllText(cesta);
+    const std::optional<QString> text = fso.readAllText(cesta);
     if (!text)
         return std::nullopt;
     QStringList radky = radkyPisemnosti(*text);

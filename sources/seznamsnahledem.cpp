@@ -1,7 +1,7 @@
 #include "seznamsnahledem.h"
 
 #include "app/context.h"
-#include "engine/frmzaklad.h"
+#include "engine/rizeni.h"
 #include "platform/fso.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
@@ -20,8 +20,9 @@ void umistit(QWidget *w, const QRect &r)
 }
 } // namespace
 
-SeznamSNahledem::SeznamSNahledem(const RozvrzeniSeznamu &r, QWidget *parent)
+SeznamSNahledem::SeznamSNahledem(const RozvrzeniSeznamu &r, RizeniTestu &rizeni, QWidget *parent)
     : QDialog(parent)
+    , m_rizeni(rizeni)
     , m_slozka(r.slozka)
     , m_maska(r.maska)
 {
@@ -103,8 +104,7 @@ void SeznamSNahledem::lstSeznam_Click()
 
 void SeznamSNahledem::zrusit()
 {
-    if (app().zaklad)
-        app().zaklad->zakazatPsani();
+    m_rizeni.zakazatPsani();
     QDialog::reject();
 }
 

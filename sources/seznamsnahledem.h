@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class RizeniTestu;
 
 struct RozvrzeniSeznamu {
     QString jmeno;                 // the window's objectName
@@ -54,10 +55,11 @@ public slots:
     void reject() override;
 
 protected:
-    SeznamSNahledem(const RozvrzeniSeznamu &r, QWidget *parent);
+    SeznamSNahledem(const RozvrzeniSeznamu &r, RizeniTestu &rizeni, QWidget *parent);
     // The cancel button: nothing can be typed until a new test is set up.
     void zrusit();
 
+    RizeniTestu &m_rizeni;
     QPushButton *m_storno = nullptr;
     // Set while a start closes the window: the close is no cancel.
     bool m_spousti = false;

@@ -1,6 +1,7 @@
 #include "testyzmenu.h"
 
 #include "app/context.h"
+#include "engine/rizeni.h"
 #include "platform/codec.h"
 #include "platform/fso.h"
 #include "platform/platform.h"
@@ -15,12 +16,13 @@
 namespace {
 
 // The user test settings for a test on an exercise of the catalogue.
-void nastaveniProCviceni(QWidget *parent, bool bezOprav)
+void nastaveniProCviceni(QWidget *parent, RizeniTestu &rizeni, bool bezOprav)
 {
-    const PredNastavenim ulozeno = PredNastavenim::ted();
-    app().stav.bezOprav = bezOprav;
-    app().druhZdroje.clear();
-    frmUzivNastaveni::ukazat(parent, ulozeno);
+    PripravaTestu &s = rizeni.priprava();
+    const PredNastavenim ulozeno = PredNastavenim::z(s);
+    s.bezOprav = bezOprav;
+    s.druhZdroje = DruhZdroje::Katalog;
+    frmUzivNastaveni::ukazat(parent, rizeni, ulozeno);
 }
 
 void varovat(const QString &text)
@@ -30,24 +32,24 @@ void varovat(const QString &text)
 
 } // namespace
 
-void testNaMinuty(QWidget *parent, int minut)
+void testNaMinuty(QWidget *parent, RizeniTestu &rizeni, int minut)
 {
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = rizeni.priprava();
     s.bezOprav = false;
     s.TestParameters.dobaTestu = static_cast<qint16>(minut);
     s.zdrojJeCesta = false;
     s.TestParameters.ztrataZaChybu = app().Options.Chyba;
-    frmTest::ukazat(parent);
+    frmTest::ukazat(parent, rizeni);
 }
 
-void testPresnosti(QWidget *parent)
+void testPresnosti(QWidget *parent, RizeniTestu &rizeni)
 {
-    nastaveniProCviceni(parent, true);
+    nastaveniProCviceni(parent, rizeni, true);
 }
 
-void uzivatelskyTest(QWidget *parent)
+void uzivatelskyTest(QWidget *parent, RizeniTestu &rizeni)
 {
-    nastaveniProCviceni(parent, false);
+    nastaveniProCviceni(parent, rizeni, false);
 }
 
 QString nazevZeSouboru(const QString &cesta)
@@ -93,25 +95,25 @@ QString vybratTextovySoubor()
     }
 }
 
-void testZeSouboru(QWidget *parent)
+void testZeSouboru(QWidget *parent, RizeniTestu &rizeni)
 {
     const QString soubor = vybratTextovySoubor();
     if (soubor.isEmpty())
         return;
-    const PredNastavenim ulozeno = PredNastavenim::ted();
-    ModPromenne &s = app().stav;
-    app().druhZdroje = QStringLiteral("Ze souboru");
+    PripravaTestu &s = rizeni.priprava();
+    const PredNastavenim ulozeno = PredNastavenim::z(s);
+    s.druhZdroje = DruhZdroje::Soubor;
     s.bezOprav = false;
     s.zdrojJeCesta = true;
     s.zdrojTestu = soubor;
     s.nazevTestu = nazevZeSouboru(soubor);
     // The typed text is compared and recorded, whatever ran before.
-    s.rezim = QStringLiteral("Cviceni");
-    frmUzivNastaveni::ukazat(parent, ulozeno);
+    s.rezim = Rezim::Cviceni;
+    frmUzivNastaveni::ukazat(parent, rizeni, ulozeno);
 }
 
-void Procvicovani(QWidget *parent)
+void Procvicovani(QWidget *parent, RizeniTestu &rizeni)
 {
-    if (frmVUzivNastaveni::ukazat(parent))
-        frmVyukaSeznam::ukazat(parent);
+    if (frmVUzivNastaveni::ukazat(parent, rizeni))
+        frmVyukaSeznam::ukazat(parent, rizeni);
 }

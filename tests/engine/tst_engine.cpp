@@ -5,9 +5,10 @@
 
 #include "testsupport.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/panely.h"
 #include "engine/hodiny.h"
+#include "platform/platform.h"
 #include "engine/krokhodin.h"
 #include "engine/rozvrzeni.h"
 #include "engine/textblok.h"
@@ -57,7 +58,7 @@ struct Fixture {
         w.zvukKlik = [this] { ++clicks; };
         w.zvukKonec = [this] {
             ++endSounds;
-            endSoundAt << casHodin() - app().stav.TestParameters.startHodin;
+            endSoundAt << app().platform->casHodin() - w.prubeh().stav().TestParameters.startHodin;
         };
         w.otevritVysledek = [this] { ++results; };
         w.prikazMenu = [](const QString &) {};
@@ -67,14 +68,16 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
     }
 
-    ModPromenne &s() { return app().stav; }
+    const ModPromenne &s() { return w.prubeh().stav(); }
+    PripravaTestu &priprava() { return w.priprava(); }
+    const StavPosunu &posun() { return w.plochaZadani->posun(); }
     ScriptedPlatform &p() { return t.platform(); }
 
     // Prepares a free-copying test as the one-minute entry and the catalogue do.
     void prepare(int minutes = 1, const QString &name = QStringLiteral("001 Test"))
     {
-        app().stav.TestParameters.dobaTestu = static_cast<qint16>(minutes);
-        app().stav.TestParameters.ztrataZaChybu = app().Options.Chyba;
+        w.priprava().TestParameters.dobaTestu = static_cast<qint16>(minutes);
+        w.priprava().TestParameters.ztrataZaChybu = app().Options.Chyba;
         QVERIFY(w.spustitCviceni(name, nullptr));
     }
 
@@ -106,7 +109,7 @@ class TstEngine : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { vynulovatHodiny(); }
+    void init() { }
 
     void wrapsAtWordBoundaries_data();
     void wrapsAtWordBoundaries();
@@ -175,7 +178,7 @@ void TstEngine::wrapsAtWordBoundaries()
 void TstEngine::scrollRuleStepsAtTheFurthestLength()
 {
     // 78 characters a line and a third of the area of 130 characters.
-    ModPromenne s;
+    StavPosunu s;
     Plocha p;
     for (auto &k : p.kopie)
         k.height = 30000;
@@ -205,7 +208,7 @@ void TstEngine::scrollRuleStepsAtTheFurthestLength()
     typeTo(100, 220);
     QVERIFY(steps.isEmpty());
     // A text of 1000 twips or less never scrolls.
-    ModPromenne s2;
+    StavPosunu s2;
     Plocha small;
     small.kopie[0].height = 1000;
     for (int len = 1; len < 400; ++len)
@@ -279,7 +282,7 @@ void TstEngine::unreadableExerciseStartsNoTest()
     if (!content.isNull())
         writeBytes(f.t.programFolder() + "/cviceni/" + name + ".txt", content);
     f.p().messages.clear();
-    app().stav.TestParameters.dobaTestu = 1;
+    f.priprava().TestParameters.dobaTestu = 1;
     QVERIFY(!f.w.spustitCviceni(name, nullptr));
     QCOMPARE(f.p().messages.size(), 1);
     QCOMPARE(f.p().messages[0].title, QString("Přerušení"));
@@ -310,9 +313,9 @@ void TstEngine::catalogueStartShowsTheInstruction()
     QCOMPARE(f.w.pruhInformaci->lblZtrata->text(), QString("20"));
     QCOMPARE(f.w.pruhInformaci->lblZahajeni->text(), QString("10:00:00   13.12.2026"));
     QVERIFY(f.w.tmrCasik->Enabled());
-    QCOMPARE(f.s().rezim, QString("Cviceni"));
+    QCOMPARE(f.s().rezim, Rezim::Cviceni);
     // A precision test names the other variant.
-    f.s().bezOprav = true;
+    f.priprava().bezOprav = true;
     f.prepare(1);
     QVERIFY(f.p().messages.last().text.startsWith("Snažte se co nejrychleji s co nejmenším počtem chyb na přesnost"));
     QVERIFY(f.p().messages.last().text.contains("nemáte možnost mazat při testu text, proto doporučuji psát pomale"));
@@ -388,7 +391,6 @@ void TstEngine::pasteIsRefused()
     // The user's clipboard is left alone, also by the clock.
     f.run(3);
     QCOMPARE(QApplication::clipboard()->text(), QString("vložený text"));
-    QCOMPARE(f.p().clipboardClears, 0);
 }
 
 // --- the clock's step, without widgets ---------------------------------------------
@@ -409,7 +411,7 @@ struct BehHodin {
 BehHodin behHodin(ScriptedPlatform &p, ModPromenne &s, double az, double zpozdeni)
 {
     BehHodin b;
-    const double start = casHodin();
+    const double start = app().platform->casHodin();
     s.TestParameters.zahajeni = celeSekundy(start);
     s.TestParameters.startHodin = celeSekundy(start);
     s.posledniTikHodin = start;
@@ -418,8 +420,8 @@ BehHodin behHodin(ScriptedPlatform &p, ModPromenne &s, double az, double zpozden
         const double dalsi = pristiKrokHodin(s) + 0.001 + zpozdeni;
         if (dalsi - s.TestParameters.startHodin > az)
             break;
-        p.advance(dalsi - casHodin());
-        const double ted = casHodin();
+        p.advance(dalsi - app().platform->casHodin());
+        const double ted = app().platform->casHodin();
         const double e = ted - s.TestParameters.startHodin;
         s.napsanyText += QStringLiteral("abc"); // three characters between ticks
         const KrokHodin k = krokHodin(s, ted);
@@ -478,7 +480,7 @@ void TstEngine::clockStep()
     TestContext t;
     t.platform().setTimer(start);
     ModPromenne s;
-    s.rezim = QStringLiteral("Cviceni");
+    s.rezim = Rezim::Cviceni;
     s.TestParameters.dobaTestu = static_cast<qint16>(minuty);
     const BehHodin b = behHodin(t.platform(), s, az, zpozdeni);
     const double D = minuty * 60.0;
@@ -539,7 +541,7 @@ void TstEngine::clockSleepsUntilDue()
     const double konec = f.s().TestParameters.startHodin + 60.0;
     f.p().setTimer(konec - 0.05);
     f.w.tmrCas->tick();
-    QVERIFY(qAbs(casHodin() + f.w.tmrCas->naplanovano() - (konec + 0.0002)) < 1e-6);
+    QVERIFY(qAbs(app().platform->casHodin() + f.w.tmrCas->naplanovano() - (konec + 0.0002)) < 1e-6);
     f.p().setTimer(konec);
     f.w.tmrCas->tick();
     QCOMPARE(f.results, 1);
@@ -646,7 +648,7 @@ void TstEngine::inactivityEndsTheTest()
     f.run(1.0, 0.25);
     f.w.tmrVypnuti->tick();
     QCOMPARE(f.results, 1);
-    QCOMPARE(f.s().TestParameters.ukonceni, celeSekundy(casHodin()));
+    QCOMPARE(f.s().TestParameters.ukonceni, celeSekundy(app().platform->casHodin()));
 }
 
 void TstEngine::f5BeforeTheFirstKeystroke()
@@ -727,7 +729,7 @@ void TstEngine::f2RestartsAfterHalfAMinute()
     f.type("Kamenný most");
     f.run(30.0, 0.05);
     QCOMPARE(f.w.pruhPostupu->lblSekunda[0]->text(), QString("30"));
-    f.s().zadaniCil += "garbage";
+    f.w.prubeh().nastavitZadani(f.s().zadaniCil + "garbage");
     QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_F2);
     QCOMPARE(f.w.panelOpisu->txtVysledek->toPlainText(), QString());
     for (int i = 0; i < 2; ++i) {
@@ -745,7 +747,7 @@ void TstEngine::f2RestartsAfterHalfAMinute()
     f.run(2.0, 0.5);
     QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_B);
     QVERIFY(f.s().testZahajen);
-    QCOMPARE(f.s().TestParameters.zahajeni, celeSekundy(casHodin()));
+    QCOMPARE(f.s().TestParameters.zahajeni, celeSekundy(app().platform->casHodin()));
     QCOMPARE(f.s().pocetVzorku, qint16(0));
     // F2 without a prepared test does nothing.
     Fixture idle;
@@ -770,21 +772,21 @@ void TstEngine::backspaceWithoutCorrections()
     QFETCH(int, modifiers);
     const auto mods = Qt::KeyboardModifiers(modifiers);
     Fixture f;
-    f.s().bezOprav = true;
+    f.priprava().bezOprav = true;
     f.prepare();
     f.type("ab cd");
     QCOMPARE(f.clicks, 5);
     QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace, mods);
     QCOMPARE(f.w.textOpisu(), QString("ab cd"));
     QCOMPARE(f.clicks, 7);
-    QCOMPARE(f.s().nejdelsiOpis, qint16(6));
+    QCOMPARE(f.posun().nejdelsiOpis, qint16(6));
     // With the caret inside the text too.
     f.w.panelOpisu->txtVysledek->moveCursor(QTextCursor::Start);
     QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Right);
     QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace, mods);
     QCOMPARE(f.w.textOpisu(), QString("ab cd"));
     // With corrections allowed Backspace deletes.
-    f.s().bezOprav = false;
+    f.priprava().bezOprav = false;
     QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_End);
     QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace);
     QCOMPARE(f.w.textOpisu(), QString("ab c"));
@@ -824,7 +826,7 @@ void TstEngine::displayScrollsWhileTyping()
     QCOMPARE(m.sirkaZnaku, 120);
     QCOMPARE(m.radek, 240);
     QCOMPARE(f.w.plocha().kopie[0].top, 240);
-    QVERIFY(f.s().tretinaPlochy == 0);
+    QVERIFY(f.posun().tretinaPlochy == 0);
     const QString text = prose(3000);
     int steps = 0;
     for (int i = 0; i < 900; ++i) {
@@ -835,14 +837,14 @@ void TstEngine::displayScrollsWhileTyping()
                 f.w.plochaZadani->tmrPosun1->tick();
         }
     }
-    QVERIFY(f.s().znakuNaRadek > 0);
-    QVERIFY(f.s().tretinaPlochy > 0);
-    QVERIFY(f.s().tretinaPlochy < 700);
-    const int expected = 1 + (900 + 5 - f.s().tretinaPlochy) / f.s().znakuNaRadek;
+    QVERIFY(f.posun().znakuNaRadek > 0);
+    QVERIFY(f.posun().tretinaPlochy > 0);
+    QVERIFY(f.posun().tretinaPlochy < 700);
+    const int expected = 1 + (900 + 5 - f.posun().tretinaPlochy) / f.posun().znakuNaRadek;
     QCOMPARE(steps, expected);
     // The counter moves on znakuNaRadek - 1 characters after each step.
-    const int last = f.s().tretinaPlochy - 5 + (expected - 1) * f.s().znakuNaRadek;
-    QCOMPARE(f.s().posunuto, qint16(900 >= last + f.s().znakuNaRadek - 1 ? expected : expected - 1));
+    const int last = f.posun().tretinaPlochy - 5 + (expected - 1) * f.posun().znakuNaRadek;
+    QCOMPARE(f.posun().posunuto, qint16(900 >= last + f.posun().znakuNaRadek - 1 ? expected : expected - 1));
     // Each step moves the plane up by 225 twips at level 1; a re-base every two.
     // Each step moves the plane up by 225 twips at level 1; every third step
     // re-bases it first, so it rests one or two steps up.
@@ -852,8 +854,8 @@ void TstEngine::displayScrollsWhileTyping()
     f.w.Vymazat();
     QCOMPARE(f.w.plochaZadani->PicPozadi->y(), 0);
     QCOMPARE(f.w.plocha().kopie[0].top, 240);
-    QCOMPARE(f.s().posunuto, qint16(0));
-    QCOMPARE(f.s().nejdelsiOpis, qint16(0));
+    QCOMPARE(f.posun().posunuto, qint16(0));
+    QCOMPARE(f.posun().nejdelsiOpis, qint16(0));
 }
 
 void TstEngine::copiesFollowTheModelAtOnce()
@@ -984,7 +986,7 @@ void TstEngine::resetClearsTheTypedText()
     f.w.panelOpisu->txtVysledek->blockSignals(true);
     f.w.panelOpisu->txtVysledek->clear();
     f.w.panelOpisu->txtVysledek->blockSignals(false);
-    f.s().napsanyText = QStringLiteral("a_c");
+    QCOMPARE(f.s().napsanyText, QString("abc"));
     f.w.Vymazat();
     QCOMPARE(f.w.textOpisu(), QString());
     QCOMPARE(f.s().napsanyText, QString());

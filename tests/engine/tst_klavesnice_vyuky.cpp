@@ -8,7 +8,7 @@
 #include "program.h"
 #include "testsupport.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/hodiny.h"
 #include "engine/panely.h"
 #include "evaluation/frmvysledek.h"
@@ -59,7 +59,8 @@ struct Praxe {
         t.platform().setTimer(100.0);
     }
 
-    ModPromenne &s() { return app().stav; }
+    const ModPromenne &s() { return w.prubeh().stav(); }
+    PripravaTestu &priprava() { return w.priprava(); }
     PanelKlavesnice &k() { return *w.panelKlavesnice; }
     PanelLimitu &l() { return *w.panelLimitu; }
     TypingBox *box() { return w.panelVyuky->txtVVysledek; }
@@ -87,10 +88,10 @@ struct Praxe {
     void zahajit(const QStringList &radky, qint16 limitR = 160, qint16 limitC = 1)
     {
         w.Vymazat();
-        s().TestParameters.dobaTestu = 1;
-        s().TestParameters.ztrataZaChybu = 20;
-        s().TestParameters.limitRychlosti = limitR;
-        s().TestParameters.limitChyb = limitC;
+        priprava().TestParameters.dobaTestu = 1;
+        priprava().TestParameters.ztrataZaChybu = 20;
+        priprava().TestParameters.limitRychlosti = limitR;
+        priprava().TestParameters.limitChyb = limitC;
         w.zahajitVyuku(QStringLiteral("01 dfjk"), radky);
     }
 
@@ -117,7 +118,7 @@ private slots:
         pinCzechLocale();
         QApplication::setQuitOnLastWindowClosed(false);
     }
-    void init() { vynulovatHodiny(); }
+    void init() { }
 
     void nextKey_data();
     void nextKey();
@@ -185,7 +186,7 @@ void TstKlavesniceVyuky::nextKey()
     f.napsat(napsano);
     QTEST(serazene(f.k().zvyraznene()), "klavesy");
     QTEST(f.k().lblPopis->text(), "prst");
-    QTEST(int(f.s().zvyraznenaKlavesa), "zvyraznena");
+    QTEST(int(f.w.zvyraznenaKlavesa()), "zvyraznena");
     // Every key typed has been let go.
     QCOMPARE(f.k().stisknute(), Kody{});
 }
@@ -254,7 +255,7 @@ void TstKlavesniceVyuky::restartLeavesNothingLit()
     QCOMPARE(f.k().zvyraznene(), Kody{});
     QCOMPARE(f.k().stisknute(), Kody{});
     QCOMPARE(f.k().lblPopis->text(), QString());
-    QCOMPARE(f.s().zvyraznenaKlavesa, 0);
+    QCOMPARE(f.w.zvyraznenaKlavesa(), 0);
     // The next practice lights again from its first keystroke.
     f.napsat(QStringLiteral("f"));
     QCOMPARE(f.k().zvyraznene(), Kody{74});
@@ -263,7 +264,7 @@ void TstKlavesniceVyuky::restartLeavesNothingLit()
     f.w.Vymazat();
     QCOMPARE(f.k().zvyraznene(), Kody{});
     QCOMPARE(f.k().stisknute(), Kody{});
-    QCOMPARE(f.s().zvyraznenaKlavesa, 0);
+    QCOMPARE(f.w.zvyraznenaKlavesa(), 0);
 }
 
 // The practice ended by its last character, the result window open and then
@@ -273,15 +274,15 @@ void TstKlavesniceVyuky::resultLeavesNothingLit()
     Program p;
     std::unique_ptr<frmVysledek> dlg;
     p.w->otevritVysledek = [&] {
-        dlg = std::make_unique<frmVysledek>(*p.w);
+        dlg = std::make_unique<frmVysledek>(p.w.get(), *p.w, app(), app().aktualniIdentita);
         dlg->otevrit();
     };
     app().Options.ZobrazKlavesnici = QStringLiteral("1");
     app().Options.LimityVisible = QStringLiteral("1");
     p.w->Vymazat();
-    p.s().TestParameters.dobaTestu = 1;
-    p.s().TestParameters.limitRychlosti = 160;
-    p.s().TestParameters.limitChyb = 5;
+    p.priprava().TestParameters.dobaTestu = 1;
+    p.priprava().TestParameters.limitRychlosti = 160;
+    p.priprava().TestParameters.limitChyb = 5;
     p.w->zahajitVyuku(QStringLiteral("01 dfjk"), {QStringLiteral("fj\r"), QStringLiteral("dk.")});
     TypingBox *box = p.w->panelVyuky->txtVVysledek;
     PanelKlavesnice &k = *p.w->panelKlavesnice;
@@ -306,7 +307,7 @@ void TstKlavesniceVyuky::resultLeavesNothingLit()
     QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
     QCOMPARE(k.zvyraznene(), Kody{});
     QCOMPARE(k.stisknute(), Kody{});
-    QCOMPARE(p.s().zvyraznenaKlavesa, 0);
+    QCOMPARE(p.w->zvyraznenaKlavesa(), 0);
     dlg.reset();
 }
 

@@ -6,7 +6,7 @@
 #include "program.h"
 #include "testsupport.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/hodiny.h"
 #include "engine/panely.h"
 #include "engine/vyuka.h"
@@ -63,7 +63,7 @@ struct Praxe {
         w.zvukChyba = [this] { ++errorSounds; };
         w.otevritVysledek = [this] {
             ++results;
-            zaznamPriVysledku = app().stav.zaznamVyuky;
+            zaznamPriVysledku = w.prubeh().stav().zaznamVyuky;
         };
         w.prikazMenu = [](const QString &) {};
         w.resize(twipsToPx(15000), twipsToPx(10500));
@@ -72,7 +72,8 @@ struct Praxe {
         w.activateWindow();
     }
 
-    ModPromenne &s() { return app().stav; }
+    const ModPromenne &s() { return w.prubeh().stav(); }
+    PripravaTestu &priprava() { return w.priprava(); }
     PanelVyuky &p() { return *w.panelVyuky; }
     QString radek(int i) const { return w.panelVyuky->lblRadek[i]->text(); }
 
@@ -96,8 +97,8 @@ struct Praxe {
     void zahajit(const QString &nazev, const QStringList &radky)
     {
         w.Vymazat();
-        s().TestParameters.dobaTestu = 1;
-        s().TestParameters.ztrataZaChybu = 20;
+        priprava().TestParameters.dobaTestu = 1;
+        priprava().TestParameters.ztrataZaChybu = 20;
         w.zahajitVyuku(nazev, radky);
     }
 };
@@ -113,7 +114,7 @@ private slots:
         pinCzechLocale();
         QApplication::setQuitOnLastWindowClosed(false);
     }
-    void init() { vynulovatHodiny(); }
+    void init() { }
 
     void judging_data();
     void judging();
@@ -334,7 +335,7 @@ void TstVyuka::startShowsThePractice()
     Praxe f;
     const QStringList radky = radkyPo(12, QStringLiteral("fjfj dkdk "));
     f.zahajit(QStringLiteral("01 dfjk"), radky);
-    QCOMPARE(f.s().rezim, QStringLiteral("Vyuka"));
+    QCOMPARE(f.s().rezim, Rezim::Vyuka);
     QCOMPARE(f.s().nazevTestu, QStringLiteral("01 dfjk"));
     QCOMPARE(f.s().radkyTextu, radky);
     QCOMPARE(f.w.windowTitle(), QStringLiteral("Tastro  - 01 dfjk"));
@@ -410,7 +411,7 @@ void TstVyuka::noLinesStartNothing()
 {
     Praxe f;
     f.zahajit(QStringLiteral("prazdny"), {});
-    QVERIFY(f.s().rezim.isEmpty());
+    QVERIFY(f.s().rezim == Rezim::Zadny);
     QVERIFY(!f.p().isVisible());
     QCOMPARE(f.w.windowTitle(), QStringLiteral("Tastro"));
 }
@@ -653,14 +654,14 @@ void TstVyuka::resultAndHistoryOfAPractice()
     Program p;
     std::unique_ptr<frmVysledek> dlg;
     p.w->otevritVysledek = [&] {
-        dlg = std::make_unique<frmVysledek>(*p.w);
+        dlg = std::make_unique<frmVysledek>(p.w.get(), *p.w, app(), app().aktualniIdentita);
         dlg->otevrit();
     };
     QVERIFY(ZalozIdentitu(QStringLiteral("Karel"), QStringLiteral("tajne")));
     PrepniIdentitu(QStringLiteral("Karel"));
     p.w->Vymazat();
-    p.s().TestParameters.dobaTestu = 1;
-    p.s().TestParameters.ztrataZaChybu = 10;
+    p.priprava().TestParameters.dobaTestu = 1;
+    p.priprava().TestParameters.ztrataZaChybu = 10;
     p.w->zahajitVyuku(QStringLiteral("01 dfjk"), radkyPisemnosti(QStringLiteral("fjfj dkdk\r\njjff.\r\n")));
     TypingBox *box = p.w->panelVyuky->txtVVysledek;
     // Ten seconds over 16 keystrokes, one error; Enter finishes the last line.

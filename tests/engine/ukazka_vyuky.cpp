@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
         return 1;
     // As the practice settings' "Pokračovat" leaves it.
     w->Vymazat();
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = w->priprava();
     s.TestParameters.dobaTestu = 1;
     s.TestParameters.ztrataZaChybu = app().Options.Chyba;
     s.TestParameters.limitRychlosti = app().Options.LimitRychlost;

@@ -169,28 +169,21 @@ void TstPripsani::pripsaniZaPoskozenyKonec()
 
 void TstPripsani::zaznamJdeDoSouboruAzCely()
 {
-    // The result window knows the record in two parts; nothing reaches the
-    // file before the whole of it.
+    // The result window's append, as it writes an identity's history: the
+    // whole record after the records before it, and a missing history is
+    // not made.
     const QString cesta = soubor("Eva.ide");
     const QByteArray predtim = bajty(zaznam("A"));
     QVERIFY(writeBytes(cesta, predtim));
     const TZaznamTestu z = zaznam("B");
-    {
-        ZapisHistorie zapis(fso());
-        QVERIFY(zapis.otevrit(cesta));
-        QVERIFY(zapis.zapsatZacatek(z.hlavicka, z.udaje, z.napsanyText));
-        QCOMPARE(readBytes(cesta), predtim);
-        QVERIFY(zapis.zapsatKonec(z.oznacenyText));
-        QVERIFY(!zapis.selhalo());
-    }
+    QString chyba;
+    QVERIFY(PripsatZaznam(fso(), cesta, z, Links::Refuse, &chyba, ChybejiciSoubor::Selhat));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
     QCOMPARE(readBytes(cesta), predtim + bajty(z));
-    // A record begun and dropped leaves nothing.
-    {
-        ZapisHistorie zapis(fso());
-        QVERIFY(zapis.otevrit(cesta));
-        QVERIFY(zapis.zapsatZacatek(z.hlavicka, z.udaje, z.napsanyText));
-    }
-    QCOMPARE(readBytes(cesta), predtim + bajty(z));
+    const QString chybi = soubor("Nikdo.ide");
+    QVERIFY(!PripsatZaznam(fso(), chybi, z, Links::Refuse, &chyba, ChybejiciSoubor::Selhat));
+    QVERIFY(!chyba.isEmpty());
+    QVERIFY(!QFileInfo::exists(chybi));
 }
 
 void TstPripsani::historieNeniOdkaz()
@@ -202,12 +195,9 @@ void TstPripsani::historieNeniOdkaz()
     const QString cesta = soubor("Bob.ide");
     QVERIFY(QFile::link(jinde, cesta));
     const TZaznamTestu z = zaznam("B");
-    ZapisHistorie zapis(fso());
-    QVERIFY(!zapis.otevrit(cesta));
-    QVERIFY(zapis.selhalo());
-    QVERIFY2(zapis.chyba().contains("odkaz"), qPrintable(zapis.chyba()));
-    QVERIFY(!zapis.zapsatZacatek(z.hlavicka, z.udaje, z.napsanyText));
-    QVERIFY(!zapis.zapsatKonec(z.oznacenyText));
+    QString chyba;
+    QVERIFY(!PripsatZaznam(fso(), cesta, z, Links::Refuse, &chyba, ChybejiciSoubor::Selhat));
+    QVERIFY2(chyba.contains("odkaz"), qPrintable(chyba));
     QVERIFY(!PripsatZaznam(fso(), cesta, z, Links::Refuse));
     QCOMPARE(readBytes(jinde), cizi);
     // A test file the learner chose through a link is the learner's business.
@@ -232,9 +222,9 @@ void TstPripsani::zvlastniSoubory()
         QVERIFY(::mkfifo(QFile::encodeName(cesta).constData(), 0644) == 0);
     else if (druh == "folder")
         QVERIFY(QDir().mkpath(cesta));
-    ZapisHistorie zapis(fso());
-    QVERIFY(!zapis.otevrit(cesta));
-    QVERIFY(!zapis.chyba().isEmpty());
+    QString chyba;
+    QVERIFY(!PripsatZaznam(fso(), cesta, zaznam("J"), Links::Refuse, &chyba, ChybejiciSoubor::Selhat));
+    QVERIFY(!chyba.isEmpty());
     THistorie h;
     QCOMPARE(OtevritSoubor(fso(), cesta, h), std::optional<int>());
     QCOMPARE(souboryVe(QFileInfo(cesta).absolutePath()),

@@ -20,12 +20,15 @@
 
 namespace {
 
+// The finished test the window is opened on.
+HotovyTest g_test;
+
 // A finished test with `vzorku` samples, `uhozy` characters per sample.
 void pripravit(bool vyuka, int vzorku, int uhozy = 20)
 {
-    ModPromenne &s = app().stav;
+    ModPromenne &s = g_test.stav;
     s = ModPromenne();
-    s.rezim = vyuka ? QStringLiteral("Vyuka") : QStringLiteral("Cviceni");
+    s.rezim = vyuka ? Rezim::Vyuka : Rezim::Cviceni;
     s.nazevTestu = QStringLiteral("001 Jaro");
     s.pocetVzorku = static_cast<qint16>(vzorku);
     for (int k = 1; k <= vzorku; ++k) {
@@ -36,7 +39,7 @@ void pripravit(bool vyuka, int vzorku, int uhozy = 20)
         s.chybyVIntervalu.append(k % 3);
     }
     s.pocetChyb = 2;
-    TVysledky &v = app().vysledky;
+    TVysledky &v = g_test.vysledky;
     v = TVysledky();
     v.hrubeUhozy = 123;
     v.chybyTestu = 2;
@@ -104,7 +107,7 @@ private:
 void TstVyhodnoceni::okno()
 {
     pripravit(false, 12);
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Vyhodnocení"));
     QVERIFY(dlg.Label11->text().startsWith(QString::fromUtf8("Ve vyhodnocení si můžete podrobně")));
     QCOMPARE(dlg.cmdZavrit->text(), QString::fromUtf8("Zavřít"));
@@ -158,7 +161,7 @@ void TstVyhodnoceni::zalozky()
     QFETCH(int, vzorku);
     QFETCH(QStringList, ocekavano);
     pripravit(vyuka, vzorku);
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     QCOMPARE(::zalozky(dlg), ocekavano);
     for (const QString &z : ocekavano)
         zalozka(dlg, z);
@@ -175,9 +178,9 @@ void TstVyhodnoceni::prepinaniZalozek()
     // In practice with enough text for a scroll bar: each tab shows its page
     // and only the protocol tab the vertical bar.
     pripravit(true, 4);
-    app().vysledky.textCerveny = QStringLiteral("slovo ").repeated(400);
-    app().vysledky.textProtokolu = app().vysledky.textCerveny;
-    frmVyhodnoceni dlg;
+    g_test.vysledky.textCerveny = QStringLiteral("slovo ").repeated(400);
+    g_test.vysledky.textProtokolu = g_test.vysledky.textCerveny;
+    frmVyhodnoceni dlg(g_test);
     QVERIFY(!dlg.vscVertikalni->isHidden());
     const QList<QWidget *> strany{dlg.picProtokol, dlg.picGraf[0], dlg.picGraf[1], dlg.picPrehledChyb};
     for (int i : {1, 2, 3, 0}) {
@@ -201,7 +204,7 @@ void TstVyhodnoceni::rozsireniGrafu()
     QFETCH(int, vzorku);
     QFETCH(int, rozsireni);
     pripravit(false, vzorku);
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     zalozka(dlg, "Graf Rychlosti");
     const int navrzena = dlg.picGraf1->width();
     QCOMPARE(navrzena, 537);
@@ -217,7 +220,7 @@ void TstVyhodnoceni::sedesatMinut()
     // 720 samples: the chart is 36,137 pixels wide, past what 16 bits hold,
     // and it opens, scrolls to its end and paints there.
     pripravit(false, 720, 25);
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     QCOMPARE(dlg.plnaSirka[0], 36137);
     QCOMPARE(dlg.hscScroll1->maximum(), 35600);
     dlg.show();
@@ -253,7 +256,7 @@ void TstVyhodnoceni::grafChybVPraxi()
 {
     // The error page's button reads "&Zkrátit" and shortens on its first click.
     pripravit(true, 12);
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     zalozka(dlg, "Graf chyb");
     QVERIFY(dlg.mchGrafPresnosti);
     QCOMPARE(dlg.mchGrafPresnosti->width(), dlg.picGraf2->width() + 200);
@@ -270,7 +273,7 @@ void TstVyhodnoceni::grafChybVPraxi()
 void TstVyhodnoceni::grafBezLegendy()
 {
     pripravit(false, 3);
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     zalozka(dlg, "Graf Rychlosti");
     const TObsahGrafu g = obsahGrafu(dlg.mchGrafRychlosti);
     QCOMPARE(g.popisy, (QStringList{"5 sec", "10 sec", "15 sec"}));
@@ -289,7 +292,7 @@ void TstVyhodnoceni::chybiModulGrafu()
     auto zpet = qScopeGuard([] { nastavitSlozkyModuluGrafu({}); });
     pripravit(false, 3);
     {
-        frmVyhodnoceni dlg;
+        frmVyhodnoceni dlg(g_test);
         zalozka(dlg, "Graf Rychlosti");
         auto *zprava = qobject_cast<QLabel *>(dlg.mchGrafRychlosti);
         QVERIFY(zprava);
@@ -300,7 +303,7 @@ void TstVyhodnoceni::chybiModulGrafu()
         QCOMPARE(dlg.TabStrip1->tabText(dlg.TabStrip1->currentIndex()), QStringLiteral("Protokol"));
     }
     nastavitSlozkyModuluGrafu({});
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     zalozka(dlg, "Graf Rychlosti");
     QVERIFY(!qobject_cast<QLabel *>(dlg.mchGrafRychlosti));
     QCOMPARE(obsahGrafu(dlg.mchGrafRychlosti).rady, (QList<QList<qreal>>{{21, 22, 23}}));
@@ -309,12 +312,12 @@ void TstVyhodnoceni::chybiModulGrafu()
 void TstVyhodnoceni::sedmnactChyb()
 {
     pripravit(false, 2);
-    ModPromenne &s = app().stav;
+    ModPromenne &s = g_test.stav;
     for (int k = 0; k < 17; ++k) {
         s.chybneZnaky.append(QString(QChar('a' + k)));
         s.pocetChybnych.append(static_cast<qint16>(k + 1));
     }
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     QCOMPARE(dlg.lblSeznamChyb[0]->text().count('\n'), 16);
     QCOMPARE(dlg.lblSeznamChyb[1]->text(), QStringLiteral("q\n"));
     QCOMPARE(dlg.lblSeznamChyb1[1]->text(), QStringLiteral("17\n"));
@@ -333,11 +336,11 @@ void TstVyhodnoceni::sedmnactChyb()
 void TstVyhodnoceni::prodlevyVPraxi()
 {
     pripravit(true, 2);
-    ModPromenne &s = app().stav;
+    ModPromenne &s = g_test.stav;
     s.psaneZnaky = QStringList{"f", "_", "j"};
     s.pocetPsanych = {4, 2, 1};
     s.prodlevy = {10000, 5000, 0};
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     QVERIFY(dlg.Label14->isEnabled());
     QCOMPARE(dlg.lblSeznamProdlev[0]->text(), QStringLiteral("f\n_\nj\n"));
     QCOMPARE(dlg.lblProdleva[0]->text(), QStringLiteral("0,25\n0,25\n0\n"));
@@ -348,10 +351,11 @@ void TstVyhodnoceni::prodlevyVPraxi()
 void TstVyhodnoceni::zaporneNaNulu()
 {
     pripravit(false, 2);
-    app().vysledky.cisteUhozyMin = -42;
-    frmVyhodnoceni dlg;
+    g_test.vysledky.cisteUhozyMin = -42;
+    frmVyhodnoceni dlg(g_test);
     QCOMPARE(dlg.lblCisteUhozyMin->text(), QStringLiteral("0"));
-    QCOMPARE(app().vysledky.cisteUhozyMin, qint16(0));
+    // The window shows its own copy: the finished test it was handed stays as it was.
+    QCOMPARE(g_test.vysledky.cisteUhozyMin, qint16(-42));
 }
 
 void TstVyhodnoceni::posuvnikProtokolu_data()
@@ -370,9 +374,9 @@ void TstVyhodnoceni::posuvnikProtokolu()
     QString text;
     for (int i = 0; i < slov; ++i)
         text += QStringLiteral("slovo ");
-    app().vysledky.textCerveny = text;
-    app().vysledky.textProtokolu = text;
-    frmVyhodnoceni dlg;
+    g_test.vysledky.textCerveny = text;
+    g_test.vysledky.textProtokolu = text;
+    frmVyhodnoceni dlg(g_test);
     QCOMPARE(!dlg.vscVertikalni->isHidden(), posuvnik);
     // The bar sits at the right edge of the protocol page.
     QCOMPARE(dlg.vscVertikalni->x(), dlg.picProtokol->x() + dlg.picProtokol->width());
@@ -416,15 +420,15 @@ void TstVyhodnoceni::cervenaPodChybami()
     QFETCH(QString, zadani);
     QFETCH(QString, napsano);
     pripravit(false, 1);
-    ModPromenne &s = app().stav;
+    ModPromenne &s = g_test.stav;
     s.zadaniCil = zadani;
     s.napsanyText = napsano;
     s.TestParameters.zahajeni = 36000;
     s.TestParameters.ukonceni = 36060;
-    Vyhodnotit(s, app().vysledky, QStringLiteral("13.12.2026   10:01:00"));
-    QVERIFY(app().vysledky.chybyTestu > 0);
+    Vyhodnotit(s, g_test.vysledky, QStringLiteral("13.12.2026   10:01:00"));
+    QVERIFY(g_test.vysledky.chybyTestu > 0);
 
-    frmVyhodnoceni dlg;
+    frmVyhodnoceni dlg(g_test);
     ProtokolView *v = dlg.lblProtokol;
     QVERIFY(v->radky().size() > 3);
     QImage obraz(v->size(), QImage::Format_RGB32);

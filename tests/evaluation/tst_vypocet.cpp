@@ -24,7 +24,7 @@ Zaznamy zaznamyZ(const ModPromenne &stav)
 ModPromenne volnyOpis(const QString &cil, const QString &napsany)
 {
     ModPromenne stav;
-    stav.rezim = QStringLiteral("Cviceni");
+    stav.rezim = Rezim::Cviceni;
     stav.zadaniCil = cil;
     stav.napsanyText = napsany;
     return stav;
@@ -387,7 +387,7 @@ void TstVypocet::vysledkyVyuky()
 {
     // Practice: the live record, spaces counted twice, errors not grouped.
     ModPromenne stav;
-    stav.rezim = QStringLiteral("Vyuka");
+    stav.rezim = Rezim::Vyuka;
     stav.zaznamVyuky = QStringLiteral("ab cd\r\n");
     stav.pocetChyb = 2;
     stav.poziceChyb = {1, 2};
@@ -464,21 +464,20 @@ void TstVypocet::znacitChyby()
 
 void TstVypocet::vyhodnotitCelyTest()
 {
-    // The whole evaluation on the program-wide state, as the result window runs it.
+    // The whole evaluation step by step, as the typing session runs it.
     TestContext kontext;
     AppContext &ctx = kontext.ctx();
-    ModPromenne &stav = ctx.stav;
-    stav = volnyOpis(sestavitCil(upravitKonec(QStringLiteral("Žába skáče do vody.\r\nPes běží za ní."))),
-                     QStringLiteral("Žába skčáe do vody.\r\nPes bží za ní."));
+    ModPromenne stav = volnyOpis(sestavitCil(upravitKonec(QStringLiteral("Žába skáče do vody.\r\nPes běží za ní."))),
+                                 QStringLiteral("Žába skčáe do vody.\r\nPes bží za ní."));
     stav.napsanoNeco = true;
     stav.TestParameters.zahajeni = 36000;
     stav.TestParameters.ukonceni = 36060;
     stav.TestParameters.ztrataZaChybu = 20;
 
-    Oprava();
+    Oprava(stav);
     QCOMPARE(zaznamyZ(stav), (Zaznamy{{8, "č"}, {9, "á"}, {27, " "}}));
-    TVysledky &v = ctx.vysledky;
-    SpocitatVysledky(stav, v, datumTestu(*ctx.platform));
+    TVysledky v;
+    SpocitatVysledky(stav, v, datumTestu(ctx.platform->DateText(), ctx.platform->TimeText()));
     QCOMPARE(udajeVysledku(v), (QStringList{"42", "2", "1 : 00", "2", "2", "4,7619"}));
     QCOMPARE(v.datumTestu, QStringLiteral("13.12.2026   10:00:00"));
     QCOMPARE(stav.chybneZnaky, (QStringList{"č", "á", "_"}));

@@ -7,6 +7,7 @@
 
 #include "program.h"
 
+#include "engine/hodiny.h"
 #include "evaluation/frmvysledek.h"
 #include "evaluation/frmvyhodnoceni.h"
 #include "evaluation/protokolview.h"
@@ -36,7 +37,7 @@ struct Vysledek : Program {
         // The end of a test opens the window as the program does, but returns
         // at once, with the window shown modal.
         w->otevritVysledek = [this] {
-            dlg = std::make_unique<frmVysledek>(*w);
+            dlg = std::make_unique<frmVysledek>(w.get(), *w, app(), app().aktualniIdentita);
             dlg->otevrit();
         };
     }
@@ -46,9 +47,9 @@ struct Vysledek : Program {
     void pripravit(int ztrata)
     {
         app().Options.Chyba = static_cast<qint16>(ztrata);
-        s().bezOprav = false;
-        s().TestParameters.dobaTestu = 1;
-        s().TestParameters.ztrataZaChybu = static_cast<qint16>(ztrata);
+        priprava().bezOprav = false;
+        priprava().TestParameters.dobaTestu = 1;
+        priprava().TestParameters.ztrataZaChybu = static_cast<qint16>(ztrata);
         QVERIFY(w->spustitCviceni(kJaro, nullptr));
     }
 
@@ -167,7 +168,7 @@ void TstVysledek::oknoJakJeNavrzene()
     QFETCH(QString, text);
     TestContext t;
     frmZaklad w;
-    frmVysledek dlg(w);
+    frmVysledek dlg(&w, w, app(), app().aktualniIdentita);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Vyhodnocení"));
     QCOMPARE(pxToTwips(dlg.width()), 3750);
     QCOMPARE(pxToTwips(dlg.height()), 3090);
@@ -286,7 +287,7 @@ void TstVysledek::vysledkyHistorieAUlozeni()
     QVERIFY(v.p().messages.isEmpty()); // a new file is not asked about
     QCOMPARE(readBytes(tst), zaznam(h, popisky, ulozeno3, ulozeno4));
     QVERIFY(!v.dlg->isVisible());
-    QCOMPARE(app().vysledky.hrubeUhozy, qint16(0));
+    QCOMPARE(v.w->hotovyTest(), nullptr);
 }
 
 void TstVysledek::bezZahajeniZadnyVysledek()
@@ -380,11 +381,12 @@ void TstVysledek::nezapsanaHistorieVaruje()
 
     v.pripravit(20);
     if (rezim == QLatin1String("Vyuka")) {
-        // A practice record as line-by-line practice leaves it.
-        v.s().rezim = rezim;
-        v.s().zaznamVyuky = QStringLiteral("fff jjj\r\nfjf");
-        v.s().TestParameters.zahajeni = 36000;
-        v.s().testZahajen = true;
+        // A line and a half of a practice.
+        v.w->zahajitVyuku(QStringLiteral("01 dfjk"), {QStringLiteral("fff jjj\r"), QStringLiteral("fjf")});
+        for (QChar c : QStringLiteral("fff jjj fj"))
+            QTest::sendKeyEvent(QTest::Click, v.w->panelVyuky->txtVVysledek, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        QCOMPARE(v.s().zaznamVyuky, QStringLiteral("fff jjj \r\nfj"));
     } else {
         v.napsat(QString::fromUtf8("Jaro přichází"));
     }
@@ -419,7 +421,7 @@ void TstVysledek::nezapsanaHistorieVaruje()
     v.p().saveAnswers.enqueue(tst);
     QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
     QVERIFY(!v.dlg->isVisible());
-    QVERIFY(readBytes(tst).startsWith("001 Jaro_"));
+    QVERIFY(readBytes(tst).startsWith(rezim == QLatin1String("Vyuka") ? "01 dfjk_" : "001 Jaro_"));
 }
 
 // --- closing --------------------------------------------------------------------------------
@@ -459,11 +461,7 @@ void TstVysledek::zavreni()
     QVERIFY(!v.dlg->isVisible());
 
     // Reset: results, typed text and flags gone, the exercise still loaded.
-    const TVysledky &r = app().vysledky;
-    QCOMPARE(r.hrubeUhozy, qint16(0));
-    QCOMPARE(r.chybyTestu, qint16(0));
-    QCOMPARE(r.dobaTestuText, QStringLiteral("0"));
-    QVERIFY(r.txtVysledek1.isEmpty());
+    QCOMPARE(v.w->hotovyTest(), nullptr);
     QVERIFY(v.w->panelOpisu->txtVysledek->toPlainText().isEmpty());
     QVERIFY(v.s().napsanyText.isEmpty());
     QVERIFY(v.w->panelOpisu->txtVysledek->isEnabled());
@@ -472,7 +470,7 @@ void TstVysledek::zavreni()
     QVERIFY(!v.s().testZahajen);
     QCOMPARE(v.s().pocetChyb, 0);
     QVERIFY(v.s().poziceChyb.isEmpty());
-    QCOMPARE(v.s().rezim, QStringLiteral("Cviceni"));
+    QCOMPARE(v.s().rezim, Rezim::Cviceni);
     QCOMPARE(v.s().nazevTestu, kJaro);
     QCOMPARE(v.s().zadaniCil, zadani);
     QCOMPARE(v.w->focusWidget(), static_cast<QWidget *>(v.w->panelOpisu->txtVysledek));
@@ -482,7 +480,7 @@ void TstVysledek::zavreni()
     v.napsat(QStringLiteral("J"));
     QVERIFY(v.s().testZahajen);
     QVERIFY(v.w->tmrCas->Enabled());
-    QCOMPARE(v.s().TestParameters.zahajeni, celeSekundy(casHodin()));
+    QCOMPARE(v.s().TestParameters.zahajeni, celeSekundy(app().platform->casHodin()));
     QCOMPARE(v.s().TestParameters.startHodin, v.s().TestParameters.zahajeni);
     QCOMPARE(v.s().napsanyText, QStringLiteral("J"));
 }
@@ -519,7 +517,7 @@ void TstVysledek::zrusenyDialogNechaOknoOtevrene()
     QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
     QCOMPARE(v.p().saveCalls.size(), 1);
     QVERIFY(v.dlg->isVisible());
-    QCOMPARE(app().vysledky.hrubeUhozy, qint16(14));
+    QCOMPARE(v.dlg->test()->vysledky.hrubeUhozy, qint16(14));
     QVERIFY(QDir(v.t.programFolder()).entryList({"*.tst"}, QDir::Files).isEmpty());
 }
 
@@ -615,7 +613,7 @@ void TstVysledek::neulozenoNechaOknoOtevrene()
     // Still open with its results, nothing reset.
     QVERIFY(v.dlg->isVisible());
     QCOMPARE(v.dlg->lblHrubeUhozy->text(), QStringLiteral("14"));
-    QCOMPARE(app().vysledky.hrubeUhozy, qint16(14));
+    QCOMPARE(v.dlg->test()->vysledky.hrubeUhozy, qint16(14));
     QVERIFY(v.w->miUlozit->isEnabled());
     if (cil == QLatin1String("slozka"))
         QVERIFY(QFileInfo(soubor).isDir());
@@ -663,7 +661,7 @@ void TstVysledek::ulozitJako()
     QCOMPARE(readBytes(tst), zaznam(h, {"14", "0", "1 : 00", "14", "14", "0"}, presne, presne));
     // It saves without closing; the window's own buttons close it.
     QVERIFY(v.dlg->isVisible());
-    QCOMPARE(app().vysledky.hrubeUhozy, qint16(14));
+    QCOMPARE(v.w->hotovyTest()->vysledky.hrubeUhozy, qint16(14));
     // Cancelled: nothing happens.
     v.w->miUlozit->trigger();
     QCOMPARE(v.p().saveCalls.size(), 2);
@@ -681,7 +679,7 @@ void TstVysledek::podrobne()
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přuchází"), 61);
     QVERIFY(v.dlg && v.dlg->nacteno());
-    QVERIFY(app().vysledky.cisteUhozyMin < 0);
+    QVERIFY(v.dlg->test()->vysledky.cisteUhozyMin < 0);
     QStringList videno;
     PriOknu<frmVyhodnoceni> okno(nullptr, [&](frmVyhodnoceni *d) {
         videno << d->lblNazev->text() << d->lblHrubeUhozy->text() << d->lblPocetChyb->text()
@@ -695,7 +693,8 @@ void TstVysledek::podrobne()
     QCOMPARE(videno,
              (QStringList{kJaro, "14", "1", "0", QString::fromUtf8("Jaro př_chází"), "Protokol", "Graf Rychlosti",
                           QString::fromUtf8("Přehled chyb")}));
-    QCOMPARE(app().vysledky.cisteUhozyMin, qint16(0));
+    // It shows 0 without changing the result it was given.
+    QVERIFY(v.dlg->test()->vysledky.cisteUhozyMin < 0);
     QVERIFY(v.dlg->isVisible()); // the result window stays open underneath
 
     const QString tst = v.soubor(QStringLiteral("zaporny.tst"));

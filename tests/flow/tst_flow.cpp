@@ -7,6 +7,8 @@
 
 #include "program.h"
 
+#include "engine/hodiny.h"
+
 #include "evaluation/frmvysledek.h"
 #include "identities/identity.h"
 #include "platform/codec.h"
@@ -72,7 +74,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
 {
     Program pr;
     frmZaklad &w = *pr.w;
-    ModPromenne &s = pr.s();
+    const ModPromenne &s = pr.s();
     // The start-up connected the end of a test to the result window.
     QVERIFY(w.otevritVysledek);
     QVERIFY(ZalozIdentitu(QStringLiteral("Karel"), QStringLiteral("tajne")));
@@ -112,7 +114,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QVERIFY(s.testZahajen);
     QVERIFY(w.tmrCas->Enabled());
     QVERIFY(!w.tmrCasik->Enabled());
-    QCOMPARE(s.TestParameters.zahajeni, celeSekundy(casHodin()));
+    QCOMPARE(s.TestParameters.zahajeni, celeSekundy(app().platform->casHodin()));
     QCOMPARE(s.TestParameters.startHodin, s.TestParameters.zahajeni);
     QCOMPARE(w.pruhInformaci->lblZahajeni->text(), pr.p().TimeText() + QStringLiteral("   13.12.2026"));
     pr.napsat(QString::fromUtf8("aro přichází"));
@@ -156,13 +158,13 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
     QVERIFY(w.panelOpisu->txtVysledek->isEnabled());
     QVERIFY(!w.miUlozit->isEnabled());
-    QCOMPARE(app().vysledky.hrubeUhozy, qint16(0));
-    QCOMPARE(s.rezim, QStringLiteral("Cviceni"));
+    QCOMPARE(w.hotovyTest(), nullptr);
+    QCOMPARE(s.rezim, Rezim::Cviceni);
     QVERIFY(!s.testZahajen);
     pr.p().advance(4.0);
     pr.napsat(QString::fromUtf8("Jaro přuchází"));
     QVERIFY(s.testZahajen);
-    QCOMPARE(s.TestParameters.zahajeni, celeSekundy(casHodin()));
+    QCOMPARE(s.TestParameters.zahajeni, celeSekundy(app().platform->casHodin()));
     QCOMPARE(s.pocetVzorku, qint16(0));
     QCOMPARE(s.pocetChyb, 0);
     pr.bezet(30.0);
@@ -183,7 +185,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(readBytes(ide), zaznam1 + zaznam2);
     QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
     QVERIFY(!s.testZahajen);
-    QCOMPARE(app().vysledky.chybyTestu, qint16(0));
+    QCOMPARE(w.hotovyTest(), nullptr);
 
     // --- back under "Hlavni": the history stays as it was; a save still works
     PrepniIdentitu(kHlavni);

@@ -95,26 +95,26 @@ int dite(const QStringList &argumenty)
     for (int i = od;; ++i) {
         bool ok = false;
         if (druh == kDruhHistorie) {
-            // As the result window does it: lines 1 to 3, the marking, line 4.
-            ZapisHistorie zapis(*kontext->fso);
-            ok = zapis.otevrit(cil)
-                && zapis.zapsatZacatek(
-                    hlavickaZaznamu(nazev(i), QStringLiteral("13.12.2026"), QStringLiteral("10:00:00")),
-                    udajeZaznamu({"123", "2", "1 : 00", "83", "83", "1,626"}), napsany(i, delka))
-                && zapis.zapsatKonec(oznaceny(i, delka));
+            // As the result window appends to an identity's history.
+            TZaznamTestu z;
+            z.hlavicka = hlavickaZaznamu(nazev(i), QStringLiteral("13.12.2026"), QStringLiteral("10:00:00"));
+            z.udaje = udajeZaznamu({"123", "2", "1 : 00", "83", "83", "1,626"});
+            z.napsanyText = napsany(i, delka);
+            z.oznacenyText = oznaceny(i, delka);
+            ok = PripsatZaznam(*kontext->fso, cil, z, Links::Refuse, nullptr, ChybejiciSoubor::Selhat);
         } else if (druh == kDruhNastaveni) {
             ok = store.SaveSetting(kAppName, QStringLiteral("Uzivatele"), QStringLiteral("k%1").arg(i),
                                    hodnotaKlice(i));
         } else if (druh == kDruhTst) {
-            ModPromenne &s = kontext->stav;
-            s.rezim = QStringLiteral("Cviceni");
-            s.nazevTestu = nazev(i);
-            s.napsanyText = napsany(i, delka);
-            kontext->vysledky.txtVysledek1 = oznaceny(i, delka);
-            kontext->vysledky.dobaTestuText = QStringLiteral("1 : 00");
+            HotovyTest t;
+            t.stav.rezim = Rezim::Cviceni;
+            t.stav.nazevTestu = nazev(i);
+            t.stav.napsanyText = napsany(i, delka);
+            t.vysledky.txtVysledek1 = oznaceny(i, delka);
+            t.vysledky.dobaTestuText = QStringLiteral("1 : 00");
             platforma->answers.clear();
             platforma->answers.enqueue(prepisuje(i) ? MsgAnswer::No : MsgAnswer::Yes);
-            ok = Uloz(cil);
+            ok = Uloz(t, cil, *kontext->fso, *platforma);
         }
         if (!ok) {
             hlasit("chyba");

@@ -1001,9 +1001,9 @@ void TstDialogy::odhlaseniZkratkou()
         QVERIFY(!w.testBezi());
         psani->setFocus();
         // Text left in the box from the test, without starting another.
-        app().stav.ignorovatVstup = true;
+        w.prubeh().ignorovatVstup(true);
         psani->setPlainText(QStringLiteral("abc"));
-        app().stav.ignorovatVstup = false;
+        w.prubeh().ignorovatVstup(false);
         QVERIFY(!w.testBezi());
         QTest::keyClick(psani, Qt::Key_Home);
         cil = psani;

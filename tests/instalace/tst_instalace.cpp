@@ -51,7 +51,6 @@ struct Spusteny {
     {
         nastavitUmisteni(*app().fso, u);
         Casovac::setManual(true);
-        vynulovatHodiny();
         w = std::make_unique<frmZaklad>();
         nacistHlavniOkno(*w);
         w->resize(1400, 900);
@@ -132,7 +131,7 @@ void TstInstalace::historieVDomove()
     QCOMPARE(katalog.pocet(), 1);
     for (QChar c : QStringLiteral("Jaro"))
         QTest::sendKeyEvent(QTest::Click, w.panelOpisu->txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QVERIFY(app().stav.testZahajen);
+    QVERIFY((*s.w).prubeh().stav().testZahajen);
     PriOknu<frmVysledek> vysledek([](frmVysledek *dlg) { return dlg->nacteno(); },
                                   [](frmVysledek *dlg) { QTest::mouseClick(dlg->cmdOK, Qt::LeftButton); });
     for (int i = 0; i < 7000 && vysledek.pocet() == 0; ++i) {

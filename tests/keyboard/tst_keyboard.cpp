@@ -7,7 +7,7 @@
 
 #include "../shell/modalni.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/frmzaklad.h"
 #include "keyboard/frmklavesnice.h"
 #include "keyboard/klavesy.h"
@@ -15,7 +15,9 @@
 #include "keyboard/obrazklavesnice.h"
 #include "keyboard/panelklavesnice.h"
 #include "keyboard/panellimitu.h"
+#include "app/promenne.h"
 #include "platform/codec.h"
+#include "platform/platform.h"
 #include "platform/twips.h"
 #include "shell/prikazy.h"
 
@@ -31,6 +33,20 @@ using Kody = QList<int>;
 Q_DECLARE_METATYPE(std::optional<UkazateleLimitu>)
 
 namespace {
+
+// What the main window hands the limit indicators from a running practice.
+VstupLimitu vstupZ(const ModPromenne &s)
+{
+    VstupLimitu v;
+    v.cas = app().platform->casHodin();
+    v.startHodin = s.TestParameters.startHodin;
+    v.delka = s.zaznamVyuky.size();
+    v.chyby = s.pocetChyb;
+    v.limitRychlosti = s.TestParameters.limitRychlosti;
+    v.limitChyb = s.TestParameters.limitChyb;
+    v.viditelne = app().Options.LimityVisible == QLatin1String("1");
+    return v;
+}
 
 const QString kTextPalce = QStringLiteral(
     "levým nebo pravým palcem (poznáte to takto: sepněte si prsty do sebe a palec, který je na vrchu, tak tím "
@@ -1305,12 +1321,13 @@ void TstKeyboard::limityOvladace()
 void TstKeyboard::limityTik()
 {
     TestContext t;
-    auto &s = app().stav;
+    ModPromenne s;
     app().Options.LimityVisible = QStringLiteral("1");
     s.TestParameters.limitRychlosti = 160;
     s.TestParameters.limitChyb = 1;
     s.TestParameters.startHodin = 101;
     PanelLimitu f;
+    f.vstup = [&] { return vstupZ(s); };
     QVERIFY(!f.bezi());
     f.spustit();
     QVERIFY(f.bezi());
@@ -1367,13 +1384,14 @@ void TstKeyboard::limityTik()
 void TstKeyboard::limityPrekreslujiJenZmenene()
 {
     TestContext t;
-    auto &s = app().stav;
+    ModPromenne s;
     app().Options.LimityVisible = QStringLiteral("1");
     s.TestParameters.limitRychlosti = 160;
     s.TestParameters.limitChyb = 5;
     s.TestParameters.startHodin = 100;
     s.zaznamVyuky = QString(120, QLatin1Char('a'));
     PanelLimitu f;
+    f.vstup = [&] { return vstupZ(s); };
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     t.platform().setTimer(160.0);

@@ -6,6 +6,8 @@
 #include "app/context.h"
 #include "keyboard/panelklavesnice.h"
 #include "keyboard/panellimitu.h"
+#include "app/promenne.h"
+#include "platform/platform.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -46,8 +48,19 @@ public:
             m_pole->clear();
         });
         app().Options.LimityVisible = QStringLiteral("1");
-        app().stav.TestParameters.limitRychlosti = 160;
-        app().stav.TestParameters.limitChyb = 5;
+        m_s.TestParameters.limitRychlosti = 160;
+        m_s.TestParameters.limitChyb = 5;
+        m_limity->vstup = [this] {
+            VstupLimitu v;
+            v.cas = app().platform->casHodin();
+            v.startHodin = m_s.TestParameters.startHodin;
+            v.delka = m_s.zaznamVyuky.size();
+            v.chyby = m_s.pocetChyb;
+            v.limitRychlosti = m_s.TestParameters.limitRychlosti;
+            v.limitChyb = m_s.TestParameters.limitChyb;
+            v.viditelne = true;
+            return v;
+        };
         znovu();
     }
 
@@ -68,8 +81,8 @@ private:
         m_limity->doKlidu();
         m_panel->zhasnout();
         m_napsano = 0;
-        app().stav.zaznamVyuky.clear();
-        app().stav.pocetChyb = 0;
+        m_s.zaznamVyuky.clear();
+        m_s.pocetChyb = 0;
         ukazat();
         m_panel->Klavesnice(m_radek, 0);
     }
@@ -80,7 +93,7 @@ private:
     {
         if (m_napsano >= m_radek.size())
             return;
-        auto &s = app().stav;
+        ModPromenne &s = m_s;
         if (!m_limity->bezi()) {
             s.TestParameters.startHodin = qRound(app().platform->Timer());
             m_limity->spustit();
@@ -94,6 +107,7 @@ private:
         m_panel->Klavesnice(m_radek, m_napsano);
     }
 
+    ModPromenne m_s;
     QString m_radek;
     int m_napsano = 0;
     QLabel *m_radekPopisek;

@@ -221,7 +221,7 @@ void TstUmisteni::ulozeniZacinaVeSlozceUzivatele()
     TestContext t;
     app().fso->setUserPath(QStringLiteral("/home/eva/.local/share/Tastro"));
     t.platform().saveAnswers.enqueue(QString());
-    QVERIFY(vybratSouborTestu().isEmpty());
+    QVERIFY(vybratSouborTestu(*app().fso, *app().platform).isEmpty());
     QCOMPARE(t.platform().saveCalls.size(), 1);
     QCOMPARE(t.platform().saveCalls.first().initDir, QStringLiteral("/home/eva/.local/share/Tastro"));
 }

@@ -506,7 +506,10 @@ void TstMoznosti::vypnutyZvukSeUlozi()
 void TstMoznosti::okUlozi18KlicuJednimZapisem()
 {
     Okno o;
-    app().stav.TestParameters.ztrataZaChybu = 20;
+    // A test set up in the main window at a loss of 20.
+    frmZaklad zaklad;
+    zaklad.pripojitMoznosti(app().moznostiHooks);
+    zaklad.priprava().TestParameters.ztrataZaChybu = 20;
     frmMoznosti w;
     w.cmbTypPozadi->setCurrentIndex(1);
     w.cmbNecinnost->setCurrentIndex(4);
@@ -547,7 +550,7 @@ void TstMoznosti::okUlozi18KlicuJednimZapisem()
     QCOMPARE(op.ZobrazKlavesnici, QStringLiteral("0"));
     QCOMPARE(op.ZvukKonecB, QStringLiteral("0"));
     QCOMPARE(op.LimityVisible, QStringLiteral("0"));
-    QCOMPARE(app().stav.TestParameters.ztrataZaChybu, qint16(5));
+    QCOMPARE(zaklad.priprava().TestParameters.ztrataZaChybu, qint16(5));
 }
 
 void TstMoznosti::chybejiciZastavSeUloziJakoVychozi()

@@ -6,7 +6,7 @@
 
 #include "modalni.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/panely.h"
 #include "engine/pismo.h"
 #include "engine/rozvrzeni.h"
@@ -42,6 +42,15 @@
 #include <sys/stat.h>
 
 namespace {
+
+// The main window that exists now, if any.
+frmZaklad *hlavniOkno()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *z = qobject_cast<frmZaklad *>(w))
+            return z;
+    return nullptr;
+}
 
 bool uvodViditelny()
 {
@@ -219,7 +228,7 @@ void TstShell::startBezPismaSkonci()
     t.platform().fonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono")};
     const std::unique_ptr<frmZaklad> w = spustitProgram([&] { t.platform().advance(0.25); });
     QVERIFY(!w);
-    QVERIFY(!app().zaklad);
+    QVERIFY(!hlavniOkno());
     QCOMPARE(t.platform().messageTexts(),
              QStringList{QString::fromUtf8("Typ písma 'Courier New CE' nebyl nalezen, proto nemohu pokračovat.")});
     // Nothing was written to the store and no window stays open.
@@ -238,11 +247,11 @@ void TstShell::startUkazeUvodAHlavniOkno()
     const std::unique_ptr<frmZaklad> w = spustitProgram([&] {
         ++pauzy;
         uvodBehemCekani = uvodBehemCekani && uvodViditelny();
-        oknoSkryte = oknoSkryte && app().zaklad && !app().zaklad->isVisible();
+        oknoSkryte = oknoSkryte && hlavniOkno() && !hlavniOkno()->isVisible();
         t.platform().advance(0.25);
     });
     QVERIFY(w);
-    QCOMPARE(app().zaklad, w.get());
+    QCOMPARE(hlavniOkno(), w.get());
     QCOMPARE(pauzy, 12);
     QVERIFY(uvodBehemCekani);
     QVERIFY(oknoSkryte);
@@ -320,7 +329,7 @@ void TstShell::uvodMaRozmeryAPozadi()
 {
     TestContext t;
     frmUvod uvod;
-    vycentrovat(&uvod);
+    vycentrovat(&uvod, *app().platform);
     QCOMPARE(uvod.size(), twipsSize(6060, 3810));
     QCOMPARE(uvod.Picture1->geometry(), twipsRect(30, 30, 6000, 3750));
     QVERIFY(uvod.windowFlags() & Qt::FramelessWindowHint);

@@ -10,7 +10,8 @@
 #include "platform/regularni.h"
 #include "platform/store.h"
 #include "sound/zvuky.h"
-#include "sources/diktat.h"
+#include "engine/diktat.h"
+#include "engine/rizeni.h"
 #include "sources/frmdiktafon.h"
 
 #include <QFile>
@@ -23,8 +24,11 @@ namespace {
 
 // A program folder with recordings (their bytes do not matter to the scripted
 // device) and the shipped sound effects.
-struct Diktafon {
+// The chooser opens the dictaphone panel through the main window's named
+// operation; here it only records what it was asked.
+struct Diktafon : RizeniTestu {
     TestContext t;
+    PripravaTestu priprava_;
     Zvuky zvuky;
     QString nazev;
     std::optional<QString> prepis;
@@ -56,18 +60,27 @@ struct Diktafon {
             zvuky.bufferChyba = zvuky.NacistZvuk(o.ZvukChyba);
             zvuky.bufferKonec = zvuky.NacistZvuk(o.ZvukKonec);
         }
-        app().otevritDiktafon = [this](const QString &n, const std::optional<QString> &p) {
-            ++otevreno;
-            nazev = n;
-            prepis = p;
-        };
     }
-    ~Diktafon() { app().zvuky = nullptr; }
+    ~Diktafon() override { app().zvuky = nullptr; }
+
+    PripravaTestu &priprava() override { return priprava_; }
+    bool testBezi() const override { return false; }
+    void Vymazat() override { }
+    bool spustitCviceni(const QString &, QWidget *) override { return false; }
+    bool spustitZeSouboru(QWidget *) override { return false; }
+    void zahajitVyuku(const QString &, const QStringList &) override { }
+    void zakazatPsani() override { }
+    void otevritDiktafon(const QString &n, const std::optional<QString> &p) override
+    {
+        ++otevreno;
+        nazev = n;
+        prepis = p;
+    }
 
     ScriptedPlatform &p() { return t.platform(); }
     ScriptedWaveAudio &mci()
     {
-        MMControl1();
+        app().zarizeniDiktatu();
         return *p().waveAudio;
     }
     QString slozka() const { return t.programFolder() + QStringLiteral("/diktafon"); }
@@ -338,7 +351,7 @@ void TstDiktafon::seznamNahravek()
 {
     Diktafon d;
     QVERIFY(d.zvuky.maZarizeni() || !d.zvuky.zvukOK);
-    frmDiktafon w;
+    frmDiktafon w(d);
     QCOMPARE(w.windowTitle(), QStringLiteral("Nastavení diktafonu"));
     // Names without their extension, capital extensions included; nothing else.
     QCOMPARE(polozky(w.lstDiktafon), (QStringList{"01 Dopis", "02 Počasí", "03 Bez přepisu"}));
@@ -359,7 +372,7 @@ void TstDiktafon::prazdnaSlozka()
 {
     Diktafon d;
     QDir(d.slozka()).removeRecursively();
-    frmDiktafon w;
+    frmDiktafon w(d);
     QCOMPARE(w.lstDiktafon->count(), 0);
     QVERIFY(!w.cmdOK->isEnabled() && !w.cmdSpustit->isEnabled());
     QVERIFY(w.cmdOtevrit->isEnabled());
@@ -370,7 +383,7 @@ void TstDiktafon::nahledAZastaveni()
     Diktafon d;
     if (!d.zvuky.zvukOK)
         QSKIP("no sound server");
-    frmDiktafon w;
+    frmDiktafon w(d);
     w.show();
     // "Za&stavit" before any preview does nothing.
     w.cmdStop->click();
@@ -398,7 +411,7 @@ void TstDiktafon::stornoPoNahleduObnoviZvuky()
     if (!d.zvuky.zvukOK)
         QSKIP("no sound server");
     app().Options.ZvukKonecB = QStringLiteral("0"); // switched off: stays unloaded
-    frmDiktafon w;
+    frmDiktafon w(d);
     w.show();
     vybrat(w, QStringLiteral("02 Počasí"));
     w.cmdSpustit->click();
@@ -419,7 +432,7 @@ void TstDiktafon::stornoPoNahleduObnoviZvuky()
 void TstDiktafon::bezZvukuJenStorno()
 {
     Diktafon d(false); // sound effects not usable
-    frmDiktafon w;
+    frmDiktafon w(d);
     w.show();
     vybrat(w, QStringLiteral("01 Dopis"));
     w.cmdSpustit->click();
@@ -454,7 +467,7 @@ void TstDiktafon::okOtevrePanel()
     Diktafon d;
     if (!d.zvuky.zvukOK)
         QSKIP("no sound server");
-    frmDiktafon w;
+    frmDiktafon w(d);
     w.show();
     vybrat(w, nazev);
     w.cmdSpustit->click(); // a preview first
@@ -480,7 +493,7 @@ void TstDiktafon::dvojklikJeOk()
     Diktafon d;
     if (!d.zvuky.zvukOK)
         QSKIP("no sound server");
-    frmDiktafon w;
+    frmDiktafon w(d);
     w.show();
     const auto polozka = w.lstDiktafon->findItems(QStringLiteral("01 Dopis"), Qt::MatchExactly).first();
     const QPoint bod = w.lstDiktafon->visualItemRect(polozka).center();
@@ -510,7 +523,7 @@ void TstDiktafon::nahravkaKteraNejdeOtevrit()
     if (!d.zvuky.zvukOK)
         QSKIP("no sound server");
     const QString soubor = d.slozka() + QStringLiteral("/03 Bez přepisu.wav");
-    frmDiktafon w;
+    frmDiktafon w(d);
     w.show();
     vybrat(w, QStringLiteral("03 Bez přepisu"));
     // What the name stands for changes after the list was made.
@@ -545,7 +558,7 @@ void TstDiktafon::otevritZeSouboru()
     const QString jinde = d.t.programFolder() + QStringLiteral("/jinde/Moje nahrávka.wav");
     writeBytes(jinde, "RIFF");
     writeBytes(d.t.programFolder() + QStringLiteral("/jinde/Moje nahrávka.txt"), encodeCp1250(QStringLiteral("Text.")));
-    frmDiktafon w;
+    frmDiktafon w(d);
     w.show();
     // Cancelled: the chooser stays.
     w.cmdOtevrit->click();

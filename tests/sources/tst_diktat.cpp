@@ -13,7 +13,7 @@
 #include "platform/twips.h"
 #include "platform/waveaudio.h"
 #include "sound/zvuky.h"
-#include "sources/diktat.h"
+#include "engine/diktat.h"
 #include "sources/frmdiktafon.h"
 
 #include <QAction>
@@ -47,7 +47,7 @@ struct Diktat {
     frmZaklad &w() { return *pr.w; }
     ScriptedWaveAudio &mci()
     {
-        MMControl1();
+        app().zarizeniDiktatu();
         return *pr.p().waveAudio;
     }
     PanelDiktafonu &panel() { return *pr.w->panelDiktafonu; }
@@ -150,7 +150,7 @@ void TstDiktat::panelSeOtevre()
     QVERIFY(d.w().panelOpisu->txtVysledek->isVisible());
     QVERIFY(d.w().focusWidget() == d.w().panelOpisu->txtVysledek);
     QVERIFY(!d.w().panelKlavesnice->isVisible());
-    QVERIFY(app().stav.ignorovatVstup);
+    QVERIFY(d.pr.s().ignorovatVstup);
     // The sound effects stay released while the panel is open.
     QVERIFY(!app().zvuky->maZarizeni());
     // One dictation at a time.
@@ -277,7 +277,7 @@ void TstDiktat::bezPrepisuSeNicNepocita()
     Diktat d;
     if (!d.zvuk())
         QSKIP("no sound server");
-    ModPromenne &s = d.pr.s();
+    const ModPromenne &s = d.pr.s();
     d.otevrit(kBez);
     QTest::mouseClick(d.panel().cmdPlay, Qt::LeftButton);
     d.pr.napsat(QStringLiteral("Ahoj"));
@@ -317,7 +317,7 @@ void TstDiktat::nahravkaKteraNejdeNacistNicNeotevre()
     Diktat d;
     if (!d.zvuk())
         QSKIP("no sound server");
-    ModPromenne &s = d.pr.s();
+    const ModPromenne &s = d.pr.s();
     d.mci().odmitat = true;
     d.otevrit(kBez);
     QCOMPARE(d.pr.p().messages.size(), 1);
@@ -338,7 +338,7 @@ void TstDiktat::diktatOdMenuPoHistorii()
     if (!d.zvuk())
         QSKIP("no sound server");
     frmZaklad &w = d.w();
-    ModPromenne &s = d.pr.s();
+    const ModPromenne &s = d.pr.s();
     QVERIFY(ZalozIdentitu(QStringLiteral("Karel"), QStringLiteral("tajne")));
     PrepniIdentitu(QStringLiteral("Karel"));
     const QString ide = d.pr.t.programFolder() + QStringLiteral("/uzivatele/Karel.ide");
@@ -497,7 +497,7 @@ void TstDiktat::praxeZavreDiktafon()
     QVERIFY(!d.mci().IsOpen());
     QVERIFY(app().zvuky->maZarizeni());
     QVERIFY(!d.w().diktat());
-    QCOMPARE(d.pr.s().rezim, QStringLiteral("Vyuka"));
+    QCOMPARE(d.pr.s().rezim, Rezim::Vyuka);
     QVERIFY(d.w().panelVyuky->isVisible());
 }
 

@@ -9,7 +9,7 @@
 
 #include "../shell/modalni.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/panely.h"
 #include "evaluation/frmvysledek.h"
 #include "platform/codec.h"
@@ -60,7 +60,26 @@ struct Okno {
         if (!QTest::qWaitForWindowExposed(&w))
             qWarning("the main window was not shown");
     }
+
+    // Text left in the typing box from before, without starting a test.
+    void zbytekTextu()
+    {
+        w.prubeh().ignorovatVstup(true);
+        w.panelOpisu->txtVysledek->setPlainText(QStringLiteral("zbytek"));
+        w.prubeh().ignorovatVstup(false);
+    }
+    QString napsano() { return w.prubeh().stav().napsanyText; }
 };
+
+// The set-up's kinds as the settings file's texts would name them.
+QString text(DruhZdroje d)
+{
+    return d == DruhZdroje::Soubor ? QStringLiteral("Ze souboru") : QString();
+}
+QString text(Rezim r)
+{
+    return r == Rezim::Cviceni ? QStringLiteral("Cviceni") : r == Rezim::Vyuka ? QStringLiteral("Vyuka") : QString();
+}
 
 void zobrazit(QDialog &dlg)
 {
@@ -267,10 +286,10 @@ void TstNastaveniTestu::procvicovaniKontroly()
     QFETCH(QList<int>, hodnoty);
 
     Okno o;
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = o.w.priprava();
     s.TestParameters = TTestParameters{7, 0, 0, 0, 8, 9, 10};
-    s.napsanyText = QStringLiteral("zbytek");
-    frmVUzivNastaveni dlg(&o.w);
+    o.zbytekTextu();
+    frmVUzivNastaveni dlg(o.w, &o.w);
     zobrazit(dlg);
     dlg.txtChyba->setText(chyba);
     dlg.txtLRychlost->setText(rychlost);
@@ -285,7 +304,7 @@ void TstNastaveniTestu::procvicovaniKontroly()
         QCOMPARE(p.dobaTestu, qint16(1));
         QCOMPARE(QList<int>({p.ztrataZaChybu, p.limitRychlosti, p.limitChyb}), hodnoty);
         // The main window was cleared for the new test.
-        QVERIFY(s.napsanyText.isEmpty());
+        QVERIFY(o.w.prubeh().stav().napsanyText.isEmpty());
         return;
     }
     QCOMPARE(o.t.platform().messages.size(), 1);
@@ -304,7 +323,7 @@ void TstNastaveniTestu::procvicovaniKontroly()
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(8));
     QCOMPARE(s.TestParameters.limitRychlosti, qint16(9));
     QCOMPARE(s.TestParameters.limitChyb, qint16(10));
-    QCOMPARE(s.napsanyText, QStringLiteral("zbytek"));
+    QCOMPARE(o.napsano(), QStringLiteral("zbytek"));
 }
 
 void TstNastaveniTestu::procvicovaniZMoznosti()
@@ -313,7 +332,7 @@ void TstNastaveniTestu::procvicovaniZMoznosti()
     app().Options.Chyba = 35;
     app().Options.LimitRychlost = 150;
     app().Options.LimitChyba = 3;
-    frmVUzivNastaveni dlg(&o.w);
+    frmVUzivNastaveni dlg(o.w, &o.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Uživatelské nastavení procvičování"));
     QCOMPARE(dlg.minimumSize(), twipsSize(4470, 4380));
     QCOMPARE(dlg.maximumSize(), twipsSize(4470, 4380));
@@ -353,9 +372,9 @@ void TstNastaveniTestu::procvicovaniStorno()
 {
     QFETCH(bool, esc);
     Okno o;
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = o.w.priprava();
     s.TestParameters = TTestParameters{7, 0, 0, 0, 8, 9, 10};
-    s.napsanyText = QStringLiteral("zbytek");
+    o.zbytekTextu();
     bool seznam = false;
     PriModalnim<frmVyukaSeznam> hlidka([&](frmVyukaSeznam *d) {
         seznam = true;
@@ -374,7 +393,7 @@ void TstNastaveniTestu::procvicovaniStorno()
     QVERIFY(!seznam);
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(8));
     QCOMPARE(s.TestParameters.dobaTestu, qint16(7));
-    QCOMPARE(s.napsanyText, QStringLiteral("zbytek"));
+    QCOMPARE(o.napsano(), QStringLiteral("zbytek"));
     QVERIFY(o.w.panelOpisu->txtVysledek->isEnabled());
     QVERIFY(o.t.platform().messages.isEmpty());
 }
@@ -455,9 +474,9 @@ void TstNastaveniTestu::testKontroly()
     QFETCH(int, ztrata);
 
     Okno o;
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = o.w.priprava();
     s.TestParameters = TTestParameters{7, 0, 0, 0, 8, 9, 10};
-    frmUzivNastaveni dlg(PredNastavenim::ted(), &o.w);
+    frmUzivNastaveni dlg(PredNastavenim::z(o.w.priprava()), o.w, &o.w);
     QCOMPARE(dlg.txtDoba->text(), QStringLiteral("10"));
     QCOMPARE(dlg.txtChyba->text(), QStringLiteral("20"));
     zobrazit(dlg);
@@ -491,7 +510,7 @@ void TstNastaveniTestu::testKontroly()
 void TstNastaveniTestu::testOknoBezZaviraciho()
 {
     Okno o;
-    frmUzivNastaveni dlg(PredNastavenim::ted(), &o.w);
+    frmUzivNastaveni dlg(PredNastavenim::z(o.w.priprava()), o.w, &o.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Uživatelovo nastavení testu"));
     QCOMPARE(dlg.minimumSize(), twipsSize(4305, 2895));
     QCOMPARE(dlg.maximumSize(), twipsSize(4305, 2895));
@@ -519,9 +538,9 @@ void TstNastaveniTestu::stornoVratiUlozene()
 {
     QFETCH(QString, jak);
     Okno o;
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = o.w.priprava();
     // A practice was prepared before.
-    s.rezim = QStringLiteral("Vyuka");
+    s.rezim = Rezim::Vyuka;
     s.nazevTestu = QStringLiteral("03 l s");
     s.zdrojTestu = QStringLiteral("001 Jaro");
     s.zdrojJeCesta = false;
@@ -533,7 +552,7 @@ void TstNastaveniTestu::stornoVratiUlozene()
     o.t.platform().openAnswers.enqueue(soubor);
     QString stavBehem;
     PriModalnim<frmUzivNastaveni> nastaveni([&](frmUzivNastaveni *d) {
-        stavBehem = app().druhZdroje + QLatin1Char('|') + s.rezim + QLatin1Char('|') + s.nazevTestu;
+        stavBehem = text(s.druhZdroje) + QLatin1Char('|') + text(s.rezim) + QLatin1Char('|') + s.nazevTestu;
         d->txtDoba->setText(QStringLiteral("30"));
         if (jak == QLatin1String("storno"))
             QTest::mouseClick(d->cmdStorno, Qt::LeftButton);
@@ -546,11 +565,11 @@ void TstNastaveniTestu::stornoVratiUlozene()
     QVERIFY(nastaveni.probehlo());
     QCOMPARE(stavBehem, QString::fromUtf8("Ze souboru|Cviceni|Můj text"));
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(s.rezim, QStringLiteral("Vyuka"));
+    QCOMPARE(s.rezim, Rezim::Vyuka);
     QCOMPARE(s.nazevTestu, QStringLiteral("03 l s"));
     QCOMPARE(s.zdrojTestu, QStringLiteral("001 Jaro"));
     QVERIFY(!s.zdrojJeCesta);
-    QVERIFY(app().druhZdroje.isEmpty());
+    QCOMPARE(s.druhZdroje, DruhZdroje::Katalog);
     QVERIFY(!s.bezOprav);
     QCOMPARE(s.TestParameters.dobaTestu, qint16(1));
     QCOMPARE(o.w.windowTitle(), titulek);
@@ -574,7 +593,7 @@ void TstNastaveniTestu::minutoveTesty()
     QFETCH(int, minut);
     Okno o;
     app().Options.Chyba = 25;
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = o.w.priprava();
     s.bezOprav = true; // left from a precision test
     s.zdrojJeCesta = true;
     PriModalnim<frmTest> katalog(vybratPrvni);
@@ -588,7 +607,7 @@ void TstNastaveniTestu::minutoveTesty()
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(25));
     QVERIFY(!s.bezOprav);
     QVERIFY(!s.zdrojJeCesta);
-    QCOMPARE(s.rezim, QStringLiteral("Cviceni"));
+    QCOMPARE(s.rezim, Rezim::Cviceni);
     QCOMPARE(o.w.pruhInformaci->lblDoba->text(), QStringLiteral("%1 min").arg(minut));
     QCOMPARE(o.t.platform().messageTexts(),
              QStringList{QString::fromUtf8("Snažte se co nejrychleji s co nejmenším počtem chyb opsat tento text '001 "
@@ -613,9 +632,9 @@ void TstNastaveniTestu::nastaveniPredKatalogem()
     QFETCH(bool, bezOprav);
     QFETCH(QString, zprava);
     Okno o;
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = o.w.priprava();
     s.bezOprav = !bezOprav;
-    app().druhZdroje = QStringLiteral("Ze souboru"); // left over: an exercise test clears it
+    s.druhZdroje = DruhZdroje::Soubor; // left over: an exercise test clears it
     bool bezOpravBehem = !bezOprav;
     PriModalnim<frmUzivNastaveni> nastaveni([&](frmUzivNastaveni *d) {
         bezOpravBehem = s.bezOprav;
@@ -631,7 +650,7 @@ void TstNastaveniTestu::nastaveniPredKatalogem()
     QCOMPARE(s.bezOprav, bezOprav);
     QCOMPARE(s.TestParameters.dobaTestu, qint16(5));
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(7));
-    QCOMPARE(s.rezim, QStringLiteral("Cviceni"));
+    QCOMPARE(s.rezim, Rezim::Cviceni);
     QCOMPARE(s.nazevTestu, QStringLiteral("001 Jaro"));
     QCOMPARE(o.t.platform().messageTexts(), QStringList{zprava});
     QVERIFY(!QApplication::activeModalWidget());
@@ -656,9 +675,9 @@ void TstNastaveniTestu::testZeSouboru()
 {
     QFETCH(QByteArray, bajty);
     Okno o;
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = o.w.priprava();
     // A practice ran before.
-    s.rezim = QStringLiteral("Vyuka");
+    s.rezim = Rezim::Vyuka;
     QTemporaryDir dir;
     const QString soubor = dir.path() + QStringLiteral("/Můj text.v2.txt");
     QVERIFY(writeBytes(soubor, bajty));
@@ -683,12 +702,12 @@ void TstNastaveniTestu::testZeSouboru()
 
     QCOMPARE(o.t.platform().openCalls.size(), 1);
     QVERIFY(o.t.platform().openCalls.first().filter.contains(QStringLiteral("*.txt")));
-    QCOMPARE(s.rezim, QStringLiteral("Cviceni"));
+    QCOMPARE(s.rezim, Rezim::Cviceni);
     QCOMPARE(s.nazevTestu, QStringLiteral("Můj text.v2"));
     QCOMPARE(s.zdrojTestu, QFileInfo(soubor).absoluteFilePath());
     QVERIFY(s.zdrojJeCesta);
     QVERIFY(!s.bezOprav);
-    QVERIFY(app().druhZdroje.isEmpty());
+    QCOMPARE(s.druhZdroje, DruhZdroje::Katalog);
     QCOMPARE(s.TestParameters.dobaTestu, qint16(3));
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(4));
     QCOMPARE(o.w.pruhInformaci->lblNazev->text(), QStringLiteral("Můj text.v2"));
@@ -696,7 +715,7 @@ void TstNastaveniTestu::testZeSouboru()
     QCOMPARE(o.w.pruhInformaci->lblZtrata->text(), QStringLiteral("4"));
     QCOMPARE(o.w.windowTitle(), QStringLiteral("Tastro - ") + s.zdrojTestu);
     // The text as it is typed: composed characters, CR LF.
-    QCOMPARE(s.zadaniCil, QString::fromUtf8("Žluťoučký kůň pěl.\r\nDruhý řádek.\r\n").repeated(5));
+    QCOMPARE(o.w.prubeh().stav().zadaniCil, QString::fromUtf8("Žluťoučký kůň pěl.\r\nDruhý řádek.\r\n").repeated(5));
     QVERIFY(o.w.panelOpisu->txtVysledek->isVisible());
     QVERIFY(o.w.panelOpisu->txtVysledek->isEnabled());
     QVERIFY(!o.w.panelVyuky->isVisible());
@@ -707,8 +726,8 @@ void TstNastaveniTestu::testZeSouboru()
 void TstNastaveniTestu::testZeSouboruOdmitne()
 {
     Okno o;
-    ModPromenne &s = app().stav;
-    s.rezim = QStringLiteral("Vyuka");
+    PripravaTestu &s = o.w.priprava();
+    s.rezim = Rezim::Vyuka;
     s.nazevTestu = QStringLiteral("03 l s");
     QTemporaryDir dir;
     const QString prazdny = dir.path() + QStringLiteral("/prazdny.txt");
@@ -744,9 +763,9 @@ void TstNastaveniTestu::testZeSouboruOdmitne()
         QCOMPARE(m.title, QString::fromUtf8("Přerušení"));
     }
     // Nothing changed.
-    QCOMPARE(s.rezim, QStringLiteral("Vyuka"));
+    QCOMPARE(s.rezim, Rezim::Vyuka);
     QCOMPARE(s.nazevTestu, QStringLiteral("03 l s"));
-    QVERIFY(app().druhZdroje.isEmpty());
+    QCOMPARE(s.druhZdroje, DruhZdroje::Katalog);
 }
 
 void TstNastaveniTestu::testZeSouboruZmizel()
@@ -754,8 +773,8 @@ void TstNastaveniTestu::testZeSouboruZmizel()
     // The file goes between the choice and "OK": the reading's message, and
     // the state before the entry comes back.
     Okno o;
-    ModPromenne &s = app().stav;
-    s.rezim = QStringLiteral("Vyuka");
+    PripravaTestu &s = o.w.priprava();
+    s.rezim = Rezim::Vyuka;
     s.TestParameters = TTestParameters{1, 0, 0, 0, 8, 9, 10};
     QTemporaryDir dir;
     const QString soubor = dir.path() + QStringLiteral("/text.txt");
@@ -770,8 +789,8 @@ void TstNastaveniTestu::testZeSouboruZmizel()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(o.t.platform().messages.size(), 1);
     QCOMPARE(o.t.platform().messages.first().icon, MsgIcon::Error);
-    QCOMPARE(s.rezim, QStringLiteral("Vyuka"));
-    QVERIFY(app().druhZdroje.isEmpty());
+    QCOMPARE(s.rezim, Rezim::Vyuka);
+    QCOMPARE(s.druhZdroje, DruhZdroje::Katalog);
     QCOMPARE(s.TestParameters.dobaTestu, qint16(1));
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(8));
 }
@@ -780,12 +799,12 @@ void TstNastaveniTestu::testZeSouboruSeHodnotiJakoOpis()
 {
     Program pr;
     frmZaklad &w = *pr.w;
-    ModPromenne &s = pr.s();
+    PripravaTestu &s = pr.priprava();
     // A practice was started before.
     w.Vymazat();
     s.TestParameters.dobaTestu = 1;
     w.zahajitVyuku(QStringLiteral("03 l s"), QStringList{QStringLiteral("las sal\r")});
-    QCOMPARE(s.rezim, QStringLiteral("Vyuka"));
+    QCOMPARE(s.rezim, Rezim::Vyuka);
 
     QTemporaryDir dir;
     const QString soubor = dir.path() + QStringLiteral("/Pozdrav.txt");
@@ -798,7 +817,7 @@ void TstNastaveniTestu::testZeSouboruSeHodnotiJakoOpis()
     });
     w.miTestSoubor->trigger();
     QCOMPARE(nastaveni.pocet(), 1);
-    QCOMPARE(s.rezim, QStringLiteral("Cviceni"));
+    QCOMPARE(s.rezim, Rezim::Cviceni);
 
     pr.p().advance(1.0);
     pr.napsat(QString::fromUtf8("Ahoj svete"));

@@ -6,7 +6,7 @@
 
 #include "../shell/modalni.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/panely.h"
 #include "platform/codec.h"
 #include "platform/twips.h"
@@ -164,7 +164,7 @@ void TstSources::seznamSouboruBezSlozky()
 void TstSources::katalogNaplniSeznam()
 {
     Katalog k;
-    frmTest dlg(&k.w);
+    frmTest dlg(k.w, &k.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Přehled písemností"));
     QCOMPARE(
         polozky(dlg.lstSeznam),
@@ -177,7 +177,7 @@ void TstSources::katalogNaplniSeznam()
 
     // An empty or missing folder gives an empty list.
     QVERIFY(QDir(k.slozka()).removeRecursively());
-    frmTest prazdny(&k.w);
+    frmTest prazdny(k.w, &k.w);
     QCOMPARE(prazdny.lstSeznam->count(), 0);
     QVERIFY(!prazdny.cmdUkaz->isEnabled());
 }
@@ -193,7 +193,7 @@ void TstSources::ukazJeZakazaneDoKliknuti()
 {
     QFETCH(bool, mysi);
     Katalog k;
-    frmTest dlg(&k.w);
+    frmTest dlg(k.w, &k.w);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QVERIFY(!dlg.cmdUkaz->isEnabled());
@@ -213,7 +213,7 @@ void TstSources::ukazJeZakazaneDoKliknuti()
 void TstSources::okBezVyberuVaruje()
 {
     Katalog k;
-    frmTest dlg(&k.w);
+    frmTest dlg(k.w, &k.w);
     dlg.show();
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     QCOMPARE(k.t.platform().messages.size(), 1);
@@ -222,7 +222,7 @@ void TstSources::okBezVyberuVaruje()
     QCOMPARE(m.icon, MsgIcon::Warning);
     QCOMPARE(m.title, QStringLiteral("Chyba"));
     QVERIFY(dlg.isVisible());
-    QVERIFY(app().stav.rezim.isEmpty());
+    QVERIFY(k.w.prubeh().stav().rezim == Rezim::Zadny);
     QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
 }
 
@@ -238,9 +238,9 @@ void TstSources::okSpustiTest()
 {
     QFETCH(QString, jak);
     Katalog k;
-    app().stav.TestParameters.dobaTestu = 1;
-    app().stav.TestParameters.ztrataZaChybu = 20;
-    frmTest dlg(&k.w);
+    k.w.priprava().TestParameters.dobaTestu = 1;
+    k.w.priprava().TestParameters.ztrataZaChybu = 20;
+    frmTest dlg(k.w, &k.w);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     if (jak == QLatin1String("dvojklik")) {
@@ -254,8 +254,8 @@ void TstSources::okSpustiTest()
     }
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected)); // closed by the start, not by a button of its own
-    const ModPromenne &s = app().stav;
-    QCOMPARE(s.rezim, QStringLiteral("Cviceni"));
+    const PripravaTestu &s = k.w.priprava();
+    QCOMPARE(s.rezim, Rezim::Cviceni);
     QCOMPARE(s.nazevTestu, QString::fromUtf8("001 Výlet"));
     QCOMPARE(s.zdrojTestu, QString::fromUtf8("001 Výlet"));
     QCOMPARE(k.w.pruhInformaci->lblNazev->text(), QString::fromUtf8("001 Výlet"));
@@ -270,7 +270,7 @@ void TstSources::okSpustiTest()
 void TstSources::nectitelnyTextNechaKatalogOtevreny()
 {
     Katalog k;
-    frmTest dlg(&k.w);
+    frmTest dlg(k.w, &k.w);
     dlg.show();
     kliknoutNa(dlg.lstSeznam, 1);
     QVERIFY(QFile::remove(k.slozka() + QString::fromUtf8("/002 Druhý.txt")));
@@ -278,7 +278,7 @@ void TstSources::nectitelnyTextNechaKatalogOtevreny()
     QCOMPARE(k.t.platform().messages.size(), 1);
     QCOMPARE(k.t.platform().messages.first().title, QStringLiteral("Přerušení"));
     QVERIFY(dlg.isVisible());
-    QVERIFY(app().stav.rezim.isEmpty());
+    QVERIFY(k.w.prubeh().stav().rezim == Rezim::Zadny);
     // The box is not disabled on the way: the learner may choose another text.
     QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
 }
@@ -295,7 +295,7 @@ void TstSources::stornoVypneBox()
 {
     QFETCH(QString, jak);
     Katalog k;
-    frmTest dlg(&k.w);
+    frmTest dlg(k.w, &k.w);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
@@ -307,7 +307,7 @@ void TstSources::stornoVypneBox()
         dlg.close();
     QVERIFY(!dlg.isVisible());
     QVERIFY(!k.w.panelOpisu->txtVysledek->isEnabled());
-    QVERIFY(app().stav.rezim.isEmpty());
+    QVERIFY(k.w.prubeh().stav().rezim == Rezim::Zadny);
     QVERIFY(k.t.platform().messages.isEmpty());
 }
 
@@ -315,7 +315,7 @@ void TstSources::minutovyTestPresKatalog()
 {
     Katalog k;
     app().Options.Chyba = 35;
-    app().stav.TestParameters.dobaTestu = 5;
+    k.w.priprava().TestParameters.dobaTestu = 5;
     bool vystredeny = false;
     PriModalnim<frmTest> katalog([&](frmTest *dlg) {
         vystredeny = qAbs(dlg->x() + dlg->width() / 2 - twipsToPx(app().platform->ScreenSize().width() / 2)) <= 1;
@@ -325,8 +325,8 @@ void TstSources::minutovyTestPresKatalog()
     k.w.mi1Test->trigger();
     QVERIFY(katalog.probehlo());
     QVERIFY(vystredeny);
-    QCOMPARE(app().stav.TestParameters.dobaTestu, qint16(1));
-    QCOMPARE(app().stav.TestParameters.ztrataZaChybu, qint16(35));
+    QCOMPARE(k.w.prubeh().stav().TestParameters.dobaTestu, qint16(1));
+    QCOMPARE(k.w.prubeh().stav().TestParameters.ztrataZaChybu, qint16(35));
     QCOMPARE(
         k.t.platform().messageTexts(),
         QStringList{QString::fromUtf8(
@@ -341,7 +341,7 @@ void TstSources::minutovyTestPresKatalog()
 void TstSources::nahledUkazeText()
 {
     Katalog k;
-    frmTest dlg(&k.w);
+    frmTest dlg(k.w, &k.w);
     dlg.show();
     kliknoutNa(dlg.lstSeznam, 0);
     QString text, nazev, titulek;
@@ -407,7 +407,7 @@ void TstSources::nahledSeZavira()
 void TstSources::nahledPrezijeZmizelySoubor()
 {
     Katalog k;
-    frmTest dlg(&k.w);
+    frmTest dlg(k.w, &k.w);
     dlg.show();
     kliknoutNa(dlg.lstSeznam, 1);
     QVERIFY(QFile::remove(k.slozka() + QString::fromUtf8("/002 Druhý.txt")));
@@ -442,7 +442,7 @@ void TstSources::nahledPrazdnehoSouboru()
 void TstSources::oknaMajiPevnouVelikost()
 {
     Katalog k;
-    frmTest katalog(&k.w);
+    frmTest katalog(k.w, &k.w);
     frmUkaz nahled(QString::fromUtf8("001 Výlet"), &k.w);
     const QList<QPair<QDialog *, QSize>> okna{{&katalog, twipsSize(4035, 6300)}, {&nahled, twipsSize(8370, 6975)}};
     for (const auto &[okno, velikost] : okna) {

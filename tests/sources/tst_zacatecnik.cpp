@@ -8,7 +8,7 @@
 
 #include "../shell/modalni.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/panely.h"
 #include "keyboard/frmklavesnice.h"
 #include "platform/codec.h"
@@ -53,6 +53,14 @@ struct Zacatecnik {
         w.show();
         if (!QTest::qWaitForWindowExposed(&w))
             qWarning("the main window was not shown");
+    }
+
+    // Text left in the typing box from before, without starting a test.
+    void zbytekTextu()
+    {
+        w.prubeh().ignorovatVstup(true);
+        w.panelOpisu->txtVysledek->setPlainText(QStringLiteral("zbytek"));
+        w.prubeh().ignorovatVstup(false);
     }
 
     QString lekce(const QString &popisek) const
@@ -133,7 +141,7 @@ private slots:
 void TstZacatecnik::vybiracLekci()
 {
     Zacatecnik z;
-    frmVyuka dlg(&z.w);
+    frmVyuka dlg(z.w, &z.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Výuka"));
     QComboBox *c = dlg.cmbVyuka;
     QVERIFY(!c->isEditable());
@@ -166,7 +174,7 @@ void TstZacatecnik::vybiracLekci()
     // Storno closes it and starts nothing.
     QTest::mouseClick(dlg.cmdStorno, Qt::LeftButton);
     QVERIFY(!dlg.isVisible());
-    QVERIFY(app().stav.rezim.isEmpty());
+    QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
 }
 
 void TstZacatecnik::vybiracZMenu()
@@ -187,7 +195,7 @@ void TstZacatecnik::vybiracZMenu()
 void TstZacatecnik::klavesnice()
 {
     Zacatecnik z;
-    frmVyuka dlg(&z.w);
+    frmVyuka dlg(z.w, &z.w);
     dlg.show();
     PriModalnim<frmKlavesnice> pruvodce([](frmKlavesnice *d) { d->close(); });
     QTest::mouseClick(dlg.Command1, Qt::LeftButton);
@@ -208,7 +216,7 @@ void TstZacatecnik::uvod()
     QFETCH(bool, dalsi);
     QFETCH(int, vybrano);
     Zacatecnik z;
-    frmVyuka dlg(&z.w);
+    frmVyuka dlg(z.w, &z.w);
     dlg.show();
     dlg.cmbVyuka->setCurrentIndex(0);
     QVERIFY(dlg.cmdVyuka->isEnabled());
@@ -233,7 +241,7 @@ void TstZacatecnik::uvod()
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.cmbVyuka->currentIndex(), vybrano);
     QVERIFY(!nastaveni);
-    QVERIFY(app().stav.rezim.isEmpty());
+    QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
 }
 
 void TstZacatecnik::strankaUvodu()
@@ -294,8 +302,8 @@ void TstZacatecnik::lekceZacne()
 {
     QFETCH(int, pozice);
     Zacatecnik z;
-    ModPromenne &s = app().stav;
-    s.napsanyText = QStringLiteral("zbytek");
+    const ModPromenne &s = z.w.prubeh().stav();
+    z.zbytekTextu();
     QString popisek;
     QString chybaVNastaveni;
     PriModalnim<frmVUzivNastaveni> nastaveni([&](frmVUzivNastaveni *d) {
@@ -313,7 +321,7 @@ void TstZacatecnik::lekceZacne()
     QVERIFY(nastaveni.probehlo());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(chybaVNastaveni, QStringLiteral("20"));
-    QCOMPARE(s.rezim, QStringLiteral("Vyuka"));
+    QCOMPARE(s.rezim, Rezim::Vyuka);
     QCOMPARE(s.nazevTestu, popisek);
     QCOMPARE(s.radkyTextu, radkySouboru(z.lekce(popisek)));
     QVERIFY(!s.radkyTextu.isEmpty());
@@ -335,7 +343,7 @@ void TstZacatecnik::lekceZacne()
 void TstZacatecnik::lekceStornoVNastaveni()
 {
     Zacatecnik z;
-    frmVyuka dlg(&z.w);
+    frmVyuka dlg(z.w, &z.w);
     dlg.show();
     dlg.cmbVyuka->setCurrentIndex(5);
     PriModalnim<frmVUzivNastaveni> nastaveni([](frmVUzivNastaveni *d) { d->cmdStorno_Click(); });
@@ -343,7 +351,7 @@ void TstZacatecnik::lekceStornoVNastaveni()
     QVERIFY(nastaveni.probehlo());
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.cmbVyuka->currentIndex(), 5);
-    QVERIFY(app().stav.rezim.isEmpty());
+    QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
     QVERIFY(!z.w.panelVyuky->isVisible());
 }
 
@@ -369,7 +377,7 @@ void TstZacatecnik::lekceNelzeZahajit()
         QVERIFY(writeBytes(soubor, "\r\n\r\n"));
     else if (jak == QLatin1String("slozka"))
         QVERIFY(QDir().mkpath(soubor));
-    frmVyuka dlg(&z.w);
+    frmVyuka dlg(z.w, &z.w);
     dlg.show();
     dlg.cmbVyuka->setCurrentIndex(36);
     bool nastaveni = false;
@@ -386,7 +394,7 @@ void TstZacatecnik::lekceNelzeZahajit()
     QCOMPARE(m.icon, MsgIcon::Error);
     QVERIFY(m.text.contains(popisek));
     QVERIFY(dlg.isVisible());
-    QVERIFY(app().stav.rezim.isEmpty());
+    QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
     QVERIFY(!z.w.panelVyuky->isVisible());
 }
 
@@ -395,7 +403,7 @@ void TstZacatecnik::lekceNelzeZahajit()
 void TstZacatecnik::seznamPisemnosti()
 {
     Zacatecnik z;
-    frmVyukaSeznam dlg(&z.w);
+    frmVyukaSeznam dlg(z.w, &z.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Seznam písemností"));
     QCOMPARE(dlg.Label1->text(), QString::fromUtf8("Seznam písemností pro písmena:"));
     QListWidget *l = dlg.lstSeznam;
@@ -416,14 +424,14 @@ void TstZacatecnik::seznamPisemnosti()
 void TstZacatecnik::seznamOkBezVyberu()
 {
     Zacatecnik z;
-    frmVyukaSeznam dlg(&z.w);
+    frmVyukaSeznam dlg(z.w, &z.w);
     dlg.show();
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     QCOMPARE(z.t.platform().messageTexts(), QStringList{QString::fromUtf8("Nemáte vybrán žádný test.")});
     QCOMPARE(z.t.platform().messages.first().icon, MsgIcon::Information);
     QCOMPARE(z.t.platform().messages.first().title, QString::fromUtf8("Přerušení"));
     QVERIFY(dlg.isVisible());
-    QVERIFY(app().stav.rezim.isEmpty());
+    QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
 }
 
 void TstZacatecnik::seznamZacne_data()
@@ -438,8 +446,8 @@ void TstZacatecnik::seznamZacne()
 {
     QFETCH(QString, jak);
     Zacatecnik z;
-    ModPromenne &s = app().stav;
-    frmVyukaSeznam dlg(&z.w);
+    const ModPromenne &s = z.w.prubeh().stav();
+    frmVyukaSeznam dlg(z.w, &z.w);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     const QString nazev = QString::fromUtf8("23 á ř");
@@ -451,7 +459,7 @@ void TstZacatecnik::seznamZacne()
     else if (jak == QLatin1String("enter"))
         QTest::keyClick(dlg.lstSeznam, Qt::Key_Return);
     QVERIFY(!dlg.isVisible());
-    QCOMPARE(s.rezim, QStringLiteral("Vyuka"));
+    QCOMPARE(s.rezim, Rezim::Vyuka);
     QCOMPARE(s.nazevTestu, nazev);
     QCOMPARE(s.radkyTextu, radkySouboru(z.procvicovani(nazev)));
     QCOMPARE(z.w.windowTitle(), QStringLiteral("Tastro  - ") + nazev);
@@ -473,7 +481,7 @@ void TstZacatecnik::seznamNelzeZahajit()
 {
     QFETCH(QByteArray, obsah);
     Zacatecnik z;
-    frmVyukaSeznam dlg(&z.w);
+    frmVyukaSeznam dlg(z.w, &z.w);
     dlg.show();
     const QString nazev = QStringLiteral("11 t");
     const QString soubor = z.procvicovani(nazev);
@@ -490,14 +498,14 @@ void TstZacatecnik::seznamNelzeZahajit()
     QVERIFY(m.text.contains(QString::fromUtf8("„11 t“")));
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.vybranyNazev(), nazev);
-    QVERIFY(app().stav.rezim.isEmpty());
-    QVERIFY(app().stav.radkyTextu.isEmpty());
+    QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
+    QVERIFY(z.w.prubeh().stav().radkyTextu.isEmpty());
     QVERIFY(!z.w.panelVyuky->isVisible());
     // Another text still starts from the same list.
     kliknoutNa(dlg.lstSeznam, 0);
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     QVERIFY(!dlg.isVisible());
-    QCOMPARE(app().stav.nazevTestu, QStringLiteral("01 dfjk"));
+    QCOMPARE(z.w.prubeh().stav().nazevTestu, QStringLiteral("01 dfjk"));
 }
 
 void TstZacatecnik::seznamStorno_data()
@@ -512,7 +520,7 @@ void TstZacatecnik::seznamStorno()
 {
     QFETCH(QString, jak);
     Zacatecnik z;
-    frmVyukaSeznam dlg(&z.w);
+    frmVyukaSeznam dlg(z.w, &z.w);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     if (jak == QLatin1String("storno"))
@@ -523,13 +531,13 @@ void TstZacatecnik::seznamStorno()
         dlg.close();
     QVERIFY(!dlg.isVisible());
     QVERIFY(!z.w.panelOpisu->txtVysledek->isEnabled());
-    QVERIFY(app().stav.rezim.isEmpty());
+    QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
 }
 
 void TstZacatecnik::seznamUkaz()
 {
     Zacatecnik z;
-    frmVyukaSeznam dlg(&z.w);
+    frmVyukaSeznam dlg(z.w, &z.w);
     dlg.show();
     const QString nazev = QString::fromUtf8("02 ů a");
     kliknoutNa(dlg.lstSeznam, radekSeznamu(dlg.lstSeznam, nazev));
@@ -556,7 +564,7 @@ void TstZacatecnik::prazdnaSlozka()
 {
     Zacatecnik z;
     QVERIFY(QDir(z.t.programFolder() + QStringLiteral("/procvicovani")).removeRecursively());
-    frmVyukaSeznam dlg(&z.w);
+    frmVyukaSeznam dlg(z.w, &z.w);
     dlg.show();
     QCOMPARE(dlg.lstSeznam->count(), 0);
     QVERIFY(!dlg.cmdUkaz->isEnabled());
@@ -567,7 +575,7 @@ void TstZacatecnik::prazdnaSlozka()
 void TstZacatecnik::procvicovaniZMenu()
 {
     Zacatecnik z;
-    ModPromenne &s = app().stav;
+    PripravaTestu &s = z.w.priprava();
     bool vystredene = false;
     PriModalnim<frmVUzivNastaveni> nastaveni([&](frmVUzivNastaveni *d) {
         vystredene = qAbs(d->x() + d->width() / 2 - twipsToPx(app().platform->ScreenSize().width() / 2)) <= 1;
@@ -587,7 +595,7 @@ void TstZacatecnik::procvicovaniZMenu()
     QVERIFY(seznam.probehlo());
     QVERIFY(vystredene);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(s.rezim, QStringLiteral("Vyuka"));
+    QCOMPARE(s.rezim, Rezim::Vyuka);
     QCOMPARE(s.nazevTestu, QStringLiteral("03 l s"));
     QCOMPARE(s.TestParameters.dobaTestu, qint16(1));
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(12));
@@ -600,10 +608,10 @@ void TstZacatecnik::procvicovaniZMenu()
 void TstZacatecnik::oknaMajiPevnouVelikost()
 {
     Zacatecnik z;
-    frmVyuka vyuka(&z.w);
-    frmVyukaSeznam seznam(&z.w);
+    frmVyuka vyuka(z.w, &z.w);
+    frmVyukaSeznam seznam(z.w, &z.w);
     frmInformace informace(&z.w);
-    frmVUzivNastaveni nastaveni(&z.w);
+    frmVUzivNastaveni nastaveni(z.w, &z.w);
     const QList<QPair<QDialog *, QSize>> okna{{&vyuka, twipsSize(5100, 2970)},
                                               {&seznam, twipsSize(3480, 6225)},
                                               {&informace, twipsSize(11025, 6615)},

@@ -6,9 +6,8 @@
 
 #include "testsupport.h"
 
-#include "engine/casovac.h"
+#include "platform/casovac.h"
 #include "engine/panely.h"
-#include "engine/hodiny.h"
 #include "shell/nacteni.h"
 
 #include <QApplication>
@@ -24,7 +23,6 @@ struct Program {
     Program()
     {
         Casovac::setManual(true);
-        vynulovatHodiny();
         w = std::make_unique<frmZaklad>();
         nacistHlavniOkno(*w);
         w->resize(1400, 900);
@@ -41,7 +39,9 @@ struct Program {
     }
 
     ScriptedPlatform &p() { return t.platform(); }
-    ModPromenne &s() { return app().stav; }
+    // The session's state, and the test being set up.
+    const ModPromenne &s() { return w->prubeh().stav(); }
+    PripravaTestu &priprava() { return w->priprava(); }
 
     // Types a text key by key into the typing box, "\n" as Enter.
     void napsat(const QString &text)

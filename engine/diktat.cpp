@@ -1,6 +1,5 @@
 #include "diktat.h"
 
-#include "app/context.h"
 #include "app/moznosti.h"
 #include "platform/fso.h"
 #include "platform/platform.h"
@@ -12,17 +11,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
-WaveAudio &MMControl1()
+QString slozkaDiktafonu(const QString &slozkaProgramu)
 {
-    AppContext &a = app();
-    if (!a.MMControl1)
-        a.MMControl1 = a.platform->CreateWaveAudio();
-    return *a.MMControl1;
-}
-
-QString slozkaDiktafonu()
-{
-    return app().fso->AppPath() + QStringLiteral("\\diktafon");
+    return slozkaProgramu + QStringLiteral("\\diktafon");
 }
 
 QString nazevNahravky(const QString &path)

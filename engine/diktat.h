@@ -1,7 +1,7 @@
 #pragma once
 // Dictation: what the chooser and the dictaphone panel do with a recording,
 // apart from their windows. The recordings play on the wave-audio device of
-// the application context (platform/waveaudio.h).
+// the application context (AppContext::zarizeniDiktatu, platform/waveaudio.h).
 
 #include <QString>
 #include <optional>
@@ -10,11 +10,8 @@ class Fso;
 class SettingsStore;
 class WaveAudio;
 
-// The wave-audio device, made by the platform when first asked for.
-WaveAudio &MMControl1();
-
-// The dictation folder: the program folder followed by "\diktafon".
-QString slozkaDiktafonu();
+// The dictation folder: the program folder `slozkaProgramu` followed by "\diktafon".
+QString slozkaDiktafonu(const QString &slozkaProgramu);
 // A recording as the chooser and the panel show it: the file's name without
 // folder and without its last four characters (the ".wav").
 QString nazevNahravky(const QString &path);

@@ -1,0 +1,26 @@
+#include "hotovytest.h"
+
+namespace {
+
+TZaznamTestu zaznam(const HotovyTest &t, const QString &datum, const QString &cas, const QString &napsany,
+                    const QString &oznaceny)
+{
+    TZaznamTestu z;
+    z.hlavicka = hlavickaZaznamu(t.stav.nazevTestu, datum, cas);
+    z.udaje = udajeZaznamu(t.udaje());
+    z.napsanyText = napsany;
+    z.oznacenyText = oznaceny;
+    return z;
+}
+
+} // namespace
+
+TZaznamTestu HotovyTest::zaznamHistorie(const QString &datum, const QString &cas) const
+{
+    return zaznam(*this, datum, cas, texty.napsany, texty.oznaceny);
+}
+
+TZaznamTestu HotovyTest::zaznamSouboru(const QString &datum, const QString &cas) const
+{
+    return zaznam(*this, datum, cas, vyuka() ? vysledky.txtVysledekCerveny : stav.napsanyText, vysledky.txtVysledek1);
+}
