@@ -19,7 +19,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -130,6 +133,8 @@ private slots:
     void ulozitJako_data();
     void ulozitJako();
     void podrobne();
+    void hodnoceniSouhlasiSOknem_data();
+    void hodnoceniSouhlasiSOknem();
 };
 
 // --- the window -------------------------------------------------------------------------
@@ -704,6 +709,60 @@ void TstVysledek::podrobne()
     QCOMPARE(readBytes(tst),
              zaznam(h, {"14", "1", "1 : 00", "0", "0", "7,1429"}, QString::fromUtf8("Jaro přuchází"),
                     QString::fromUtf8("Jaro př_chází")));
+}
+
+// --- the offline scoring command ----------------------------------------------------------
+
+void TstVysledek::hodnoceniSouhlasiSOknem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("sekund");
+    QTest::addColumn<int>("ztrata");
+    QTest::newRow("faultless") << QString::fromUtf8("Jaro přichází") << 20.0 << 20;
+    QTest::newRow("errors, a line break") << QString::fromUtf8("Jaro přuchází\ndo zahrad a polí") << 41.0 << 10;
+    QTest::newRow("swapped and missing") << QString::fromUtf8("Jaor přchází") << 7.0 << 20;
+}
+
+void TstVysledek::hodnoceniSouhlasiSOknem()
+{
+    // The same typed text scored by the command and shown by the result
+    // window gives the same six figures.
+    QFETCH(QString, text);
+    QFETCH(double, sekund);
+    QFETCH(int, ztrata);
+    Vysledek v;
+    v.pripravit(ztrata);
+    v.napsat(text);
+    const QString opis = v.w->textOpisu();
+    v.bezet(sekund);
+    v.w->miVyhodnoceniTestu->trigger();
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    const QStringList okno = v.popisky();
+    const TTestParameters &par = v.dlg->test()->stav.TestParameters;
+    const int doba = par.ukonceni - par.zahajeni;
+    QVERIFY(doba > 0);
+
+    const QString soubor = v.soubor(QStringLiteral("opis.txt"));
+    QVERIFY(writeBytes(soubor, encodeCp1250(opis)));
+    QProcess p;
+    // The window's numbers are Czech: the command's are the user's locale's.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TASTRO_HODNOCENI),
+            {v.t.programFolder() + QStringLiteral("/cviceni/") + kJaro + QStringLiteral(".txt"), soubor,
+             QStringLiteral("--sekundy"), QString::number(doba), QStringLiteral("--ztrata"), QString::number(ztrata),
+             QStringLiteral("--json")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QStringList prikaz{QString::number(o.value("hrubeUhozy").toInt()),
+                             QString::number(o.value("chybyTestu").toInt()),
+                             o.value("dobaTestuText").toString(),
+                             QString::number(qMax(0, o.value("cisteUhozy").toInt())),
+                             QString::number(qMax(0, o.value("cisteUhozyMin").toInt())),
+                             o.value("procentoChyb").toString()};
+    QCOMPARE(prikaz, okno);
 }
 
 QTEST_MAIN(TstVysledek)
