@@ -1,13 +1,12 @@
 #pragma once
-// The program-wide state, grouped by owner, reachable from one application
-// context. Tests install a fresh context with scripted services.
+// The application context: the services the program runs on (the window
+// toolkit's platform, the file-system service with the locations it decides,
+// the settings store, the sound effects, the dictation device), reachable
+// from one place. It holds no state of a test, of the options or of an
+// identity: those are passed by reference (app/stavprogramu.h). Tests install
+// a fresh context with scripted services.
 
-#include "app/moznosti.h"
-
-#include <QString>
-#include <functional>
 #include <memory>
-#include <optional>
 
 class Platform;
 class WaveAudio;
@@ -30,19 +29,6 @@ struct AppContext {
     // The wave-audio device of dictation, made by the platform when first needed.
     std::unique_ptr<WaveAudio> MMControl1;
     WaveAudio &zarizeniDiktatu();
-
-    // State.
-    TOptions Options;
-    QString aktualniIdentita = QStringLiteral("Hlavni");
-    // Wrong passwords given in a row; from the fourth on each check waits.
-    int spatnaHeslaZaSebou = 0;
-    QString otevrenySoubor; // the test file last opened
-    // The preview window shows a practice text rather than an exercise.
-    bool nahledProcvicovani = false;
-
-    // Hooks that windows connect when they exist.
-    MoznostiHooks moznostiHooks;
-    std::function<void(const QString &)> identitaZmenena;
 };
 
 // What a new context's platform is: the window toolkit's once the program has

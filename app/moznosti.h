@@ -1,9 +1,12 @@
 #pragma once
-// The options record every subsystem reads, and the hooks through which loading
-// the options reaches the main window and the sound effects.
+// The options record every subsystem reads, typed in memory, and the object
+// that holds it for a run of the program: whoever changes the options (their
+// load, the options window) tells the others through its one `changed` signal.
+// The settings store keeps the options in their stored texts ("0"/"1" for the
+// switches), byte for byte.
 
+#include <QObject>
 #include <QString>
-#include <functional>
 #include <optional>
 
 // The settings store's application name and its two sections.
@@ -12,60 +15,56 @@ inline const QString kSectionMoznosti = QStringLiteral("Moznosti");
 inline const QString kSectionUzivatele = QStringLiteral("Uzivatele");
 
 struct TOptions {
-    qint16 Pozadi = 0;
-    qint16 Zastav = 0;
-    qint16 Posun = 0;
-    qint16 Klik = 0;
-    qint16 Chyba = 0;
+    qint16 Pozadi = 0; // 1: the stripes are shown
+    qint16 Zastav = 0; // seconds without a keystroke that end a test
+    qint16 Posun = 0;  // the dictaphone's step back, seconds
+    qint16 Klik = 0;   // the keystroke sound, 1 to 4
+    qint16 Chyba = 0;  // keystrokes lost per error
     std::optional<qint32> Barva;
     std::optional<qint32> Barva2;
     std::optional<qint32> BarvaPisma;
     qint16 LimitRychlost = 0;
     qint16 LimitChyba = 0;
-    QString ZobrazKlavesnici;
-    QString ZvukChyba;
-    QString ZvukKonec;
-    QString ZvukChybaB;
-    QString ZvukKonecB;
-    QString LimityVisible;
-    QString SeznamChyb;
-    qint16 Pismo = 0;
+    // The switches; none while the store holds nothing for them (the repair
+    // step then writes "1").
+    std::optional<bool> ZobrazKlavesnici;
+    QString ZvukChyba; // the error sound's file
+    QString ZvukKonec; // the end sound's file
+    std::optional<bool> ZvukChybaB;
+    std::optional<bool> ZvukKonecB;
+    std::optional<bool> LimityVisible;
+    std::optional<bool> SeznamChyb;
+    qint16 Pismo = 0; // text size 1 to 3
+
+    bool zobrazKlavesnici() const { return ZobrazKlavesnici.value_or(false); }
+    bool zvukChyby() const { return ZvukChybaB.value_or(false); }
+    bool zvukKonce() const { return ZvukKonecB.value_or(false); }
+    bool limity() const { return LimityVisible.value_or(false); }
+    bool seznamChyb() const { return SeznamChyb.value_or(false); }
 };
 
-// What loading the options does to the main window and the sound effects. The
-// main window and the sound service connect these; an empty hook does nothing
-// (an empty `zvukOK` reads as false; an empty `pismo` just sets the level).
-struct MoznostiHooks {
-    std::function<bool()> zvukOK;
-    // Pair "Klik" (called only while zvukOK): check the keystroke files and load the click.
-    std::function<void()> pripravKlik;
-    // Pairs "ZvukChyba" / "ZvukKonec" (only while zvukOK): check the file and load it.
-    std::function<void()> pripravZvukChyba;
-    std::function<void()> pripravZvukKonec;
-    // Repair: load the sound without checking the file (only while zvukOK).
-    std::function<void()> nactiZvukChyba;
-    std::function<void()> nactiZvukKonec;
-    // Stripes shown (Pozadi = 1) or hidden.
-    std::function<void(bool)> pozadi;
-    // Backgrounds of stripes B (Barva) and A (Barva2), colour of the target text.
-    std::function<void(qint32)> barva;
-    std::function<void(qint32)> barva2;
-    std::function<void(qint32)> barvaPisma;
-    // Text size 1, 2 or 3: the check mark and, for 2 and 3, the switch of the layout.
-    std::function<void(int)> pismo;
+// A stored number: read in the user's locale (or, failing that, with a point),
+// rounded to the nearest whole number with halves to even. A text that is not
+// a number, or lies outside the 16-bit range, reads as 0 -- the value of a
+// missing option, so the repair step can mend it.
+qint16 readOptionNumber(const QString &text);
 
-    // What the options window's "OK" does besides the stripes and colours above
-    // (the load does not use these):
-    // the sounds reloaded from the new options (the sound service connects it);
-    std::function<void()> nactiZvukyPoMoznostech;
-    // the on-screen keyboard shown while practising (ZobrazKlavesnici is "1"),
-    // the limit indicators and the error list shown or hidden;
-    std::function<void(bool)> klavesnice;
-    std::function<void(bool)> limity;
-    std::function<void(bool)> seznamChyb;
-    // the loss per error of a prepared test shown anew;
-    std::function<void(qint16)> ztrata;
-    // the text size changed as the View menu changes it: nothing when that size
-    // is in place, otherwise the new layout and "Pismo" saved.
-    std::function<void(int)> zmenitPismo;
+// A switch as the store writes it, and as it reads a stored text: on when its
+// number is 1 (the keyboard: on unless it is "0"); nothing for an empty text.
+QString textPrepinace(bool zapnuto);
+std::optional<bool> cistPrepinac(const QString &text);
+std::optional<bool> cistPrepinacKlavesnice(const QString &text);
+
+// The options of one run of the program.
+class Moznosti : public QObject {
+    Q_OBJECT
+public:
+    TOptions Options;
+
+    // Says that the record changed: everyone who shows or uses an option
+    // takes it again.
+    void oznamitZmenu() { emit changed(); }
+
+signals:
+    void changed();
 };

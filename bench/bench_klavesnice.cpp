@@ -42,7 +42,6 @@ struct Praxe {
             ctx->platform = std::make_unique<QtPlatform>();
         else
             ctx->platform = std::make_unique<ScriptedPlatform>();
-        app().Options.LimityVisible = QStringLiteral("1");
         s.TestParameters.limitRychlosti = 160;
         s.TestParameters.limitChyb = 3;
         pole = new QLineEdit(&okno);

@@ -4,6 +4,7 @@
 // store holds a few hundred identities besides, as a long-used one does.
 
 #include "app/context.h"
+#include "stav.h"
 #include "platform/fso.h"
 #include "platform/scripted_platform.h"
 #include "platform/store.h"
@@ -35,11 +36,11 @@ void BM_MoznostiOK(benchmark::State &state)
         QFile::copy(QStringLiteral(TASTRO_DATA_DIR "/") + QLatin1String(f), program.filePath(QLatin1String(f)));
     }
     ZalozMoznosti(*app().store, app().fso->AppPath());
-    NactiMoznosti(*app().store, app().Options, MoznostiHooks());
+    NactiMoznosti(*app().store, stavBehu().moznosti.Options);
     for (int i = 0; i < 300; ++i)
         app().store->SaveSetting(kAppName, kSectionUzivatele, QStringLiteral("Uzivatel%1").arg(i),
                                  QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c29sbmFob2RuYQ$aGFzaA"));
-    frmMoznosti w;
+    frmMoznosti w{stavBehu().moznosti};
     w.cmdOK_Click();
     if (!p.messages.isEmpty()) {
         state.SkipWithError(qPrintable(p.messageTexts().join(QLatin1Char(' '))));

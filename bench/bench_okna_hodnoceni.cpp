@@ -191,9 +191,8 @@ void BM_ProhlizecSeznam(benchmark::State &state)
     const QString soubor = k.program.path() + QStringLiteral("/uzivatele/Karel.ide");
     const QByteArray data = historie(static_cast<int>(state.range(0)));
     zapsat(soubor, data);
-    k.ctx->aktualniIdentita = QStringLiteral("Karel");
     for (auto _ : state) {
-        frmUzivatel dlg;
+        frmUzivatel dlg({soubor, false}, *k.p);
         dlg.show();
         dlg.Form_Load();
         const QImage obraz = dlg.grab().toImage();
@@ -210,8 +209,7 @@ void BM_ProhlizecSmazatJeden(benchmark::State &state)
     const QString soubor = k.program.path() + QStringLiteral("/uzivatele/Karel.ide");
     const QByteArray data = historie(static_cast<int>(state.range(0)));
     zapsat(soubor, data);
-    k.ctx->aktualniIdentita = QStringLiteral("Karel");
-    frmUzivatel dlg;
+    frmUzivatel dlg({soubor, false}, *k.p);
     dlg.show();
     dlg.Form_Load();
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include "app/context.h"
+#include "stav.h"
 #include "platform/casovac.h"
 #include "engine/panely.h"
 #include "engine/vyuka.h"
@@ -61,12 +62,12 @@ struct Okno {
         hodiny = p.get();
         ctx->platform = std::move(p);
         ctx->fso = std::make_unique<Fso>(dir.path());
-        app().Options.Pismo = 1;
-        app().Options.Zastav = 0;
-        app().Options.ZobrazKlavesnici = QStringLiteral("1");
-        app().Options.LimityVisible = QStringLiteral("1");
-        app().Options.SeznamChyb = QStringLiteral("1");
-        w = std::make_unique<frmZaklad>();
+        stavBehu().moznosti.Options.Pismo = 1;
+        stavBehu().moznosti.Options.Zastav = 0;
+        stavBehu().moznosti.Options.ZobrazKlavesnici = true;
+        stavBehu().moznosti.Options.LimityVisible = true;
+        stavBehu().moznosti.Options.SeznamChyb = true;
+        w = std::make_unique<frmZaklad>(stavBehu());
         w->zvukKlik = [this] { ++kliky; };
         w->otevritVysledek = [] {};
         w->resize(1400, 900);

@@ -5,6 +5,7 @@
 // dictaphone panel open, the same text as its transcript).
 
 #include "platform/casovac.h"
+#include "stav.h"
 #include "engine/panely.h"
 #include "settings/options.h"
 #include "app/context.h"
@@ -50,8 +51,8 @@ struct Okno {
         f.open(QIODevice::WriteOnly);
         f.write(encodeCp1250(text));
         f.close();
-        app().Options.Pismo = 1;
-        w = std::make_unique<frmZaklad>();
+        stavBehu().moznosti.Options.Pismo = 1;
+        w = std::make_unique<frmZaklad>(stavBehu());
         if (sound) {
             zvuky = std::make_unique<Zvuky>();
             zvuky->InicializaceZvuku();

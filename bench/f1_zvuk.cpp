@@ -10,6 +10,7 @@
 // (tools/zvukovy-server.sh) and the shipped data beside the program.
 
 #include "app/context.h"
+#include "stav.h"
 #include "bench/latence.h"
 #include "bench/nahravka.h"
 #include "bench/wave_zapis.h"
@@ -105,7 +106,7 @@ int main(int argc, char **argv)
     ctx->platform = std::make_unique<SamoPlatforma>();
     ctx->fso = std::make_unique<Fso>(QCoreApplication::applicationDirPath());
     ctx->store = std::make_unique<SettingsStore>(config.path());
-    frmZaklad w;
+    frmZaklad w{stavBehu()};
     nacistHlavniOkno(w);
     w.show();
     WaveAudio &mci = app().zarizeniDiktatu();

@@ -16,6 +16,7 @@
 // the program (the build folder).
 
 #include "app/context.h"
+#include "stav.h"
 #include "bench/latence.h"
 #include "bench/nahravka.h"
 #include "engine/panely.h"
@@ -138,7 +139,7 @@ int main(int argc, char **argv)
         ctx->platform = std::make_unique<SamoPlatforma>();
         ctx->fso = std::make_unique<Fso>(QCoreApplication::applicationDirPath());
         ctx->store = std::make_unique<SettingsStore>(config.path());
-        frmZaklad w;
+        frmZaklad w{stavBehu()};
         nacistHlavniOkno(w);
         w.show();
         w.priprava().TestParameters.dobaTestu = 1;

@@ -7,6 +7,7 @@
 //   zaklad_zdroje [seconds-of-each-CPU-measurement (default 30)]
 
 #include "engine/panely.h"
+#include "stav.h"
 #include "platform/store.h"
 #include "app/context.h"
 #include "bench/latence.h"
@@ -57,7 +58,7 @@ int main(int argc, char **argv)
             ctx->store = std::make_unique<SettingsStore>(config.path());
             QElapsedTimer t;
             t.start();
-            frmZaklad w;
+            frmZaklad w{stavBehu()};
             nacistHlavniOkno(w);
             (run == 0 ? first : later).push_back(t.nsecsElapsed() / 1e6);
         }
@@ -74,7 +75,7 @@ int main(int argc, char **argv)
     ctx->platform = std::make_unique<SamoPlatforma>();
     ctx->fso = std::make_unique<Fso>(programFolder);
     ctx->store = std::make_unique<SettingsStore>(config.path());
-    frmZaklad w;
+    frmZaklad w{stavBehu()};
     nacistHlavniOkno(w);
     w.showMaximized();
     cekej(1000);
@@ -83,7 +84,7 @@ int main(int argc, char **argv)
     const double idle = (cpuSeconds() - c0) / seconds * 100.0;
     std::printf("CPU while idle, no test prepared (%d s): %.2f %% of one core\n", seconds, idle);
 
-    app().Options.Zastav = 0; // no end for inactivity while we watch
+    stavBehu().moznosti.Options.Zastav = 0; // no end for inactivity while we watch
     w.priprava().TestParameters.dobaTestu = 30;
     w.priprava().TestParameters.ztrataZaChybu = 20;
     if (!w.spustitCviceni(QStringLiteral("005 Kamenný most"), nullptr)) {

@@ -33,8 +33,9 @@ using namespace polohy;
 
 // --- construction ---------------------------------------------------------------
 
-frmZaklad::frmZaklad(QWidget *parent)
+frmZaklad::frmZaklad(StavProgramu &stav, QWidget *parent)
     : QMainWindow(parent)
+    , m_stav(stav)
 {
     setObjectName(QStringLiteral("frmZaklad"));
     setWindowTitle(QStringLiteral("Tastro"));
@@ -50,19 +51,17 @@ frmZaklad::frmZaklad(QWidget *parent)
     // Over the whole application: the menu's rules applied as a shortcut
     // fires, the lock keys, the practice box's focus.
     qApp->installEventFilter(this);
-    // Whoever changes the current identity reaches this window's captions
-    // through the context's hook, never through its controls.
-    app().identitaZmenena = [this](const QString &jmeno) { ukazatIdentitu(jmeno); };
+    // Whoever changes the current identity or the options reaches this
+    // window through their signals, never through its controls.
+    connect(&m_stav.identita, &AktualniIdentita::zmenena, this, &frmZaklad::ukazatIdentitu);
+    connect(&m_stav.moznosti, &Moznosti::changed, this, &frmZaklad::pouzitMoznosti);
 
     resize(twipsToPx(12000), twipsToPx(9000));
     Form_Resize();
     obnovitZamky();
 }
 
-frmZaklad::~frmZaklad()
-{
-    app().identitaZmenena = nullptr;
-}
+frmZaklad::~frmZaklad() = default;
 
 void frmZaklad::vytvoritPanely()
 {
@@ -95,7 +94,7 @@ void frmZaklad::vytvoritPanely()
         v.chyby = s.pocetChyb;
         v.limitRychlosti = s.TestParameters.limitRychlosti;
         v.limitChyb = s.TestParameters.limitChyb;
-        v.viditelne = app().Options.LimityVisible == QLatin1String("1");
+        v.viditelne = m_stav.moznosti.Options.limity();
         return v;
     };
     seznamChyb = new SeznamChyb(panelKlavesnice);
@@ -110,7 +109,7 @@ void frmZaklad::vytvoritPanely()
     stavovyRadek = new StavovyRadek(this);
     setStatusBar(stavovyRadek);
 
-    const TOptions &o = app().Options;
+    const TOptions &o = m_stav.moznosti.Options;
     plochaZadani->nastavitBarvuPruhuB(toQColor(o.Barva.value_or(systemColor(15))));
     plochaZadani->nastavitBarvuPruhuA(toQColor(o.Barva2.value_or(systemColor(9))));
     plochaZadani->nastavitBarvuTextu(toQColor(o.BarvaPisma.value_or(0)));
@@ -197,35 +196,16 @@ int frmZaklad::aktualniPismo() const
     return plochaZadani->uroven();
 }
 
-void frmZaklad::prepnoutPismo(int n)
+void frmZaklad::nastavitUrovenPisma(int n)
 {
-    const int p = app().Options.Pismo;
-    if (p == n)
-        return;
-    app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Pismo"), QString::number(n));
     (n == 1 ? miMale : n == 2 ? miStredni : miVelke)->setChecked(true);
     panelVyuky->kurzorNaZacatek(n);
     panelOpisu->nastavitUroven(n);
-    app().Options.Pismo = static_cast<qint16>(n);
     plochaZadani->nastavitUroven(n);
 }
 
-void frmZaklad::MalePismo()
+void frmZaklad::dokoncitUrovenPisma()
 {
-    prepnoutPismo(1);
-}
-void frmZaklad::StredniPismo()
-{
-    prepnoutPismo(2);
-}
-void frmZaklad::VelkePismo()
-{
-    prepnoutPismo(3);
-}
-
-void frmZaklad::zvolitPismo(int n)
-{
-    prepnoutPismo(n);
     const int uroven = aktualniPismo();
     panelVyuky->nastavitUroven(uroven);
     plochaZadani->nastavitMerici(uroven);
@@ -233,38 +213,52 @@ void frmZaklad::zvolitPismo(int n)
     panelOpisu->nastavitUroven(uroven);
 }
 
+void frmZaklad::prepnoutPismo(int n)
+{
+    TOptions &o = m_stav.moznosti.Options;
+    if (o.Pismo == n)
+        return;
+    app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Pismo"), QString::number(n));
+    o.Pismo = static_cast<qint16>(n);
+    nastavitUrovenPisma(n);
+}
+
+void frmZaklad::zvolitPismo(int n)
+{
+    prepnoutPismo(n);
+    dokoncitUrovenPisma();
+}
+
 // --- what other windows and the load do here --------------------------------------
 
-void frmZaklad::pripojitMoznosti(MoznostiHooks &hooks)
+void frmZaklad::pouzitMoznosti()
 {
-    hooks.pozadi = [this](bool viditelne) { plochaZadani->ukazatPruhy(viditelne); };
-    hooks.barva = [this](qint32 c) { plochaZadani->nastavitBarvuPruhuB(toQColor(c)); };
-    hooks.barva2 = [this](qint32 c) { plochaZadani->nastavitBarvuPruhuA(toQColor(c)); };
-    hooks.barvaPisma = [this](qint32 c) { plochaZadani->nastavitBarvuTextu(toQColor(c)); };
-    // The window is laid out small when it loads; 2 and 3 switch from there.
-    hooks.pismo = [this](int n) {
-        if (n == 2) {
-            StredniPismo();
-        } else if (n == 3) {
-            VelkePismo();
+    const TOptions &o = m_stav.moznosti.Options;
+    plochaZadani->ukazatPruhy(o.Pozadi == 1);
+    if (o.Barva)
+        plochaZadani->nastavitBarvuPruhuB(toQColor(*o.Barva));
+    if (o.Barva2)
+        plochaZadani->nastavitBarvuPruhuA(toQColor(*o.Barva2));
+    if (o.BarvaPisma)
+        plochaZadani->nastavitBarvuTextu(toQColor(*o.BarvaPisma));
+    // The options name the text size; the window switches when it is laid
+    // out in another one (the window is laid out small when it loads).
+    if (o.Pismo >= 1 && o.Pismo <= 3) {
+        if (o.Pismo != aktualniPismo()) {
+            nastavitUrovenPisma(o.Pismo);
+            dokoncitUrovenPisma();
         } else {
-            app().Options.Pismo = 1;
-            miMale->setChecked(true);
+            (o.Pismo == 1 ? miMale : o.Pismo == 2 ? miStredni : miVelke)->setChecked(true);
         }
-    };
-    // The options window's "OK": the keyboard shows only while practising,
-    // and its option hides the keyboard alone, not the frames beside it.
-    hooks.klavesnice = [this](bool) { zobrazitPanelyVyuky(); };
-    hooks.limity = [this](bool zobrazit) { panelLimitu->setVisible(zobrazit); };
-    hooks.seznamChyb = [this](bool zobrazit) { seznamChyb->setVisible(zobrazit); };
+    }
+    // The keyboard shows only while practising, and its option hides the
+    // keyboard alone, not the frames beside it.
+    zobrazitPanelyVyuky();
     // The loss per error of the test being set up, shown only when a test
     // is set up.
-    hooks.ztrata = [this](qint16 ztrata) {
-        m_prubeh.priprava().TestParameters.ztrataZaChybu = ztrata;
-        if (!pruhInformaci->lblZtrata->text().isEmpty())
-            pruhInformaci->lblZtrata->setText(QString::number(ztrata));
-    };
-    hooks.zmenitPismo = [this](int n) { zvolitPismo(n); };
+    m_prubeh.priprava().TestParameters.ztrataZaChybu = o.Chyba;
+    if (!pruhInformaci->lblZtrata->text().isEmpty())
+        pruhInformaci->lblZtrata->setText(QString::number(o.Chyba));
 }
 
 void frmZaklad::skrytPsani()

@@ -24,7 +24,7 @@
 // Other windows change this one only through the operations below, never
 // through the panels' controls; the panels are public for tests.
 
-#include "app/moznosti.h"
+#include "app/stavprogramu.h"
 #include "engine/krokhodin.h"
 #include "engine/prubehtestu.h"
 #include "engine/rizeni.h"
@@ -53,11 +53,38 @@ class SeznamChyb;
 class StavovyRadek;
 class TypingBox;
 
+// The menu's commands whose windows belong to other subsystems: the shell
+// gives each entry its operation. An operation not given does nothing.
+struct PrikazyMenu {
+    std::function<void()> otevrit;               // "&Otevřít ..."
+    std::function<void()> ulozitJako;            // "Uložit &jako..."
+    std::function<void()> slozka;                // "S&ložka"
+    std::function<void()> prepnoutIdentitu;      // "&Přepnout identitu..."
+    std::function<void()> novaIdentita;          // "&Vytvořit novou identitu..."
+    std::function<void()> spravaIdentit;         // "S&práva identit..."
+    std::function<void()> odhlasitIdentitu;      // "O&dhlásit identitu..."
+    std::function<void()> testPresnosti;         // "&Test přesnosti"
+    std::function<void(int minut)> testNaMinuty; // "minutový test", "&5 minutový test", ...
+    std::function<void()> diktafon;              // "Test s &diktafonem"
+    std::function<void()> testZeSouboru;         // "Test ze &souboru..."
+    std::function<void()> uzivatelskyTest;       // "&Uživatelské nastavení testu..."
+    std::function<void()> vyuka;                 // "&Výuka"
+    std::function<void()> procvicovani;          // "&Procvičování"
+    std::function<void()> uzivatel;              // "&Uživatel..."
+    std::function<void()> klavesnice;            // "&Klávesnice"
+    std::function<void()> moznosti;              // "&Možnosti..."
+    std::function<void()> oAplikaci;             // "O &aplikaci"
+};
+
 class frmZaklad : public QMainWindow, public RizeniTestu, public KonecTestu {
     Q_OBJECT
 public:
-    explicit frmZaklad(QWidget *parent = nullptr);
+    // The main window of a run whose options and current identity are `stav`.
+    explicit frmZaklad(StavProgramu &stav, QWidget *parent = nullptr);
     ~frmZaklad() override;
+
+    StavProgramu &stav() { return m_stav; }
+    const TOptions &moznosti() const override { return m_stav.moznosti.Options; }
 
     // The typing session this window shows.
     PrubehTestu &prubeh() { return m_prubeh; }
@@ -76,9 +103,6 @@ public:
     void UkoncitTest();
     // F2: the same test again from its start.
     void SpustitZnovu();
-    void MalePismo();
-    void StredniPismo();
-    void VelkePismo();
     // The practice rows back to the first lines of the practice text.
     void ObnovitRadky();
     // Starts a line-by-line practice of the display lines `radky` under the
@@ -102,8 +126,6 @@ public:
     // naming the path; `okno` (may be null) closed before the focus goes to
     // the typing box. No instruction message.
     bool spustitZeSouboru(QWidget *okno) override;
-    // The "minutový test" entry.
-    void minutovyTest();
     // Start contract: the captions of the information strip and tmrCasik.
     void zobrazitUdajeTestu();
     // The window caption for the prepared test.
@@ -132,8 +154,10 @@ public:
     // The load: the free-copying box hidden, dictation available or not.
     void skrytPsani();
     void povolitDiktafon(bool povolit);
-    // What loading the options does to this window (stripes, colours, level).
-    void pripojitMoznosti(MoznostiHooks &hooks);
+    // What the options say, taken again whenever they change: the stripes and
+    // their colours, the text colour and size, the band below the practice
+    // rows, and the loss per error of the test being set up.
+    void pouzitMoznosti();
     // The current identity changed: its name in both identity captions, and
     // the entries that depend on it ("O&dhlásit identitu...", "&Uživatel...")
     // enabled by their rules at once, so that Ctrl+E works without the menu
@@ -179,8 +203,8 @@ public:
     std::function<void()> otevritVysledek;
     // Shutdown: shows the about window and releases the sound (the shell connects it).
     std::function<void()> priUkonceni;
-    // Menu commands that other windows carry out, by action object name.
-    std::function<void(const QString &)> prikazMenu;
+    // The menu commands that other subsystems' windows carry out.
+    PrikazyMenu prikazy;
     // The keystroke click and the end-of-test sound (the sound service connects
     // them; each checks that sound effects are usable).
     std::function<void()> zvukKlik;
@@ -290,9 +314,15 @@ protected:
 private:
     void vytvoritPanely();
     void vytvoritMenu();
+    void pripojitPrikazy();
     void pripojitCasovace();
     void pravidlaZkratky(const QKeySequence &klavesy);
+    // Text size n as the View menu chooses it: saved, and the layout switched.
     void prepnoutPismo(int n);
+    // The layout of text size n, with its check mark.
+    void nastavitUrovenPisma(int n);
+    // What a new level changes in the practice panel and the measuring label.
+    void dokoncitUrovenPisma();
     // What a counted keystroke of either mode shows: the click (none while
     // the dictaphone panel is open, whose voice it would mask), the start
     // time at the test's first keystroke, the inactivity timer from zero.
@@ -322,6 +352,7 @@ private:
     // about to open.
     bool m_vysledekCeka = false;
     QActionGroup *m_skupinaPisma = nullptr;
+    StavProgramu &m_stav;
     PrubehTestu m_prubeh;
     std::optional<HotovyTest> m_hotovy;
     int m_zvyraznenaKlavesa = 0;

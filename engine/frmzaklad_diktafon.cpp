@@ -38,7 +38,8 @@ void frmZaklad::otevritDiktafon(const QString &nazev, const std::optional<QStrin
         // minute to finish, the loss per error of the options.
         m_prubeh.ignorovatVstup(true);
         Vymazat();
-        m_prubeh.pripravitDiktat(nazevDiktatu(nazev), dobaDiktatu(mci.Length()), app().Options.Chyba, *prepis);
+        m_prubeh.pripravitDiktat(nazevDiktatu(nazev), dobaDiktatu(mci.Length()), m_stav.moznosti.Options.Chyba,
+                                 *prepis);
         zobrazitUdajeTestu();
         nastavitTitulek();
     } else {
@@ -46,7 +47,7 @@ void frmZaklad::otevritDiktafon(const QString &nazev, const std::optional<QStrin
     }
     // The step back is read again each time.
     const qint16 posun = nacistPosun(*app().store);
-    app().Options.Posun = posun;
+    m_stav.moznosti.Options.Posun = posun;
     panelDiktafonu->rozmistit(app().platform->ScreenSize().width(), sirkaOkna(), horni(plochaZadani));
     panelDiktafonu->otevrit(nazev, posun);
     panelOpisu->txtVysledek->show();

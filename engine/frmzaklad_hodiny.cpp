@@ -44,7 +44,7 @@ void frmZaklad::tmrCas_Timer()
         ukoncit(m_prubeh.stav().TestParameters.ukonceni);
         return;
     }
-    if (k.zvukKonce && app().Options.ZvukKonecB == QLatin1String("1") && zvukKonec)
+    if (k.zvukKonce && m_stav.moznosti.Options.zvukKonce() && zvukKonec)
         zvukKonec();
     naplanovatHodiny(p.casHodin());
 }
@@ -60,7 +60,7 @@ void frmZaklad::tmrVypnuti_Timer()
 {
     // A learner listening to a dictation is not idle: the pause counts from
     // the moment the recording stops.
-    if (m_prubeh.necinnost(diktafonOtevren() && panelDiktafonu->hraje(), app().Options.Zastav))
+    if (m_prubeh.necinnost(diktafonOtevren() && panelDiktafonu->hraje(), m_stav.moznosti.Options.Zastav))
         UkoncitTest();
 }
 

@@ -32,10 +32,6 @@ void frmZaklad::vytvoritMenu()
         a->setObjectName(name);
         if (!key.isEmpty())
             a->setShortcut(key);
-        connect(a, &QAction::triggered, this, [this, name] {
-            if (prikazMenu)
-                prikazMenu(name);
-        });
         return a;
     };
     const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
@@ -96,8 +92,9 @@ void frmZaklad::vytvoritMenu()
     miAplikace = entry(mnuNapoveda, QStringLiteral("miAplikace"), QStringLiteral("O &aplikaci"));
     miObsah = entry(mnuNapoveda, QStringLiteral("miObsah"), QStringLiteral("Obsah"));
 
+    pripojitPrikazy();
+
     // The engine's own entries.
-    connect(mi1Test, &QAction::triggered, this, &frmZaklad::minutovyTest);
     connect(miVyhodnoceniTestu, &QAction::triggered, this, &frmZaklad::UkoncitTest);
     connect(miMale, &QAction::triggered, this, [this] { zvolitPismo(1); });
     connect(miStredni, &QAction::triggered, this, [this] { zvolitPismo(2); });
@@ -127,6 +124,59 @@ void frmZaklad::vytvoritMenu()
     connect(mnuNapoveda, &QMenu::aboutToShow, this, &frmZaklad::mnuNapoveda_Click);
 }
 
+// Each entry carries out its named operation. The entries that prepare a test
+// apply their menu's rule first, as a shortcut fires without the menu opening,
+// and do nothing while a test runs.
+void frmZaklad::pripojitPrikazy()
+{
+    const auto prikaz = [this](QAction *a, std::function<void()> PrikazyMenu::*operace) {
+        connect(a, &QAction::triggered, this, [this, operace] {
+            if (const auto &f = prikazy.*operace)
+                f();
+        });
+    };
+    const auto pripravaTestu = [this](QAction *a, void (frmZaklad::*pravidlo)(), std::function<void()> f) {
+        connect(a, &QAction::triggered, this, [this, pravidlo, f] {
+            (this->*pravidlo)();
+            if (!testBezi())
+                f();
+        });
+    };
+    prikaz(miOtevrit, &PrikazyMenu::otevrit);
+    prikaz(miUlozit, &PrikazyMenu::ulozitJako);
+    prikaz(miSlozka, &PrikazyMenu::slozka);
+    prikaz(miPrepnoutIdentitu, &PrikazyMenu::prepnoutIdentitu);
+    prikaz(miNovaIdentita, &PrikazyMenu::novaIdentita);
+    prikaz(miSpravaIdentit, &PrikazyMenu::spravaIdentit);
+    prikaz(miOdhlasitIdentitu, &PrikazyMenu::odhlasitIdentitu);
+    prikaz(miDiktafon, &PrikazyMenu::diktafon);
+    prikaz(miUzivatel, &PrikazyMenu::uzivatel);
+    prikaz(miKlavesnice, &PrikazyMenu::klavesnice);
+    prikaz(miMoznosti, &PrikazyMenu::moznosti);
+    prikaz(miAplikace, &PrikazyMenu::oAplikaci);
+    const auto test = [this](std::function<void()> PrikazyMenu::*operace) {
+        return [this, operace] {
+            if (const auto &f = prikazy.*operace)
+                f();
+        };
+    };
+    const auto naMinuty = [this](int minut) {
+        return [this, minut] {
+            if (prikazy.testNaMinuty)
+                prikazy.testNaMinuty(minut);
+        };
+    };
+    pripravaTestu(miTestPresnosti, &frmZaklad::mnuTest_Click, test(&PrikazyMenu::testPresnosti));
+    pripravaTestu(mi1Test, &frmZaklad::mnuTest_Click, naMinuty(1));
+    pripravaTestu(mi5Test, &frmZaklad::mnuTest_Click, naMinuty(5));
+    pripravaTestu(mi10Test, &frmZaklad::mnuTest_Click, naMinuty(10));
+    pripravaTestu(mi30Test, &frmZaklad::mnuTest_Click, naMinuty(30));
+    pripravaTestu(miTestSoubor, &frmZaklad::mnuTest_Click, test(&PrikazyMenu::testZeSouboru));
+    pripravaTestu(miUzivTest, &frmZaklad::mnuTest_Click, test(&PrikazyMenu::uzivatelskyTest));
+    pripravaTestu(miVyuka, &frmZaklad::muZacatecnik_Click, test(&PrikazyMenu::vyuka));
+    pripravaTestu(miProcvicovani, &frmZaklad::muZacatecnik_Click, test(&PrikazyMenu::procvicovani));
+}
+
 // --- menu rules -----------------------------------------------------------------
 
 void frmZaklad::mnuSoubor_Click()
@@ -134,7 +184,7 @@ void frmZaklad::mnuSoubor_Click()
     const bool volno = !testBezi();
     for (QAction *a : {miOtevrit, miSlozka, miIdentity->menuAction(), miPrepnoutIdentitu, miKonec})
         a->setEnabled(volno);
-    miOdhlasitIdentitu->setEnabled(!jeHlavni(app().aktualniIdentita));
+    miOdhlasitIdentitu->setEnabled(!jeHlavni(m_stav.identita.jmeno()));
 }
 
 void frmZaklad::mnuTest_Click()
@@ -155,7 +205,7 @@ void frmZaklad::muZacatecnik_Click()
 
 void frmZaklad::mnuZobrazit_Click()
 {
-    miUzivatel->setEnabled(!jeHlavni(app().aktualniIdentita));
+    miUzivatel->setEnabled(!jeHlavni(m_stav.identita.jmeno()));
     miKlavesnice->setEnabled(!testBezi());
     miPismo->menuAction()->setEnabled(!m_prubeh.stav().napsanoNeco);
     miVyhodnoceniTestu->setEnabled(m_prubeh.stav().testZahajen);

@@ -133,20 +133,6 @@ void frmZaklad::nastavitTitulek()
         setWindowTitle(QStringLiteral("Tastro - ") + s.nazevTestu);
 }
 
-void frmZaklad::minutovyTest()
-{
-    // The menu's rule, for a state left from an opening before the test.
-    if (testBezi())
-        return;
-    PripravaTestu &s = m_prubeh.priprava();
-    s.bezOprav = false;
-    s.TestParameters.dobaTestu = 1;
-    s.zdrojJeCesta = false;
-    s.TestParameters.ztrataZaChybu = app().Options.Chyba;
-    if (prikazMenu)
-        prikazMenu(QStringLiteral("frmTest"));
-}
-
 bool frmZaklad::pripravitCviceni(const QString &zdroj)
 {
     PripravaTestu &s = m_prubeh.priprava();
@@ -300,13 +286,13 @@ void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
 
 void frmZaklad::zobrazitPanelyVyuky()
 {
-    const TOptions &o = app().Options;
+    const TOptions &o = m_stav.moznosti.Options;
     // The band below the rows holds the keyboard and the frames beside it;
     // each of the three follows its own option.
     panelKlavesnice->setVisible(!panelVyuky->isHidden());
-    panelKlavesnice->ukazatKlavesnici(o.ZobrazKlavesnici != QLatin1String("0"));
-    panelLimitu->setVisible(o.LimityVisible == QLatin1String("1"));
-    seznamChyb->setVisible(o.SeznamChyb == QLatin1String("1"));
+    panelKlavesnice->ukazatKlavesnici(o.zobrazKlavesnici());
+    panelLimitu->setVisible(o.limity());
+    seznamChyb->setVisible(o.seznamChyb());
 }
 
 void frmZaklad::zhasnoutKlavesnici()

@@ -62,7 +62,7 @@ void frmZaklad::uhozVyuky(QChar c, const Okamzik &ted)
 
     const UhozVyuky &u = r.u;
     const ModPromenne &s = m_prubeh.stav();
-    if (u.blokovano && app().Options.ZvukChybaB == QLatin1String("1") && zvukChyba)
+    if (u.blokovano && m_stav.moznosti.Options.zvukChyby() && zvukChyba)
         zvukChyba();
     if (u.radekSeznamu >= 0)
         seznamChyb->ukazat(u.radekSeznamu, radekSeznamuChyb(s, u.radekSeznamu));

@@ -4,6 +4,7 @@
 // implements it; the shell hands it to the test sources, which never see the
 // main window itself.
 
+#include "app/moznosti.h"
 #include "app/promenne.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ public:
 
     // The test being set up: what the sources fill in before a start.
     virtual PripravaTestu &priprava() = 0;
+    // The options the set-up starts from (the loss per error, the limits).
+    virtual const TOptions &moznosti() const = 0;
     // A test (its clock) is running.
     virtual bool testBezi() const = 0;
     // The reset before a test is set up.

@@ -1,6 +1,5 @@
 #include "frmuzivatel.h"
 
-#include "app/context.h"
 #include "evaluation/grafy.h"
 #include "evaluation/protokolview.h"
 #include "evaluation/vyvoj.h"
@@ -75,23 +74,20 @@ QString nazevSouboru(const QString &soubor)
     return QDir::toNativeSeparators(soubor);
 }
 
-Platform &platforma()
-{
-    return *app().platform;
-}
-
 } // namespace
 
-QString souborProhlizece()
+SouborProhlizece souborProhlizece(const QString &identita, const QString &otevrenySoubor,
+                                  const UlozisteIdentit &identity)
 {
-    const AppContext &a = app();
-    if (jeHlavni(a.aktualniIdentita) || !a.otevrenySoubor.isEmpty())
-        return a.otevrenySoubor;
-    return SouborIdentity(a.aktualniIdentita);
+    if (jeHlavni(identita) || !otevrenySoubor.isEmpty())
+        return {otevrenySoubor, true};
+    return {identity.SouborIdentity(identita), false};
 }
 
-frmUzivatel::frmUzivatel(QWidget *parent)
+frmUzivatel::frmUzivatel(const SouborProhlizece &soubor, Platform &platform, QWidget *parent)
     : QDialog(parent)
+    , m_zdroj(soubor)
+    , m_platform(platform)
     , drzeneKlavesy([] { return QGuiApplication::queryKeyboardModifiers(); })
 {
     setObjectName(QStringLiteral("frmUzivatel"));
@@ -236,23 +232,22 @@ void frmUzivatel::Form_Load()
     m_soubor = TSouborTestu();
     m_vyvojPlatny = false;
 
-    const QString soubor = souborProhlizece();
+    const QString soubor = m_zdroj.soubor;
     QByteArray data;
     const CteniSouboru cteni = nacistSouborTestu(soubor, data);
     if (cteni == CteniSouboru::PrilisVelky) {
-        platforma().MsgBox(
+        m_platform.MsgBox(
             QStringLiteral("Soubor s testy je příliš velký, nelze jej otevřít:\n%1").arg(nazevSouboru(soubor)),
             MsgIcon::Warning, kTitulek);
     } else if (cteni != CteniSouboru::Precteno) {
-        platforma().MsgBox(QStringLiteral("Soubor s testy chybí nebo je poškozený:\n%1").arg(nazevSouboru(soubor)),
-                           MsgIcon::Warning, kTitulek);
+        m_platform.MsgBox(QStringLiteral("Soubor s testy chybí nebo je poškozený:\n%1").arg(nazevSouboru(soubor)),
+                          MsgIcon::Warning, kTitulek);
     } else {
         m_soubor = rozebratSouborTestu(data);
         // An identity's empty history is a new one; a test file ought to hold a test.
-        const bool otevreny = soubor == app().otevrenySoubor;
-        if (m_soubor.zaznamy.isEmpty() && (m_soubor.zbyvaNecitelne() || otevreny))
-            platforma().MsgBox(QStringLiteral("V souboru není žádný čitelný test:\n%1").arg(nazevSouboru(soubor)),
-                               MsgIcon::Warning, kTitulek);
+        if (m_soubor.zaznamy.isEmpty() && (m_soubor.zbyvaNecitelne() || m_zdroj.otevreny))
+            m_platform.MsgBox(QStringLiteral("V souboru není žádný čitelný test:\n%1").arg(nazevSouboru(soubor)),
+                              MsgIcon::Warning, kTitulek);
     }
     naplnitSeznam();
 }
@@ -387,12 +382,12 @@ void frmUzivatel::smazatJeden()
     const int n = vybranyZaznam();
     if (n < 1 || n > m_soubor.zaznamy.size())
         return;
-    if (platforma().MsgBox(QStringLiteral("Opravdu chcete smazat tento test?"), MsgIcon::None, kTitulek,
-                           MsgButtons::YesNo)
+    if (m_platform.MsgBox(QStringLiteral("Opravdu chcete smazat tento test?"), MsgIcon::None, kTitulek,
+                          MsgButtons::YesNo)
         != MsgAnswer::Yes)
         return;
     cmdZpet->hide();
-    const QString soubor = souborProhlizece();
+    const QString soubor = m_zdroj.soubor;
     TSouborTestu novy;
     QString chyba;
     switch (smazatZaznam(soubor, n, m_soubor.zaznamy.at(n - 1).zaznam, &novy, &chyba)) {
@@ -417,28 +412,28 @@ void frmUzivatel::smazatJeden()
     case VysledekMazani::Zmeneno:
         m_soubor = std::move(novy);
         naplnitSeznam();
-        platforma().MsgBox(QStringLiteral("Soubor s testy se mezitím změnil, proto nebylo nic smazáno. "
-                                          "Seznam testů byl načten znovu."),
-                           MsgIcon::Warning, kTitulek);
+        m_platform.MsgBox(QStringLiteral("Soubor s testy se mezitím změnil, proto nebylo nic smazáno. "
+                                         "Seznam testů byl načten znovu."),
+                          MsgIcon::Warning, kTitulek);
         break;
     case VysledekMazani::Chyba:
-        platforma().MsgBox(QStringLiteral("Test se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)), MsgIcon::Error,
-                           kTitulek);
+        m_platform.MsgBox(QStringLiteral("Test se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)), MsgIcon::Error,
+                          kTitulek);
         break;
     }
 }
 
 void frmUzivatel::smazatVse()
 {
-    if (platforma().MsgBox(QStringLiteral("Opravdu chcete smazat všechny testy?"), MsgIcon::None, kTitulek,
-                           MsgButtons::YesNo)
+    if (m_platform.MsgBox(QStringLiteral("Opravdu chcete smazat všechny testy?"), MsgIcon::None, kTitulek,
+                          MsgButtons::YesNo)
         != MsgAnswer::Yes)
         return;
-    const QString soubor = souborProhlizece();
+    const QString soubor = m_zdroj.soubor;
     QString chyba;
     if (!vyprazdnitSouborTestu(soubor, &chyba)) {
-        platforma().MsgBox(QStringLiteral("Testy se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)), MsgIcon::Error,
-                           kTitulek);
+        m_platform.MsgBox(QStringLiteral("Testy se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)), MsgIcon::Error,
+                          kTitulek);
         return;
     }
     m_soubor = rozebratSouborTestu(QByteArray());
@@ -490,14 +485,14 @@ void frmUzivatel::cmdExportovat_Click()
 {
     if (m_soubor.zaznamy.isEmpty())
         return;
-    QString jmeno = QFileInfo(souborProhlizece()).completeBaseName();
+    QString jmeno = QFileInfo(m_zdroj.soubor).completeBaseName();
     if (jmeno.isEmpty())
         jmeno = QStringLiteral("testy");
     QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (slozka.isEmpty() || !QFileInfo(slozka).isDir())
         slozka = QDir::homePath();
     QString cil
-        = platforma().ShowSave(jmeno + QStringLiteral(".csv"), QStringLiteral("Soubor CSV (*.csv)|*.csv|"), slozka);
+        = m_platform.ShowSave(jmeno + QStringLiteral(".csv"), QStringLiteral("Soubor CSV (*.csv)|*.csv|"), slozka);
     if (cil.isEmpty())
         return;
     if (QFileInfo(cil).suffix().isEmpty())
@@ -505,22 +500,22 @@ void frmUzivatel::cmdExportovat_Click()
     const QFileInfo info(cil);
     if (info.exists()) {
         if (!info.isFile()) {
-            platforma().MsgBox(QStringLiteral("Do „%1“ nelze uložit: není to soubor.").arg(nazevSouboru(cil)),
-                               MsgIcon::Error, kTitulek);
+            m_platform.MsgBox(QStringLiteral("Do „%1“ nelze uložit: není to soubor.").arg(nazevSouboru(cil)),
+                              MsgIcon::Error, kTitulek);
             return;
         }
-        if (platforma().MsgBox(QStringLiteral("Soubor již existuje. Chcete jej přepsat?"), MsgIcon::None, kTitulek,
-                               MsgButtons::YesNo)
+        if (m_platform.MsgBox(QStringLiteral("Soubor již existuje. Chcete jej přepsat?"), MsgIcon::None, kTitulek,
+                              MsgButtons::YesNo)
             != MsgAnswer::Yes)
             return;
     }
     if (!zapsatAtomicky(cil, csvTestu(m_soubor.zaznamy))) {
-        platforma().MsgBox(QStringLiteral("Soubor se nepodařilo uložit:\n%1").arg(nazevSouboru(cil)), MsgIcon::Error,
-                           kTitulek);
+        m_platform.MsgBox(QStringLiteral("Soubor se nepodařilo uložit:\n%1").arg(nazevSouboru(cil)), MsgIcon::Error,
+                          kTitulek);
         return;
     }
-    platforma().MsgBox(QStringLiteral("Seznam testů byl uložen do souboru:\n%1").arg(nazevSouboru(cil)),
-                       MsgIcon::Information, QStringLiteral("Hláška"));
+    m_platform.MsgBox(QStringLiteral("Seznam testů byl uložen do souboru:\n%1").arg(nazevSouboru(cil)),
+                      MsgIcon::Information, QStringLiteral("Hláška"));
 }
 
 bool frmUzivatel::eventFilter(QObject *watched, QEvent *event)
@@ -559,10 +554,10 @@ void frmUzivatel::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void frmUzivatel::ukazat(QWidget *parent)
+void frmUzivatel::ukazat(QWidget *parent, const SouborProhlizece &soubor, Platform &platform)
 {
-    frmUzivatel dlg(parent);
-    vycentrovat(&dlg, *app().platform);
+    frmUzivatel dlg(soubor, platform, parent);
+    vycentrovat(&dlg, platform);
     dlg.show();
     dlg.Form_Load();
     dlg.exec();

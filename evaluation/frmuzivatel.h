@@ -17,19 +17,30 @@ class QTabWidget;
 class QTreeWidget;
 class ProtokolView;
 
-// The file the browser works on: the opened test file under the main
-// identity or once a file was opened, else the identity's history.
-QString souborProhlizece();
+class Platform;
+class UlozisteIdentit;
+
+// The file the browser works on: the opened test file `otevrenySoubor` under
+// the main identity or once a file was opened, else the history of the
+// identity `identita`; and whether it is that opened test file (which ought
+// to hold a test, as an identity's new history need not).
+struct SouborProhlizece {
+    QString soubor;
+    bool otevreny = false;
+};
+SouborProhlizece souborProhlizece(const QString &identita, const QString &otevrenySoubor,
+                                  const UlozisteIdentit &identity);
 
 class frmUzivatel : public QDialog {
     Q_OBJECT
 public:
-    explicit frmUzivatel(QWidget *parent = nullptr);
+    // The browser on `soubor`; its messages and dialogs go through `platform`.
+    frmUzivatel(const SouborProhlizece &soubor, Platform &platform, QWidget *parent = nullptr);
 
     // Reads the chosen file and fills the list.
     void Form_Load();
     // Opens the browser modally, centred on the screen, and loads it.
-    static void ukazat(QWidget *parent);
+    static void ukazat(QWidget *parent, const SouborProhlizece &soubor, Platform &platform);
 
     QFrame *Picture1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -99,6 +110,8 @@ private:
     void obnovitVyvoj();
     bool svislyPosuvnikViditelny() const;
 
+    SouborProhlizece m_zdroj;
+    Platform &m_platform;
     TSouborTestu m_soubor;
     bool m_rezimVse = false;
     bool m_naProtokolu = false;

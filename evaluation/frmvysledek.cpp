@@ -10,6 +10,7 @@
 #include "platform/okna.h"
 #include "platform/platform.h"
 #include "platform/polohy.h"
+#include "platform/store.h"
 
 #include <QAction>
 #include <QFrame>
@@ -152,9 +153,10 @@ void frmVysledek::Form_Load()
     m_historieSelhala = false;
     if (!jeHlavni(m_identita)) {
         QString chyba;
-        m_historieSelhala
-            = !PripsatZaznam(*m_sluzby.fso, SouborIdentity(m_identita), t.zaznamHistorie(p.DateText(), p.TimeText()),
-                             Links::Refuse, &chyba, ChybejiciSoubor::Selhat);
+        const UlozisteIdentit identity(*m_sluzby.store, *m_sluzby.fso);
+        m_historieSelhala = !PripsatZaznam(*m_sluzby.fso, identity.SouborIdentity(m_identita),
+                                           t.zaznamHistorie(p.DateText(), p.TimeText()), Links::Refuse, &chyba,
+                                           ChybejiciSoubor::Selhat);
     }
     m_konec.poVyhodnoceni(t);
 

@@ -1,5 +1,9 @@
 #include "dialogy.h"
 
+#include "app/context.h"
+#include "platform/fso.h"
+#include "platform/store.h"
+
 #include "identities/identity.h"
 #include "platform/obrazky.h"
 #include "platform/twips.h"
@@ -120,11 +124,16 @@ void ukazatPraci(bool pracuje, std::initializer_list<QWidget *> ovladace)
         w->setEnabled(!pracuje);
 }
 
+UlozisteIdentit ulozisteIdentit()
+{
+    return UlozisteIdentit(*app().store, *app().fso);
+}
+
 void naplnitSeznamIdentit(QListWidget *seznam, const QString &vybrat)
 {
     const QSignalBlocker blok(seznam);
     seznam->clear();
-    for (const QString &jmeno : SeznamIdentit()) {
+    for (const QString &jmeno : ulozisteIdentit().SeznamIdentit()) {
         seznam->addItem(jmeno);
         if (!vybrat.isEmpty() && QString::compare(jmeno, vybrat, Qt::CaseInsensitive) == 0)
             seznam->item(seznam->count() - 1)->setSelected(true);

@@ -4,6 +4,8 @@
 // selects its whole text when it gets the focus, and the wait cursor shown
 // while a password is checked.
 
+#include "identities/identity.h"
+
 #include <initializer_list>
 
 #include <QString>
@@ -38,6 +40,9 @@ void vybiratPriZamereni(QLineEdit *box);
 // While a password is checked or hashed: the wait cursor, and the controls
 // that would start another check disabled. The window stays responsive.
 void ukazatPraci(bool pracuje, std::initializer_list<QWidget *> ovladace);
+
+// The identity store over the program's settings store and file service.
+UlozisteIdentit ulozisteIdentit();
 
 // Fills the list of identities from the store, with the same name selected as
 // before (in any case) when it is still there; filling is no click.

@@ -95,19 +95,20 @@ void frmNovaIdentita::cmdOK_Click()
         p.MsgBox(QStringLiteral("Políčko Uživatele nebo Hesla není zadáno"), MsgIcon::Warning, kPreruseni);
         return;
     }
-    if (ExistujeIdentita(jmeno)) {
+    UlozisteIdentit ids = ulozisteIdentit();
+    if (ids.ExistujeIdentita(jmeno)) {
         p.MsgBox(QStringLiteral("Uživatelské jméno již existuje, zadejte prosím jiné"), MsgIcon::Warning, kPreruseni);
         return;
     }
     // Whatever else would refuse the identity is said before the password is
     // hashed, and the window stays open.
-    const ChybaIdentity chyba = overitNovouIdentitu(jmeno);
+    const ChybaIdentity chyba = ids.overitNovouIdentitu(jmeno);
     if (chyba == ChybaIdentity::NeplatneJmeno) {
         p.MsgBox(zpravaNeplatneJmeno(), MsgIcon::Warning, kPreruseni);
         return;
     }
     if (chyba != ChybaIdentity::Zadna) {
-        p.MsgBox(zpravaChybyIdentity(chyba, jmeno), MsgIcon::Error, kPreruseni);
+        p.MsgBox(ids.zpravaChybyIdentity(chyba, jmeno), MsgIcon::Error, kPreruseni);
         return;
     }
     m_jmeno = jmeno;
@@ -120,8 +121,9 @@ void frmNovaIdentita::zahashovano(const QString &hash)
     pracovat(false);
     Platform &p = *app().platform;
     ChybaIdentity chyba = ChybaIdentity::HesloNelzeZpracovat;
-    if (hash.isEmpty() || !ZalozIdentituSHashem(m_jmeno, hash, &chyba)) {
-        p.MsgBox(zpravaChybyIdentity(chyba, m_jmeno), MsgIcon::Error, kPreruseni);
+    UlozisteIdentit ids = ulozisteIdentit();
+    if (hash.isEmpty() || !ids.ZalozIdentituSHashem(m_jmeno, hash, &chyba)) {
+        p.MsgBox(ids.zpravaChybyIdentity(chyba, m_jmeno), MsgIcon::Error, kPreruseni);
         txtJmeno->setFocus();
         return;
     }

@@ -16,8 +16,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-frmPrepnoutIde::frmPrepnoutIde(QWidget *parent)
+frmPrepnoutIde::frmPrepnoutIde(AktualniIdentita &aktualni, QWidget *parent)
     : QDialog(parent)
+    , m_aktualni(aktualni)
 {
     setObjectName(QStringLiteral("frmPrepnoutIde"));
     setWindowTitle(QStringLiteral("Přepnout identitu ..."));
@@ -56,7 +57,7 @@ frmPrepnoutIde::frmPrepnoutIde(QWidget *parent)
     cmdStorno->setAutoDefault(false);
     umistitTw(cmdStorno, 3360, 3840, 1095, 375);
 
-    m_overeni = new OvereniHesla(this);
+    m_overeni = new OvereniHesla(ulozisteIdentit(), m_aktualni, this);
     connect(m_overeni, &OvereniHesla::hotovo, this, &frmPrepnoutIde::overeno);
     // A click, or a selection made with the keyboard, counts as a click.
     connect(lstIdentita, &QListWidget::itemClicked, this, [this] { lstIdentita_Click(); });
@@ -80,8 +81,9 @@ frmPrepnoutIde::~frmPrepnoutIde()
 
 void frmPrepnoutIde::Form_Load()
 {
-    QStringList seznam = SeznamIdentit();
-    ProcistiIdentity(seznam);
+    UlozisteIdentit ids = ulozisteIdentit();
+    QStringList seznam = ids.SeznamIdentit();
+    ids.ProcistiIdentity(seznam);
     naplnit(QString());
     Label2->setEnabled(false);
     txtHeslo->setEnabled(false);
@@ -131,7 +133,7 @@ void frmPrepnoutIde::cmdOK_Click()
     if (jmeno.isEmpty())
         return;
     if (jeHlavni(jmeno)) {
-        PrepniIdentitu(kHlavni);
+        ulozisteIdentit().PrepniIdentitu(m_aktualni, kHlavni);
         txtHeslo->vymazat();
         QDialog::accept();
         return;
@@ -153,9 +155,10 @@ void frmPrepnoutIde::overeno(const QString &jmeno, bool plati)
         return;
     }
     // An identity whose file has gone: nothing happens, the window stays.
-    if (!app().fso->FileExists(SouborIdentity(jmeno)))
+    UlozisteIdentit ids = ulozisteIdentit();
+    if (!app().fso->FileExists(ids.SouborIdentity(jmeno)))
         return;
-    PrepniIdentitu(jmeno);
+    ids.PrepniIdentitu(m_aktualni, jmeno);
     QDialog::accept();
 }
 
@@ -163,7 +166,7 @@ void frmPrepnoutIde::cmdSpravaIdentit_Click()
 {
     const QString vybrana = vybranaIdentita();
     app().platform->DoEvents();
-    frmSpravaIdentit::ukazat(this);
+    frmSpravaIdentit::ukazat(this, m_aktualni);
     naplnit(vybrana);
     const bool heslo = !vybranaIdentita().isEmpty() && !jeHlavni(vybranaIdentita());
     Label2->setEnabled(heslo);
@@ -182,9 +185,9 @@ void frmPrepnoutIde::reject()
     QDialog::reject();
 }
 
-void frmPrepnoutIde::ukazat(QWidget *parent)
+void frmPrepnoutIde::ukazat(QWidget *parent, AktualniIdentita &aktualni)
 {
-    frmPrepnoutIde dlg(parent);
+    frmPrepnoutIde dlg(aktualni, parent);
     vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

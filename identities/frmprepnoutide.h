@@ -5,6 +5,8 @@
 // closed, keeping the selected name; the password is checked once per OK, off
 // the window thread.
 
+#include "app/identita.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -17,7 +19,7 @@ class PoleHesla;
 class frmPrepnoutIde : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPrepnoutIde(QWidget *parent = nullptr);
+    explicit frmPrepnoutIde(AktualniIdentita &aktualni, QWidget *parent = nullptr);
     ~frmPrepnoutIde() override;
 
     QFrame *Picture1 = nullptr;
@@ -40,7 +42,7 @@ public:
     // True while a password is being checked.
     bool pracuje() const;
 
-    static void ukazat(QWidget *parent);
+    static void ukazat(QWidget *parent, AktualniIdentita &aktualni);
 
 public slots:
     void reject() override;
@@ -50,6 +52,7 @@ private:
     void overeno(const QString &jmeno, bool plati);
     void pracovat(bool ano);
 
+    AktualniIdentita &m_aktualni;
     OvereniHesla *m_overeni = nullptr;
     bool m_cekani = false;
 };

@@ -20,8 +20,9 @@ namespace {
 const QString kPreruseni = QStringLiteral("Přerušení");
 } // namespace
 
-frmSpravaIdentit::frmSpravaIdentit(QWidget *parent)
+frmSpravaIdentit::frmSpravaIdentit(AktualniIdentita &aktualni, QWidget *parent)
     : QDialog(parent)
+    , m_aktualni(aktualni)
 {
     setObjectName(QStringLiteral("frmSpravaIdentit"));
     setWindowTitle(QStringLiteral("Správce identit ..."));
@@ -54,7 +55,7 @@ frmSpravaIdentit::frmSpravaIdentit(QWidget *parent)
     cmdOK->setAutoDefault(false);
     umistitTw(cmdOK, 3360, 3480, 1695, 375);
 
-    m_overeni = new OvereniHesla(this);
+    m_overeni = new OvereniHesla(ulozisteIdentit(), m_aktualni, this);
     connect(m_overeni, &OvereniHesla::hotovo, this, &frmSpravaIdentit::overeno);
     connect(lstIdentity, &QListWidget::itemClicked, this, [this] { lstIdentity_Click(); });
     connect(lstIdentity, &QListWidget::itemSelectionChanged, this, [this] {
@@ -147,7 +148,8 @@ void frmSpravaIdentit::overeno(const QString &jmeno, bool plati)
         cmdOdebrat->setEnabled(false);
         return;
     }
-    if (!app().fso->FileExists(SouborIdentity(jmeno))) {
+    UlozisteIdentit ids = ulozisteIdentit();
+    if (!app().fso->FileExists(ids.SouborIdentity(jmeno))) {
         p.MsgBox(QStringLiteral("Soubor nejspíš neexistuje nebo je poškozen!!"), MsgIcon::Error, kPreruseni);
         return;
     }
@@ -157,9 +159,9 @@ void frmSpravaIdentit::overeno(const QString &jmeno, bool plati)
     if (odpoved != MsgAnswer::Yes)
         return;
     ChybaIdentity chyba = ChybaIdentity::Zadna;
-    if (!OdeberIdentitu(jmeno, &chyba)) {
+    if (!ids.OdeberIdentitu(jmeno, m_aktualni, &chyba)) {
         // Nothing was removed from the store; the window stays open.
-        p.MsgBox(zpravaChybyIdentity(chyba, jmeno), MsgIcon::Error, kPreruseni);
+        p.MsgBox(ids.zpravaChybyIdentity(chyba, jmeno), MsgIcon::Error, kPreruseni);
         naplnit(jmeno);
         return;
     }
@@ -177,9 +179,9 @@ void frmSpravaIdentit::cmdOK_Click()
     reject();
 }
 
-void frmSpravaIdentit::ukazat(QWidget *parent)
+void frmSpravaIdentit::ukazat(QWidget *parent, AktualniIdentita &aktualni)
 {
-    frmSpravaIdentit dlg(parent);
+    frmSpravaIdentit dlg(aktualni, parent);
     app().platform->DoEvents();
     dlg.exec();
 }

@@ -4,6 +4,8 @@
 // window opens and after each change; a removal acts on the name selected at
 // the moment of the click.
 
+#include "app/identita.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -15,7 +17,7 @@ class OvereniHesla;
 class frmSpravaIdentit : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSpravaIdentit(QWidget *parent = nullptr);
+    explicit frmSpravaIdentit(AktualniIdentita &aktualni, QWidget *parent = nullptr);
     ~frmSpravaIdentit() override;
 
     QFrame *Picture1 = nullptr;
@@ -38,13 +40,14 @@ public:
 
     // Loads the manager (it centres itself), lets pending window events run
     // and shows it modally.
-    static void ukazat(QWidget *parent);
+    static void ukazat(QWidget *parent, AktualniIdentita &aktualni);
 
 private:
     void naplnit(const QString &vybrat);
     void overeno(const QString &jmeno, bool plati);
     void pracovat(bool ano);
 
+    AktualniIdentita &m_aktualni;
     OvereniHesla *m_overeni = nullptr;
     bool m_cekani = false;
 };

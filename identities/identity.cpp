@@ -1,10 +1,9 @@
 #include "identity.h"
 
-#include "settings/options.h"
-#include "platform/store.h"
-#include "app/context.h"
+#include "app/moznosti.h"
 #include "platform/fso.h"
 #include "platform/platform.h"
+#include "platform/store.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,33 +32,26 @@ QString hashHesla(const QString &heslo)
     return hash;
 }
 
-SettingsStore &store()
+} // namespace
+
+UlozisteIdentit::UlozisteIdentit(SettingsStore &store, const Fso &fso)
+    : m_store(store)
+    , m_fso(fso)
 {
-    return *app().store;
 }
 
 // The name as the store spells it: the current identity is shown, compared
 // and turned into a file name in one spelling only.
-QString ulozenyZapis(const QString &jmeno)
+QString UlozisteIdentit::ulozenyZapis(const QString &jmeno) const
 {
     if (jeHlavni(jmeno))
         return kHlavni;
-    for (const auto &par : store().GetAllSettings(kAppName, kSectionUzivatele)) {
+    for (const auto &par : m_store.GetAllSettings(kAppName, kSectionUzivatele)) {
         if (stejneJmeno(par.first, jmeno))
             return par.first;
     }
     return jmeno;
 }
-
-void nastavAktualni(const QString &jmeno)
-{
-    AppContext &a = app();
-    a.aktualniIdentita = ulozenyZapis(jmeno);
-    if (a.identitaZmenena)
-        a.identitaZmenena(a.aktualniIdentita);
-}
-
-} // namespace
 
 bool jeHlavni(const QString &jmeno)
 {
@@ -97,11 +89,11 @@ QString zpravaNeplatneJmeno()
                           "mezerou nebo tečkou.");
 }
 
-bool overJmenoIdentity(const QString &jmeno)
+bool overJmenoIdentity(const QString &jmeno, Platform &platform)
 {
     if (platneJmenoIdentity(jmeno))
         return true;
-    app().platform->MsgBox(zpravaNeplatneJmeno(), MsgIcon::Warning, QStringLiteral("Přerušení"));
+    platform.MsgBox(zpravaNeplatneJmeno(), MsgIcon::Warning, QStringLiteral("Přerušení"));
     return false;
 }
 
@@ -133,11 +125,11 @@ QString hashHeslaUtf8(const QByteArray &hesloUtf8)
     return QString::fromLatin1(out);
 }
 
-std::optional<QString> ulozeneHeslo(const QString &jmeno)
+std::optional<QString> UlozisteIdentit::ulozeneHeslo(const QString &jmeno) const
 {
     if (!ExistujeIdentita(jmeno))
         return std::nullopt;
-    return store().GetSetting(kAppName, kSectionUzivatele, jmeno, QString());
+    return m_store.GetSetting(kAppName, kSectionUzivatele, jmeno, QString());
 }
 
 bool hesloOdpovida(const QString &ulozene, const QByteArray &zadaneUtf8)
@@ -158,11 +150,11 @@ bool hesloOdpovida(const QString &ulozene, const QByteArray &zadaneUtf8)
         && sodium_memcmp(rucne.constData(), zadaneUtf8.constData(), size_t(rucne.size())) == 0;
 }
 
-void nahraditRucneZapsaneHeslo(const QString &jmeno, const QString &hash)
+void UlozisteIdentit::nahraditRucneZapsaneHeslo(const QString &jmeno, const QString &hash)
 {
     const std::optional<QString> ulozene = ulozeneHeslo(jmeno);
     if (!hash.isEmpty() && ulozene && !ulozene->isEmpty() && !jeHashHesla(*ulozene))
-        store().SaveSetting(kAppName, kSectionUzivatele, jmeno, hash);
+        m_store.SaveSetting(kAppName, kSectionUzivatele, jmeno, hash);
 }
 
 bool jeHashHesla(const QString &ulozene)
@@ -170,63 +162,64 @@ bool jeHashHesla(const QString &ulozene)
     return ulozene.startsWith(QLatin1String("$argon2id$")) || ulozene.startsWith(QLatin1String("$argon2i$"));
 }
 
-void ZalozHlavniIdentitu()
+void UlozisteIdentit::ZalozHlavniIdentitu(AktualniIdentita &aktualni)
 {
-    if (store().GetSetting(kAppName, kSectionUzivatele, kHlavni, QString()).isEmpty())
-        store().SaveSetting(kAppName, kSectionUzivatele, kHlavni, QString());
+    if (m_store.GetSetting(kAppName, kSectionUzivatele, kHlavni, QString()).isEmpty())
+        m_store.SaveSetting(kAppName, kSectionUzivatele, kHlavni, QString());
     // The start is no change of identity: the captions keep the text the
     // window was laid out with until the first switch.
-    app().aktualniIdentita = kHlavni;
+    const QSignalBlocker ticho(aktualni);
+    aktualni.nastavit(kHlavni);
 }
 
-QStringList SeznamIdentit()
+QStringList UlozisteIdentit::SeznamIdentit() const
 {
     QStringList jmena;
-    for (const auto &par : store().GetAllSettings(kAppName, kSectionUzivatele))
+    for (const auto &par : m_store.GetAllSettings(kAppName, kSectionUzivatele))
         jmena << par.first;
     return jmena;
 }
 
-bool ExistujeIdentita(const QString &jmeno)
+bool UlozisteIdentit::ExistujeIdentita(const QString &jmeno) const
 {
-    for (const auto &par : store().GetAllSettings(kAppName, kSectionUzivatele)) {
+    for (const auto &par : m_store.GetAllSettings(kAppName, kSectionUzivatele)) {
         if (stejneJmeno(par.first, jmeno))
             return true;
     }
     return false;
 }
 
-QString SouborIdentity(const QString &jmeno)
+QString UlozisteIdentit::SouborIdentity(const QString &jmeno) const
 {
     if (!platneJmenoIdentity(jmeno))
         return QString();
-    return app().fso->userPath(QStringLiteral("\\uzivatele\\") + jmeno + QStringLiteral(".ide"));
+    return m_fso.userPath(QStringLiteral("\\uzivatele\\") + jmeno + QStringLiteral(".ide"));
 }
 
-QString slozkaUzivatelu()
+QString UlozisteIdentit::slozkaUzivatelu() const
 {
-    return app().fso->userPath(QStringLiteral("\\uzivatele"));
+    return m_fso.userPath(QStringLiteral("\\uzivatele"));
 }
 
-bool slozkaUzivateluExistuje()
+bool UlozisteIdentit::slozkaUzivateluExistuje() const
 {
     return isListableFolder(slozkaUzivatelu());
 }
 
-QString zpravaChybiSlozkaUzivatelu()
+QString UlozisteIdentit::zpravaChybiSlozkaUzivatelu() const
 {
     return QStringLiteral("Složka pro historie uživatelů (%1) chybí nebo ji nelze přečíst. Dokud nebude "
                           "k dispozici, testy se do historie identit neukládají a identity nelze zakládat.")
         .arg(QDir::toNativeSeparators(slozkaUzivatelu()));
 }
 
-ChybaIdentity overitNovouIdentitu(const QString &jmeno)
+ChybaIdentity UlozisteIdentit::overitNovouIdentitu(const QString &jmeno) const
 {
     if (!platneJmenoIdentity(jmeno))
         return ChybaIdentity::NeplatneJmeno;
     if (jeHlavni(jmeno) || ExistujeIdentita(jmeno))
         return ChybaIdentity::JizExistuje;
-    if (!store().writable(kAppName))
+    if (!m_store.writable(kAppName))
         return ChybaIdentity::NastaveniNelzeUlozit;
     if (!slozkaUzivateluExistuje())
         return ChybaIdentity::ChybiSlozka;
@@ -239,7 +232,7 @@ ChybaIdentity overitNovouIdentitu(const QString &jmeno)
     return ChybaIdentity::Zadna;
 }
 
-bool ZalozIdentitu(const QString &jmeno, const QString &heslo, ChybaIdentity *chyba)
+bool UlozisteIdentit::ZalozIdentitu(const QString &jmeno, const QString &heslo, ChybaIdentity *chyba)
 {
     // Every check comes before anything is hashed or written.
     if (const ChybaIdentity c = overitNovouIdentitu(jmeno); c != ChybaIdentity::Zadna) {
@@ -256,7 +249,7 @@ bool ZalozIdentitu(const QString &jmeno, const QString &heslo, ChybaIdentity *ch
     return ZalozIdentituSHashem(jmeno, ulozit, chyba);
 }
 
-bool ZalozIdentituSHashem(const QString &jmeno, const QString &hash, ChybaIdentity *chyba)
+bool UlozisteIdentit::ZalozIdentituSHashem(const QString &jmeno, const QString &hash, ChybaIdentity *chyba)
 {
     auto selhat = [chyba](ChybaIdentity c) {
         if (chyba)
@@ -271,7 +264,7 @@ bool ZalozIdentituSHashem(const QString &jmeno, const QString &hash, ChybaIdenti
     const bool novy = entryType(soubor) == EntryType::Missing;
     if (novy && !createNewFile(soubor))
         return selhat(ChybaIdentity::SouborNelzeVytvorit);
-    if (!store().SaveSetting(kAppName, kSectionUzivatele, jmeno, hash)) {
+    if (!m_store.SaveSetting(kAppName, kSectionUzivatele, jmeno, hash)) {
         if (novy)
             QFile::remove(soubor);
         return selhat(ChybaIdentity::NastaveniNelzeUlozit);
@@ -281,7 +274,7 @@ bool ZalozIdentituSHashem(const QString &jmeno, const QString &hash, ChybaIdenti
     return true;
 }
 
-bool OverHeslo(const QString &jmeno, const QString &zadane)
+bool UlozisteIdentit::OverHeslo(const QString &jmeno, const QString &zadane)
 {
     const std::optional<QString> ulozene = ulozeneHeslo(jmeno);
     if (!ulozene)
@@ -295,7 +288,7 @@ bool OverHeslo(const QString &jmeno, const QString &zadane)
     return plati;
 }
 
-bool OdeberIdentitu(const QString &jmeno, ChybaIdentity *chyba)
+bool UlozisteIdentit::OdeberIdentitu(const QString &jmeno, AktualniIdentita &aktualni, ChybaIdentity *chyba)
 {
     auto selhat = [chyba](ChybaIdentity c) {
         if (chyba)
@@ -305,7 +298,7 @@ bool OdeberIdentitu(const QString &jmeno, ChybaIdentity *chyba)
     if (!platneJmenoIdentity(jmeno) || jeHlavni(jmeno))
         return selhat(ChybaIdentity::NeplatneJmeno);
     // Checked first, so that no file is deleted for an entry that stays.
-    if (!store().writable(kAppName))
+    if (!m_store.writable(kAppName))
         return selhat(ChybaIdentity::NastaveniNelzeUlozit);
     // The file first: the entry goes only once its tests are really gone. A
     // link in its place is removed itself, never what it points to.
@@ -315,16 +308,16 @@ bool OdeberIdentitu(const QString &jmeno, ChybaIdentity *chyba)
         return selhat(ChybaIdentity::SouborNelzeSmazat);
     if (co != EntryType::Missing && !QFile::remove(soubor))
         return selhat(ChybaIdentity::SouborNelzeSmazat);
-    if (!store().DeleteSetting(kAppName, kSectionUzivatele, jmeno) && ExistujeIdentita(jmeno))
+    if (!m_store.DeleteSetting(kAppName, kSectionUzivatele, jmeno) && ExistujeIdentita(jmeno))
         return selhat(ChybaIdentity::ZaznamNelzeOdebrat);
-    if (stejneJmeno(jmeno, app().aktualniIdentita))
-        nastavAktualni(kHlavni);
+    if (stejneJmeno(jmeno, aktualni.jmeno()))
+        aktualni.nastavit(kHlavni);
     if (chyba)
         *chyba = ChybaIdentity::Zadna;
     return true;
 }
 
-QString zpravaChybyIdentity(ChybaIdentity chyba, const QString &jmeno)
+QString UlozisteIdentit::zpravaChybyIdentity(ChybaIdentity chyba, const QString &jmeno) const
 {
     const QString soubor = QDir::toNativeSeparators(SouborIdentity(jmeno));
     switch (chyba) {
@@ -349,17 +342,17 @@ QString zpravaChybyIdentity(ChybaIdentity chyba, const QString &jmeno)
     case ChybaIdentity::ZaznamNelzeOdebrat:
         return QStringLiteral("Soubor historie „%1“ byl smazán, ale identitu „%2“ nelze odebrat z nastavení (%3). "
                               "Zůstane v seznamu, dokud ji okno pro přepnutí identity nevyřadí.")
-            .arg(soubor, jmeno, QDir::toNativeSeparators(store().fileFor(kAppName)));
+            .arg(soubor, jmeno, QDir::toNativeSeparators(m_store.fileFor(kAppName)));
     case ChybaIdentity::NastaveniNelzeUlozit:
         return QStringLiteral("Nastavení nelze uložit (%1), a proto se identita „%2“ nezměnila.")
-            .arg(QDir::toNativeSeparators(store().fileFor(kAppName)), jmeno);
+            .arg(QDir::toNativeSeparators(m_store.fileFor(kAppName)), jmeno);
     case ChybaIdentity::HesloNelzeZpracovat:
         return QStringLiteral("Heslo se nepodařilo zpracovat. Identita nebyla založena.");
     }
     return QString();
 }
 
-void ProcistiIdentity(QStringList &seznam)
+void UlozisteIdentit::ProcistiIdentity(QStringList &seznam)
 {
     // Without the folder every file looks missing: an unmounted or unreadable
     // folder must not cost every identity its entry and password.
@@ -368,8 +361,8 @@ void ProcistiIdentity(QStringList &seznam)
     for (qsizetype i = 0; i < seznam.size();) {
         const QString &jmeno = seznam.at(i);
         const QString soubor = SouborIdentity(jmeno);
-        if (!jeHlavni(jmeno) && (soubor.isEmpty() || !app().fso->FileExists(soubor))) {
-            store().DeleteSetting(kAppName, kSectionUzivatele, jmeno);
+        if (!jeHlavni(jmeno) && (soubor.isEmpty() || !m_fso.FileExists(soubor))) {
+            m_store.DeleteSetting(kAppName, kSectionUzivatele, jmeno);
             seznam.removeAt(i);
         } else {
             ++i;
@@ -377,19 +370,19 @@ void ProcistiIdentity(QStringList &seznam)
     }
 }
 
-void PrepniIdentitu(const QString &jmeno)
+void UlozisteIdentit::PrepniIdentitu(AktualniIdentita &aktualni, const QString &jmeno)
 {
     if (!platneJmenoIdentity(jmeno))
         return;
-    nastavAktualni(jmeno);
+    aktualni.nastavit(ulozenyZapis(jmeno));
 }
 
-void Odhlaseni()
+void Odhlaseni(AktualniIdentita &aktualni, Platform &platform)
 {
-    if (jeHlavni(app().aktualniIdentita))
+    if (jeHlavni(aktualni.jmeno()))
         return;
-    const MsgAnswer odpoved = app().platform->MsgBox(QStringLiteral("Chcete odhlásit aktuálního uživatele? "),
-                                                     MsgIcon::None, QStringLiteral("Odhlášení"), MsgButtons::YesNo);
+    const MsgAnswer odpoved = platform.MsgBox(QStringLiteral("Chcete odhlásit aktuálního uživatele? "), MsgIcon::None,
+                                              QStringLiteral("Odhlášení"), MsgButtons::YesNo);
     if (odpoved == MsgAnswer::Yes)
-        nastavAktualni(kHlavni);
+        aktualni.nastavit(kHlavni);
 }

@@ -39,8 +39,10 @@ template <typename T> void vPozadi(QObject *prijemce, std::function<T()> prace, 
 
 } // namespace
 
-OvereniHesla::OvereniHesla(QObject *parent)
+OvereniHesla::OvereniHesla(const UlozisteIdentit &identity, AktualniIdentita &aktualni, QObject *parent)
     : QObject(parent)
+    , m_identity(identity)
+    , m_aktualni(aktualni)
 {
 }
 
@@ -49,10 +51,10 @@ bool OvereniHesla::spustit(const QString &jmeno, QString zadane)
     if (m_bezi)
         return false;
     m_bezi = true;
-    const std::optional<QString> ulozene = ulozeneHeslo(jmeno);
+    const std::optional<QString> ulozene = m_identity.ulozeneHeslo(jmeno);
     QByteArray utf8 = zadane.toUtf8();
     zapomenout(zadane);
-    const bool zdrzet = app().spatnaHeslaZaSebou >= kVolnychPokusu;
+    const bool zdrzet = m_aktualni.spatnaHeslaZaSebou >= kVolnychPokusu;
     // A password kept in the clear by hand is replaced by its hash once it
     // matches; the hash is made on the worker too.
     const bool rucne = ulozene && !ulozene->isEmpty() && !jeHashHesla(*ulozene);
@@ -75,9 +77,8 @@ bool OvereniHesla::spustit(const QString &jmeno, QString zadane)
         [this, jmeno](Vysledek v) {
             m_bezi = false;
             if (v.plati && !v.novyHash.isEmpty())
-                nahraditRucneZapsaneHeslo(jmeno, v.novyHash);
-            AppContext &a = app();
-            a.spatnaHeslaZaSebou = v.plati ? 0 : a.spatnaHeslaZaSebou + 1;
+                m_identity.nahraditRucneZapsaneHeslo(jmeno, v.novyHash);
+            m_aktualni.spatnaHeslaZaSebou = v.plati ? 0 : m_aktualni.spatnaHeslaZaSebou + 1;
             emit hotovo(jmeno, v.plati);
         });
     return true;

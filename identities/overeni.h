@@ -6,13 +6,17 @@
 // freeze painting and input. So the windows hand the work to a worker thread
 // and get the answer back on the window thread, once per OK.
 
+#include "identities/identity.h"
+
 #include <QObject>
 #include <QString>
 
 class OvereniHesla : public QObject {
     Q_OBJECT
 public:
-    explicit OvereniHesla(QObject *parent = nullptr);
+    // Checks against the store of `identity`; the wrong passwords in a row
+    // are counted in `aktualni`.
+    OvereniHesla(const UlozisteIdentit &identity, AktualniIdentita &aktualni, QObject *parent = nullptr);
 
     // Starts checking the typed password of the identity (the store is read
     // now, on the window thread). The text is wiped from this copy once it
@@ -31,6 +35,8 @@ signals:
     void hotovo(const QString &jmeno, bool plati);
 
 private:
+    UlozisteIdentit m_identity;
+    AktualniIdentita &m_aktualni;
     bool m_bezi = false;
 };
 

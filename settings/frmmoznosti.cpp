@@ -118,12 +118,6 @@ void barvaTextu(QLabel *l, qint32 barva)
     l->setPalette(p);
 }
 
-template <typename F, typename... A> void zavolat(const F &f, A &&...a)
-{
-    if (f)
-        f(std::forward<A>(a)...);
-}
-
 bool zvukPouzitelny(const QString &path)
 {
     return jeRegularniSoubor(path, kCapZvuku);
@@ -131,8 +125,9 @@ bool zvukPouzitelny(const QString &path)
 
 } // namespace
 
-frmMoznosti::frmMoznosti(QWidget *parent)
+frmMoznosti::frmMoznosti(Moznosti &moznosti, QWidget *parent)
     : QDialog(parent)
+    , m_moznosti(moznosti)
 {
     setObjectName(QStringLiteral("frmMoznosti"));
     setWindowTitle(QStringLiteral("Možnosti"));
@@ -328,19 +323,16 @@ void frmMoznosti::vytvoritZvuk()
 
 void frmMoznosti::Form_Load()
 {
-    AppContext &a = app();
-    // 1. The whole section again, without touching the main window or the
-    // sound, and "Klik" whatever the sound effects say. The text size stays
-    // the one the main window is laid out in.
-    const qint16 pismo = a.Options.Pismo;
-    MoznostiHooks bezOkna;
-    bezOkna.zvukOK = [] { return true; };
-    NactiMoznosti(*a.store, a.Options, bezOkna);
+    TOptions &o = m_moznosti.Options;
+    // The whole section again, without touching the main window or the
+    // sound. The text size stays the one the main window is laid out in.
+    const qint16 pismo = o.Pismo;
+    NactiMoznosti(*app().store, o);
     if (pismo >= 1 && pismo <= 3)
-        a.Options.Pismo = pismo;
+        o.Pismo = pismo;
 
-    // 2. The controls.
-    const VolbyMoznosti v = volbyZMoznosti(a.Options);
+    // The controls.
+    const VolbyMoznosti v = volbyZMoznosti(o);
     const QSignalBlocker b1(cmbTypPozadi), b2(cmbZvukKlik), b3(chkChyba), b4(chkKonec);
     cmbTypPozadi->setCurrentIndex(v.pozadiAno ? 0 : 1);
     cmbTypPozadi_Click();
@@ -567,31 +559,12 @@ void frmMoznosti::cmdOK_Click()
         a.platform->MsgBox(zpravaMoznostiNeulozeny(a.store->lastError()), MsgIcon::Error, kPreruseni);
         return;
     }
-    // 7.
-    prevzitVolby(a.Options, v);
-    // 8.-14.
-    pouzitNaHlavniOkno(v);
-    // 15.
+    // The record takes the choices, and whoever shows or plays an option
+    // takes it again: the stripes, colours and text size, the band below the
+    // practice rows, the loss per error, the sounds.
+    prevzitVolby(m_moznosti.Options, v);
+    m_moznosti.oznamitZmenu();
     accept();
-}
-
-void frmMoznosti::pouzitNaHlavniOkno(const VolbyMoznosti &v)
-{
-    const MoznostiHooks &h = app().moznostiHooks;
-    const TOptions &o = app().Options;
-    zavolat(h.pozadi, v.pozadiAno);
-    zavolat(h.klavesnice, o.ZobrazKlavesnici == QLatin1String("1"));
-    zavolat(h.nactiZvukyPoMoznostech);
-    zavolat(h.limity, o.LimityVisible == QLatin1String("1"));
-    zavolat(h.seznamChyb, o.SeznamChyb == QLatin1String("1"));
-    zavolat(h.barva, v.barva);
-    zavolat(h.barva2, v.barva2);
-    zavolat(h.barvaPisma, v.barvaPisma);
-    zavolat(h.ztrata, o.Chyba);
-    if (h.zmenitPismo)
-        h.zmenitPismo(v.velikostPisma + 1);
-    else
-        app().Options.Pismo = static_cast<qint16>(v.velikostPisma + 1);
 }
 
 void frmMoznosti::cmdStorno_Click()
@@ -599,9 +572,9 @@ void frmMoznosti::cmdStorno_Click()
     reject();
 }
 
-void frmMoznosti::ukazat(QWidget *parent)
+void frmMoznosti::ukazat(QWidget *parent, Moznosti &moznosti)
 {
-    frmMoznosti okno(parent);
+    frmMoznosti okno(moznosti, parent);
     vycentrovat(&okno, *app().platform);
     okno.exec();
 }

@@ -20,10 +20,11 @@ class QTabBar;
 class frmMoznosti : public QDialog {
     Q_OBJECT
 public:
-    explicit frmMoznosti(QWidget *parent = nullptr);
+    // The window over the options record of the run, `moznosti`.
+    explicit frmMoznosti(Moznosti &moznosti, QWidget *parent = nullptr);
 
     // Opens the window modally, centred on the screen.
-    static void ukazat(QWidget *parent);
+    static void ukazat(QWidget *parent, Moznosti &moznosti);
 
     // The load: the section read again into the options record, the controls
     // filled from it, the first tab in front.
@@ -121,8 +122,8 @@ private:
     // The message of a failed check, then the field brought into view with
     // its whole text selected and the focus.
     void ukazatChybu(const ChybaMoznosti &chyba);
-    void pouzitNaHlavniOkno(const VolbyMoznosti &v);
 
+    Moznosti &m_moznosti;
     qint32 m_barva = 0;
     qint32 m_barva2 = 0;
     qint32 m_barvaPisma = 0;

@@ -23,7 +23,7 @@ QString cislo(qint64 n)
 
 QString prepinac(bool zapnut)
 {
-    return zapnut ? QStringLiteral("1") : QStringLiteral("0");
+    return textPrepinace(zapnut);
 }
 
 } // namespace
@@ -41,14 +41,14 @@ VolbyMoznosti volbyZMoznosti(const TOptions &o)
     v.chyba = cislo(o.Chyba);
     v.limitChyba = cislo(o.LimitChyba);
     v.velikostPisma = pozice(o.Pismo - 1, 3, 0);
-    v.zobrazKlavesnici = readOptionNumber(o.ZobrazKlavesnici) == 1;
-    v.limityVisible = readOptionNumber(o.LimityVisible) == 1;
-    v.seznamChyb = readOptionNumber(o.SeznamChyb) == 1;
+    v.zobrazKlavesnici = o.zobrazKlavesnici();
+    v.limityVisible = o.limity();
+    v.seznamChyb = o.seznamChyb();
     v.posunDikt = pozice(o.Posun - 1, 5, 1);
     v.zvukKlik = pozice(o.Klik - 1, 4, 0);
-    v.chkChyba = readOptionNumber(o.ZvukChybaB) == 1;
+    v.chkChyba = o.zvukChyby();
     v.zvukChyba = o.ZvukChyba;
-    v.chkKonec = readOptionNumber(o.ZvukKonecB) == 1;
+    v.chkKonec = o.zvukKonce();
     v.zvukKonec = o.ZvukKonec;
     return v;
 }
@@ -172,13 +172,18 @@ void prevzitVolby(TOptions &o, const VolbyMoznosti &v)
     o.LimitChyba = cele(v.limitChyba);
     o.LimitRychlost = cele(v.limitRychlost);
     o.Chyba = cele(v.chyba);
-    o.ZobrazKlavesnici = prepinac(v.zobrazKlavesnici);
+    o.ZobrazKlavesnici = v.zobrazKlavesnici;
     o.ZvukChyba = v.zvukChyba;
     o.ZvukKonec = v.zvukKonec;
-    o.ZvukChybaB = prepinac(v.chkChyba);
-    o.ZvukKonecB = prepinac(v.chkKonec);
-    o.LimityVisible = prepinac(v.limityVisible);
-    o.SeznamChyb = prepinac(v.seznamChyb);
+    o.ZvukChybaB = v.chkChyba;
+    o.ZvukKonecB = v.chkKonec;
+    o.LimityVisible = v.limityVisible;
+    o.SeznamChyb = v.seznamChyb;
+    o.Pozadi = v.pozadiAno ? 1 : 2;
+    o.Barva = v.barva;
+    o.Barva2 = v.barva2;
+    o.BarvaPisma = v.barvaPisma;
+    o.Pismo = static_cast<qint16>(v.velikostPisma + 1);
 }
 
 QString zpravaMoznostiNeulozeny(const QString &duvod)

@@ -69,9 +69,7 @@ SettingsPairs paryVolby(const VolbyMoznosti &v);
 // Saves them in one write of the store; false when it failed, and the store
 // is then as it was.
 bool ulozitVolby(SettingsStore &store, const VolbyMoznosti &v);
-// The saved choices taken into the record: Zastav, Posun, Klik, the loss per
-// error and the two limits, and the seven texts. Pozadi, the colours and the
-// text size take effect on the main window instead.
+// The saved choices taken into the record: every option the window shows.
 void prevzitVolby(TOptions &o, const VolbyMoznosti &v);
 
 // The message when the options could not be saved.

@@ -28,7 +28,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(idAplikace()));
     nastavitUmisteni(*app().fso, urcitUmisteni(QCoreApplication::applicationDirPath()));
 
-    const std::unique_ptr<frmZaklad> zaklad = spustitProgram();
+    // The options and the current identity of this run, shared by its windows.
+    StavProgramu stav;
+    const std::unique_ptr<frmZaklad> zaklad = spustitProgram(stav);
     if (!zaklad)
         return 1;
     return a.exec();

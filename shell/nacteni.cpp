@@ -7,8 +7,17 @@
 #include "platform/fso.h"
 #include "platform/platform.h"
 #include "platform/umisteni.h"
+#include "settings/options.h"
 #include "shell/prikazy.h"
 #include "sound/zvuky.h"
+
+void nacistMoznostiAZvuky(Zvuky &zvuky, SettingsStore &store, const QString &slozkaProgramu, TOptions &o)
+{
+    const QStringList poradiZvuku = NactiMoznosti(store, o);
+    PripravitZvuky(zvuky, o, poradiZvuku);
+    const DoplneneZvuky doplneno = DoplnMoznosti(store, slozkaProgramu, o);
+    NacistDoplneneZvuky(zvuky, o, doplneno.chyba, doplneno.konec);
+}
 
 void nacistHlavniOkno(frmZaklad &w)
 {
@@ -43,25 +52,23 @@ void nacistHlavniOkno(frmZaklad &w)
     if (!zvuky->zvukOK)
         w.povolitDiktafon(false);
     // 4. The main identity's key always exists, and it is current.
-    ZalozHlavniIdentitu();
+    UlozisteIdentit identity(*a.store, *a.fso);
+    identity.ZalozHlavniIdentitu(w.stav().identita);
     // Said once, here, rather than by every save or test that would be lost.
     if (a.store->unreadable(kAppName))
         a.platform->MsgBox(zpravaNastaveniNelzeCist(a.store->fileFor(kAppName)), MsgIcon::Warning,
                            QStringLiteral("Přerušení"));
 
-    MoznostiHooks hooks = zvukoveHooky(*zvuky, a.Options);
-    w.pripojitMoznosti(hooks);
-    a.moznostiHooks = hooks;
-
     // 5. Only a first run checks the six sound files, device or not.
     if (ZalozMoznosti(*a.store, a.fso->AppPath()))
         PrvniKontrolaZvuku(*zvuky);
-    // 6. With the sound preparation of the pairs "Klik", "ZvukChyba", "ZvukKonec".
-    NactiMoznosti(*a.store, a.Options, a.moznostiHooks);
-    // 7.
-    DoplnMoznosti(*a.store, a.fso->AppPath(), a.Options, a.moznostiHooks);
-    // 8.
-    a.aktualniIdentita = QStringLiteral("Hlavni");
+    // 6., 7. The options and their repair, with the sounds they name.
+    Moznosti &moznosti = w.stav().moznosti;
+    nacistMoznostiAZvuky(*zvuky, *a.store, a.fso->AppPath(), moznosti.Options);
+    // The main window takes the options (stripes, colours, text size); from
+    // now on every change of them reloads the sounds too.
+    moznosti.oznamitZmenu();
+    zvuky->sledovatMoznosti(moznosti);
     // An installed copy keeps the users' files in the user's own folder, made
     // at the first start; when it cannot be made the user hears it once and
     // the program runs on (each failed history append warns as well).
@@ -70,8 +77,8 @@ void nacistHlavniOkno(frmZaklad &w)
     // no test reaches any history.
     if (const auto zprava = pripravitSlozkuUzivatelu(*a.fso))
         a.platform->MsgBox(*zprava, MsgIcon::Error, QStringLiteral("Přerušení"));
-    else if (!slozkaUzivateluExistuje())
-        a.platform->MsgBox(zpravaChybiSlozkaUzivatelu(), MsgIcon::Warning, QStringLiteral("Přerušení"));
+    else if (!identity.slozkaUzivateluExistuje())
+        a.platform->MsgBox(identity.zpravaChybiSlozkaUzivatelu(), MsgIcon::Warning, QStringLiteral("Přerušení"));
     // 9.
     a.platform->DoEvents();
 }

@@ -27,82 +27,36 @@
 
 void pripojitPrikazy(frmZaklad &w)
 {
-    w.prikazMenu = [&w](const QString &prikaz) { vykonatPrikaz(w, prikaz); };
     w.priUkonceni = [&w] { ukoncitProgram(w); };
-    w.otevritVysledek = [&w] { frmVysledek::ukazat(&w, w, app(), app().aktualniIdentita); };
-}
+    w.otevritVysledek = [&w] { frmVysledek::ukazat(&w, w, app(), w.stav().identita.jmeno()); };
 
-namespace {
-
-// The entries that prepare a test, with the menu whose rule enables them:
-// none of them acts while a test is running. A shortcut fires without its
-// menu opening, so the rule is applied here as well.
-bool pripravujeTest(frmZaklad &w, const QString &prikaz)
-{
-    static const QStringList testy{QStringLiteral("miTestPresnosti"), QStringLiteral("mi1Test"),
-                                   QStringLiteral("mi5Test"),         QStringLiteral("mi10Test"),
-                                   QStringLiteral("mi30Test"),        QStringLiteral("miTestSoubor"),
-                                   QStringLiteral("miUzivTest")};
-    if (testy.contains(prikaz)) {
-        w.mnuTest_Click();
-        return true;
-    }
-    if (prikaz == QLatin1String("miVyuka") || prikaz == QLatin1String("miProcvicovani")) {
-        w.muZacatecnik_Click();
-        return true;
-    }
-    return false;
-}
-
-} // namespace
-
-void vykonatPrikaz(frmZaklad &w, const QString &prikaz)
-{
-    if (pripravujeTest(w, prikaz) && w.testBezi())
-        return;
-    if (prikaz == QLatin1String("miTestPresnosti"))
-        testPresnosti(&w, w);
-    else if (prikaz == QLatin1String("mi5Test"))
-        testNaMinuty(&w, w, 5);
-    else if (prikaz == QLatin1String("mi10Test"))
-        testNaMinuty(&w, w, 10);
-    else if (prikaz == QLatin1String("mi30Test"))
-        testNaMinuty(&w, w, 30);
-    else if (prikaz == QLatin1String("miTestSoubor"))
-        testZeSouboru(&w, w);
-    else if (prikaz == QLatin1String("miUzivTest"))
-        uzivatelskyTest(&w, w);
-    else if (prikaz == QLatin1String("miVyuka"))
-        frmVyuka::ukazat(&w, w);
-    else if (prikaz == QLatin1String("miProcvicovani"))
-        Procvicovani(&w, w);
-    else if (prikaz == QLatin1String("frmTest"))
-        frmTest::ukazat(&w, w);
-    else if (prikaz == QLatin1String("miAplikace"))
-        frmAplikace::ukazat(&w);
-    else if (prikaz == QLatin1String("miUlozit")) {
+    StavProgramu &stav = w.stav();
+    PrikazyMenu &p = w.prikazy;
+    p.otevrit = [&w, &stav] { OtevritTest(&w, stav.otevrenySoubor); };
+    p.ulozitJako = [&w] {
         if (const HotovyTest *test = w.hotovyTest())
             UlozitJako(*test, *app().fso, *app().platform);
-    } else if (prikaz == QLatin1String("miPrepnoutIdentitu"))
-        frmPrepnoutIde::ukazat(&w);
-    else if (prikaz == QLatin1String("miNovaIdentita"))
-        frmNovaIdentita::ukazat(&w);
-    else if (prikaz == QLatin1String("miSpravaIdentit"))
-        frmSpravaIdentit::ukazat(&w);
-    else if (prikaz == QLatin1String("miOdhlasitIdentitu"))
-        Odhlaseni();
-    else if (prikaz == QLatin1String("miKlavesnice"))
-        frmKlavesnice::ukazat(&w);
-    else if (prikaz == QLatin1String("miUzivatel"))
-        frmUzivatel::ukazat(&w);
-    else if (prikaz == QLatin1String("miOtevrit"))
-        OtevritTest(&w);
-    else if (prikaz == QLatin1String("miSlozka"))
-        frmSlozka::ukazat(&w);
-    else if (prikaz == QLatin1String("miMoznosti"))
-        frmMoznosti::ukazat(&w);
-    else if (prikaz == QLatin1String("miDiktafon"))
-        frmDiktafon::ukazat(&w, w);
+    };
+    p.slozka = [&w] { frmSlozka::ukazat(&w); };
+    p.prepnoutIdentitu = [&w, &stav] { frmPrepnoutIde::ukazat(&w, stav.identita); };
+    p.novaIdentita = [&w] { frmNovaIdentita::ukazat(&w); };
+    p.spravaIdentit = [&w, &stav] { frmSpravaIdentit::ukazat(&w, stav.identita); };
+    p.odhlasitIdentitu = [&stav] { Odhlaseni(stav.identita, *app().platform); };
+    p.testPresnosti = [&w] { testPresnosti(&w, w); };
+    p.testNaMinuty = [&w](int minut) { testNaMinuty(&w, w, minut); };
+    p.diktafon = [&w] { frmDiktafon::ukazat(&w, w); };
+    p.testZeSouboru = [&w] { testZeSouboru(&w, w); };
+    p.uzivatelskyTest = [&w] { uzivatelskyTest(&w, w); };
+    p.vyuka = [&w] { frmVyuka::ukazat(&w, w); };
+    p.procvicovani = [&w] { Procvicovani(&w, w); };
+    p.uzivatel = [&w, &stav] {
+        const UlozisteIdentit identity(*app().store, *app().fso);
+        frmUzivatel::ukazat(&w, souborProhlizece(stav.identita.jmeno(), stav.otevrenySoubor, identity),
+                            *app().platform);
+    };
+    p.klavesnice = [&w] { frmKlavesnice::ukazat(&w); };
+    p.moznosti = [&w, &stav] { frmMoznosti::ukazat(&w, stav.moznosti); };
+    p.oAplikaci = [&w] { frmAplikace::ukazat(&w); };
 }
 
 void ukoncitProgram(frmZaklad &w)

@@ -47,7 +47,7 @@ void cekatNaUvod(double zacatek, const std::function<void()> &pauza)
     }
 }
 
-std::unique_ptr<frmZaklad> spustitProgram(const std::function<void()> &pauza)
+std::unique_ptr<frmZaklad> spustitProgram(StavProgramu &stav, const std::function<void()> &pauza)
 {
     Platform &p = *app().platform;
     // The file-system service lives in the application context from the start.
@@ -64,7 +64,7 @@ std::unique_ptr<frmZaklad> spustitProgram(const std::function<void()> &pauza)
         // The load's messages show over the splash, not behind it.
         const MessageOwnerScope nadUvodem(p, &uvod);
         // The main window is laid out in the text font, so it is made only now.
-        zaklad = std::make_unique<frmZaklad>();
+        zaklad = std::make_unique<frmZaklad>(stav);
         nacistHlavniOkno(*zaklad);
         cekatNaUvod(
             zacatek, pauza ? pauza : [] { QThread::msleep(15); });

@@ -7,6 +7,7 @@
 #include <memory>
 
 class frmZaklad;
+struct StavProgramu;
 
 // Seconds from `od` to `ted`, both seconds since midnight: a wait that runs
 // over midnight is not negative.
@@ -25,6 +26,7 @@ constexpr double kMinimumUvodu = 3.0;
 void cekatNaUvod(double zacatek, const std::function<void()> &pauza);
 
 // The whole start: splash, font check, main window load, wait, main window
-// shown maximised. Null when the program must end (the font check failed).
-// An empty `pauza` sleeps briefly.
-std::unique_ptr<frmZaklad> spustitProgram(const std::function<void()> &pauza = {});
+// shown maximised, over the options and identity of the run, `stav`. Null
+// when the program must end (the font check failed). An empty `pauza`
+// sleeps briefly.
+std::unique_ptr<frmZaklad> spustitProgram(StavProgramu &stav, const std::function<void()> &pauza = {});

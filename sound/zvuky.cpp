@@ -197,14 +197,24 @@ void Zvuky::UvolnitZvuk()
 void Zvuky::ObnovitZvuk()
 {
     InicializaceZvuku();
-    if (!zvukOK)
+    if (!zvukOK || !m_moznosti)
         return;
-    const TOptions &o = app().Options;
+    const TOptions &o = m_moznosti->Options;
     NacistKlik(o.Klik);
-    if (prepinacZapnut(o.ZvukChybaB))
+    if (o.zvukChyby())
         bufferChyba = NacistZvuk(o.ZvukChyba);
-    if (prepinacZapnut(o.ZvukKonecB))
+    if (o.zvukKonce())
         bufferKonec = NacistZvuk(o.ZvukKonec);
+}
+
+void Zvuky::sledovatMoznosti(Moznosti &moznosti)
+{
+    m_moznosti = &moznosti;
+    if (!m_kontextMoznosti)
+        m_kontextMoznosti = std::make_unique<QObject>();
+    QObject::disconnect(m_spojeniMoznosti);
+    m_spojeniMoznosti = QObject::connect(&moznosti, &Moznosti::changed, m_kontextMoznosti.get(),
+                                         [this] { NacistPoMoznostech(*this, m_moznosti->Options); });
 }
 
 void Zvuky::hlidatSpojeni()
@@ -286,9 +296,20 @@ void Zvuky::Prehrat(ZvukBuffer *buffer)
     hlidatSpojeni();
 }
 
-bool prepinacZapnut(const QString &text)
+QString klikFileLiteral(int kind)
 {
-    return readOptionNumber(text) == 1;
+    switch (kind) {
+    case 1:
+        return QStringLiteral("\\Zvuk\\Klik1.wav");
+    case 2:
+        return QStringLiteral("\\Zvuk\\prc.wav");
+    case 3:
+        return QStringLiteral("\\Zvuk\\klavesnice.wav");
+    case 4:
+        return QStringLiteral("\\Zvuk\\nic.wav");
+    default:
+        return QString();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -314,44 +335,68 @@ bool PrvniKontrolaZvuku(Zvuky &zvuky)
     return true;
 }
 
-MoznostiHooks zvukoveHooky(Zvuky &zvuky, TOptions &options)
-{
-    MoznostiHooks h;
-    h.zvukOK = [&zvuky] { return zvuky.zvukOK; };
+namespace {
 
-    h.pripravKlik = [&zvuky, &options] {
-        Fso &fso = *app().fso;
-        for (int druh = 1; druh <= 4; ++druh) {
-            if (!fso.FileExists(fso.programPath(klikFileLiteral(druh)))) {
-                chyba(zpravaSoubor(QStringLiteral("Soubor pro ovládání zvuku")));
-                zvuky.zvukOK = false;
-                return;
-            }
-        }
-        zvuky.NacistKlik(options.Klik);
-        // A click file that exists but cannot be played counts as damaged.
-        if (!klikFileLiteral(options.Klik).isEmpty() && !zvuky.bufferKlik) {
+// A sound the options name, checked: a missing file, or one that cannot be
+// played, is said and turns the sound effects off.
+void pripravit(Zvuky &zvuky, const QString &cesta, ZvukovyBuffer &slot, const QString &ktery)
+{
+    if (app().fso->FileExists(cesta)) {
+        slot = zvuky.NacistZvuk(cesta);
+        if (slot)
+            return;
+    }
+    chyba(zpravaSoubor(ktery));
+    zvuky.zvukOK = false;
+}
+
+void pripravitKlik(Zvuky &zvuky, qint16 druh)
+{
+    Fso &fso = *app().fso;
+    for (int k = 1; k <= 4; ++k) {
+        if (!fso.FileExists(fso.programPath(klikFileLiteral(k)))) {
             chyba(zpravaSoubor(QStringLiteral("Soubor pro ovládání zvuku")));
             zvuky.zvukOK = false;
+            return;
         }
-    };
-
-    auto priprav = [&zvuky](const QString &cesta, ZvukovyBuffer &slot, const QString &ktery) {
-        if (app().fso->FileExists(cesta)) {
-            slot = zvuky.NacistZvuk(cesta);
-            if (slot)
-                return;
-        }
-        chyba(zpravaSoubor(ktery));
+    }
+    zvuky.NacistKlik(druh);
+    // A click file that exists but cannot be played counts as damaged.
+    if (!klikFileLiteral(druh).isEmpty() && !zvuky.bufferKlik) {
+        chyba(zpravaSoubor(QStringLiteral("Soubor pro ovládání zvuku")));
         zvuky.zvukOK = false;
-    };
-    h.pripravZvukChyba = [&zvuky, &options, priprav] { priprav(options.ZvukChyba, zvuky.bufferChyba, kSouborChyba); };
-    h.pripravZvukKonec = [&zvuky, &options, priprav] { priprav(options.ZvukKonec, zvuky.bufferKonec, kSouborKonec); };
+    }
+}
 
-    h.nactiZvukChyba = [&zvuky, &options] { zvuky.bufferChyba = zvuky.NacistZvuk(options.ZvukChyba); };
-    h.nactiZvukKonec = [&zvuky, &options] { zvuky.bufferKonec = zvuky.NacistZvuk(options.ZvukKonec); };
-    h.nactiZvukyPoMoznostech = [&zvuky, &options] { NacistPoMoznostech(zvuky, options); };
-    return h;
+} // namespace
+
+void PripravitZvuky(Zvuky &zvuky, TOptions &o, const QStringList &poradi)
+{
+    for (const QString &klic : poradi) {
+        // The first file that fails turns the sound off: nothing more is
+        // tried, and the click kind is not taken without a sound to play.
+        if (!zvuky.zvukOK) {
+            if (klic == QLatin1String("Klik"))
+                o.Klik = 0;
+            continue;
+        }
+        if (klic == QLatin1String("Klik"))
+            pripravitKlik(zvuky, o.Klik);
+        else if (klic == QLatin1String("ZvukChyba"))
+            pripravit(zvuky, o.ZvukChyba, zvuky.bufferChyba, kSouborChyba);
+        else if (klic == QLatin1String("ZvukKonec"))
+            pripravit(zvuky, o.ZvukKonec, zvuky.bufferKonec, kSouborKonec);
+    }
+}
+
+void NacistDoplneneZvuky(Zvuky &zvuky, const TOptions &o, bool chyba, bool konec)
+{
+    if (!zvuky.zvukOK)
+        return;
+    if (chyba)
+        zvuky.bufferChyba = zvuky.NacistZvuk(o.ZvukChyba);
+    if (konec)
+        zvuky.bufferKonec = zvuky.NacistZvuk(o.ZvukKonec);
 }
 
 // ---------------------------------------------------------------------------
@@ -360,9 +405,9 @@ void NacistPoMoznostech(Zvuky &zvuky, const TOptions &o)
 {
     if (!zvuky.zvukOK)
         return;
-    if (prepinacZapnut(o.ZvukChybaB))
+    if (o.zvukChyby())
         zvuky.bufferChyba = zvuky.NacistZvuk(o.ZvukChyba);
-    if (prepinacZapnut(o.ZvukKonecB))
+    if (o.zvukKonce())
         zvuky.bufferKonec = zvuky.NacistZvuk(o.ZvukKonec);
     zvuky.NacistKlik(o.Klik);
 }

@@ -15,11 +15,12 @@
 // Failures are never thrown: a load that cannot be done gives an empty buffer,
 // and playing an empty slot does nothing.
 
-#include "settings/options.h"
+#include "app/moznosti.h"
 #include "sound/wave.h"
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <memory>
 
@@ -90,8 +91,11 @@ public:
     // Releases the device and all four buffers; the flags stay as they are.
     void UvolnitZvuk();
     // Takes the device again and reloads the click and the error and end
-    // sounds that are switched on.
+    // sounds that are switched on in the options followed.
     void ObnovitZvuk();
+    // The options record whose sounds this service plays: each change of it
+    // reloads them (NacistPoMoznostech).
+    void sledovatMoznosti(Moznosti &moznosti);
     // A buffer decoded from a wave file on the current device; empty when the
     // device is released, the file cannot be read or it is no playable wave.
     ZvukovyBuffer NacistZvuk(const QString &cesta);
@@ -119,6 +123,9 @@ private:
     std::shared_ptr<PulseSpojeni> m_zarizeni;
     QString m_chybaNacteni;
     std::unique_ptr<QObject> m_kontext; // owns the pending reconnection
+    Moznosti *m_moznosti = nullptr;
+    std::unique_ptr<QObject> m_kontextMoznosti; // owns the connection to the options' changes
+    QMetaObject::Connection m_spojeniMoznosti;
     QElapsedTimer m_posledniObnova;
     qint64 m_odstupObnovyMs = 2000; // the pause before the next try
     bool m_obnovaCeka = false;
@@ -127,18 +134,22 @@ private:
 // The message shown when no sound device can be had.
 QString zpravaZvukNelzeInicializovat();
 
-// A switch of the options ("1"/"0") is on when its numeric value equals 1.
-bool prepinacZapnut(const QString &text);
+// The store keys of the click kinds 1..4 and their files below the program folder.
+QString klikFileLiteral(int kind); // "\Zvuk\Klik1.wav" ... ; "" outside 1..4
 
 // The first-run check of the six shipped sound files: at the first one missing,
 // shows its message, clears zvukOK and checks no further. True when all exist.
 bool PrvniKontrolaZvuku(Zvuky &zvuky);
 
-// The sound part of the options load: zvukOK and the preparation of the pairs
-// "Klik", "ZvukChyba" and "ZvukKonec" (check the files, report a missing or
-// damaged one, load the buffers), and the repair step's unchecked loads. The
-// main window sets the other hooks on the result.
-MoznostiHooks zvukoveHooky(Zvuky &zvuky, TOptions &options);
+// The sound part of the options load: the sounds of "Klik", "ZvukChyba" and
+// "ZvukKonec" prepared in the order `poradi` the store holds those keys, each
+// checked (a missing or damaged file is said and turns the sound effects off,
+// and nothing more is tried), while the sound effects are usable. The click
+// kind "Klik" is taken only while they are: otherwise it is 0.
+void PripravitZvuky(Zvuky &zvuky, TOptions &o, const QStringList &poradi);
+// After the repair step: the error and end sounds whose file it named,
+// loaded without a check, while the sound effects are usable.
+void NacistDoplneneZvuky(Zvuky &zvuky, const TOptions &o, bool chyba, bool konec);
 
 // The reload after the options window's "OK", from the options just taken:
 // the error and end sounds that are switched on, then the click kind. Nothing

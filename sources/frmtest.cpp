@@ -59,7 +59,6 @@ void frmTest::cmdUkaz_Click()
         app().platform->MsgBox(QStringLiteral("Vyberte písemnost"), MsgIcon::Warning, QStringLiteral("Chyba"));
         return;
     }
-    app().nahledProcvicovani = false;
     frmUkaz::ukazat(nazev, this);
 }
 

@@ -17,9 +17,10 @@ constexpr int kSirka = 8370;
 constexpr int kVyska = 6975;
 } // namespace
 
-frmUkaz::frmUkaz(const QString &nazev, QWidget *parent)
+frmUkaz::frmUkaz(const QString &nazev, QWidget *parent, Druh druh)
     : QDialog(parent)
     , m_nazev(nazev)
+    , m_druh(druh)
 {
     setObjectName(QStringLiteral("frmUkaz"));
     setWindowTitle(QStringLiteral("Test"));
@@ -57,7 +58,7 @@ frmUkaz::frmUkaz(const QString &nazev, QWidget *parent)
 
 QString frmUkaz::cesta() const
 {
-    if (app().nahledProcvicovani)
+    if (m_druh == Druh::Procvicovani)
         return app().fso->AppPath() + QStringLiteral("\\Procvicovani\\") + m_nazev + QStringLiteral(".vyu");
     return app().fso->AppPath() + QStringLiteral("\\cviceni\\") + m_nazev + QStringLiteral(".txt");
 }
@@ -82,19 +83,11 @@ bool frmUkaz::Form_Load()
     return true;
 }
 
-void frmUkaz::done(int result)
+void frmUkaz::ukazat(const QString &nazev, QWidget *parent, Druh druh)
 {
-    app().nahledProcvicovani = false;
-    QDialog::done(result);
-}
-
-void frmUkaz::ukazat(const QString &nazev, QWidget *parent)
-{
-    frmUkaz dlg(nazev, parent);
-    if (!dlg.Form_Load()) {
-        app().nahledProcvicovani = false;
+    frmUkaz dlg(nazev, parent, druh);
+    if (!dlg.Form_Load())
         return;
-    }
     vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The read-only preview of an exercise text, or of a practice text when
-// app().nahledProcvicovani is set.
+// The read-only preview of an exercise text or of a practice text.
 
 #include <QDialog>
 
@@ -11,7 +10,9 @@ class QPushButton;
 class frmUkaz : public QDialog {
     Q_OBJECT
 public:
-    frmUkaz(const QString &nazev, QWidget *parent = nullptr);
+    // What the preview shows: an exercise of the catalogue, or a practice text.
+    enum class Druh { Cviceni, Procvicovani };
+    frmUkaz(const QString &nazev, QWidget *parent = nullptr, Druh druh = Druh::Cviceni);
 
     // Reads the text into the box. A file that has vanished or cannot be read
     // gives an error message and false; an empty one is shown as empty.
@@ -25,12 +26,10 @@ public:
     QPushButton *cmdZavrit = nullptr;
 
     // Opens the preview of `nazev` modally, centred on the screen; nothing when
-    // the file cannot be read. nahledProcvicovani is false afterwards.
-    static void ukazat(const QString &nazev, QWidget *parent);
-
-public slots:
-    void done(int result) override;
+    // the file cannot be read.
+    static void ukazat(const QString &nazev, QWidget *parent, Druh druh = Druh::Cviceni);
 
 private:
     QString m_nazev;
+    Druh m_druh;
 };

@@ -95,7 +95,7 @@ frmVUzivNastaveni::frmVUzivNastaveni(RizeniTestu &rizeni, QWidget *parent)
 
 void frmVUzivNastaveni::Form_Load()
 {
-    const TOptions &o = app().Options;
+    const TOptions &o = m_rizeni.moznosti();
     txtDoba->setText(QStringLiteral("1"));
     txtChyba->setText(QString::number(o.Chyba));
     txtLRychlost->setText(QString::number(o.LimitRychlost));

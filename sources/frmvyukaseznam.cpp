@@ -69,8 +69,7 @@ void frmVyukaSeznam::cmdUkaz_Click()
                                QStringLiteral("Přerušení"));
         return;
     }
-    app().nahledProcvicovani = true;
-    frmUkaz::ukazat(nazev, this);
+    frmUkaz::ukazat(nazev, this, frmUkaz::Druh::Procvicovani);
 }
 
 void frmVyukaSeznam::ukazat(QWidget *parent, RizeniTestu &rizeni)

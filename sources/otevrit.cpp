@@ -33,12 +33,12 @@ QString vybratTestovySoubor()
     }
 }
 
-void OtevritTest(QWidget *parent)
+void OtevritTest(QWidget *parent, QString &otevrenySoubor)
 {
     const QString soubor = vybratTestovySoubor();
     if (soubor.isEmpty())
         return;
-    app().otevrenySoubor = soubor;
+    otevrenySoubor = soubor;
     app().platform->DoEvents();
-    frmUzivatel::ukazat(parent);
+    frmUzivatel::ukazat(parent, {soubor, true}, *app().platform);
 }

@@ -12,4 +12,4 @@ QString vybratTestovySoubor();
 
 // The menu entry: chooses the file, makes it `otevrenySoubor` and opens the
 // history browser on it. Cancelling changes nothing.
-void OtevritTest(QWidget *parent);
+void OtevritTest(QWidget *parent, QString &otevrenySoubor);

@@ -38,7 +38,7 @@ void testNaMinuty(QWidget *parent, RizeniTestu &rizeni, int minut)
     s.bezOprav = false;
     s.TestParameters.dobaTestu = static_cast<qint16>(minut);
     s.zdrojJeCesta = false;
-    s.TestParameters.ztrataZaChybu = app().Options.Chyba;
+    s.TestParameters.ztrataZaChybu = rizeni.moznosti().Chyba;
     frmTest::ukazat(parent, rizeni);
 }
 

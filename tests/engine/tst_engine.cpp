@@ -42,7 +42,7 @@ QString prose(int n)
 
 struct Fixture {
     TestContext t;
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     int clicks = 0;
     int endSounds = 0;
     int results = 0;
@@ -51,17 +51,16 @@ struct Fixture {
     explicit Fixture(const QString &text = prose(3000))
     {
         Casovac::setManual(true);
-        app().Options.Chyba = 20;
-        app().Options.Zastav = 6;
-        app().Options.Pismo = 1;
-        app().Options.ZvukKonecB = QStringLiteral("1");
+        moznosti().Chyba = 20;
+        moznosti().Zastav = 6;
+        moznosti().Pismo = 1;
+        moznosti().ZvukKonecB = true;
         w.zvukKlik = [this] { ++clicks; };
         w.zvukKonec = [this] {
             ++endSounds;
             endSoundAt << app().platform->casHodin() - w.prubeh().stav().TestParameters.startHodin;
         };
         w.otevritVysledek = [this] { ++results; };
-        w.prikazMenu = [](const QString &) {};
         writeBytes(t.programFolder() + "/cviceni/001 Test.txt", encodeCp1250(text));
         w.resize(twipsToPx(15000), twipsToPx(10500));
         w.show();
@@ -77,7 +76,7 @@ struct Fixture {
     void prepare(int minutes = 1, const QString &name = QStringLiteral("001 Test"))
     {
         w.priprava().TestParameters.dobaTestu = static_cast<qint16>(minutes);
-        w.priprava().TestParameters.ztrataZaChybu = app().Options.Chyba;
+        w.priprava().TestParameters.ztrataZaChybu = moznosti().Chyba;
         QVERIFY(w.spustitCviceni(name, nullptr));
     }
 
@@ -296,7 +295,7 @@ void TstEngine::unreadableExerciseStartsNoTest()
 void TstEngine::catalogueStartShowsTheInstruction()
 {
     Fixture f;
-    app().Options.Chyba = 20;
+    moznosti().Chyba = 20;
     f.prepare(1);
     QCOMPARE(f.p().messages.size(), 1);
     const ShownMessage &m = f.p().messages[0];
@@ -606,7 +605,7 @@ void TstEngine::oneMinuteTestEnds()
     QVERIFY(!f.s().chybyVIntervalu[0].isValid());
     // Without the switch no end sound.
     Fixture quiet;
-    app().Options.ZvukKonecB = QStringLiteral("0");
+    moznosti().ZvukKonecB = false;
     quiet.prepare(1);
     quiet.type("a");
     quiet.run(61);
@@ -632,7 +631,7 @@ void TstEngine::samplesNeverGoNegative()
 void TstEngine::inactivityEndsTheTest()
 {
     Fixture f;
-    app().Options.Zastav = 6;
+    moznosti().Zastav = 6;
     f.prepare(5);
     f.type("abc");
     for (int i = 0; i < 5; ++i) {
@@ -690,7 +689,7 @@ void TstEngine::shortcutsFollowTheRulesWhenTheyFire()
     // when its menu was last opened with the entry enabled.
     Fixture g;
     int klavesnice = 0;
-    g.w.prikazMenu = [&](const QString &prikaz) { klavesnice += prikaz == QLatin1String("miKlavesnice"); };
+    g.w.prikazy.klavesnice = [&] { ++klavesnice; };
     g.prepare();
     g.w.mnuZobrazit_Click();
     QVERIFY(g.w.miKlavesnice->isEnabled());
@@ -1026,7 +1025,7 @@ void TstEngine::stripesFollowTheLevel()
     const QList<QRect> designed = snapshot();
     const int linka10 = frmZaklad::horni(f.w.plochaZadani->lblLinka[10]);
     f.w.miVelke->trigger();
-    QCOMPARE(app().Options.Pismo, qint16(3));
+    QCOMPARE(moznosti().Pismo, qint16(3));
     QCOMPARE(frmZaklad::horni(f.w.plochaZadani->lblLinka[10]), linka10 + 540);
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(frmZaklad::vyska(f.w.plochaZadani->lbllinka1[i]), 270);
@@ -1074,7 +1073,7 @@ void TstEngine::menuRulesDuringATest()
     QVERIFY(!f.w.miPismo->menuAction()->isEnabled());
     QVERIFY(f.w.miObsah->isEnabled());
     // The log-out entry follows the identity, test or not.
-    app().aktualniIdentita = "Karel";
+    aktualniIdentita().nastavit("Karel");
     f.w.mnuSoubor_Click();
     QVERIFY(f.w.miOdhlasitIdentitu->isEnabled());
     QVERIFY(!f.w.miKonec->isEnabled());

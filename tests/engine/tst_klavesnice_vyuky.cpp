@@ -36,22 +36,21 @@ Kody serazene(Kody k)
 
 struct Praxe {
     TestContext t;
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     int results = 0;
 
     Praxe()
     {
         Casovac::setManual(true);
-        TOptions &o = app().Options;
+        TOptions &o = moznosti();
         o.Chyba = 20;
         o.Zastav = 6;
         o.Pismo = 1;
-        o.ZobrazKlavesnici = QStringLiteral("1");
-        o.LimityVisible = QStringLiteral("1");
-        o.SeznamChyb = QStringLiteral("1");
-        o.ZvukChybaB = QStringLiteral("0");
+        o.ZobrazKlavesnici = true;
+        o.LimityVisible = true;
+        o.SeznamChyb = true;
+        o.ZvukChybaB = false;
         w.otevritVysledek = [this] { ++results; };
-        w.prikazMenu = [](const QString &) {};
         w.resize(twipsToPx(15000), twipsToPx(10500));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -274,11 +273,11 @@ void TstKlavesniceVyuky::resultLeavesNothingLit()
     Program p;
     std::unique_ptr<frmVysledek> dlg;
     p.w->otevritVysledek = [&] {
-        dlg = std::make_unique<frmVysledek>(p.w.get(), *p.w, app(), app().aktualniIdentita);
+        dlg = std::make_unique<frmVysledek>(p.w.get(), *p.w, app(), aktualniIdentita().jmeno());
         dlg->otevrit();
     };
-    app().Options.ZobrazKlavesnici = QStringLiteral("1");
-    app().Options.LimityVisible = QStringLiteral("1");
+    moznosti().ZobrazKlavesnici = true;
+    moznosti().LimityVisible = true;
     p.w->Vymazat();
     p.priprava().TestParameters.dobaTestu = 1;
     p.priprava().TestParameters.limitRychlosti = 160;
@@ -424,7 +423,7 @@ void TstKlavesniceVyuky::limitsWithoutLimitsOrSwitchedOffStayAtRest()
     QFETCH(int, limitC);
     QFETCH(QString, viditelne);
     Praxe f;
-    app().Options.LimityVisible = viditelne;
+    moznosti().LimityVisible = cistPrepinac(viditelne);
     f.zahajit({QStringLiteral("fjfjfjfj\r")}, qint16(limitR), qint16(limitC));
     QCOMPARE(f.l().isHidden(), viditelne != QLatin1String("1"));
     for (int i = 0; i < 4; ++i) {
@@ -464,9 +463,9 @@ void TstKlavesniceVyuky::partsFollowTheOptions()
     QFETCH(QString, limity);
     QFETCH(QString, seznam);
     Praxe f;
-    app().Options.ZobrazKlavesnici = klavesnice;
-    app().Options.LimityVisible = limity;
-    app().Options.SeznamChyb = seznam;
+    moznosti().ZobrazKlavesnici = cistPrepinacKlavesnice(klavesnice);
+    moznosti().LimityVisible = cistPrepinac(limity);
+    moznosti().SeznamChyb = cistPrepinac(seznam);
     f.zahajit({QStringLiteral("fjfj\r")});
     for (int kolo = 0; kolo < 2; ++kolo) {
         QVERIFY(f.k().isVisible());
@@ -484,9 +483,8 @@ void TstKlavesniceVyuky::freeCopyingHidesTheBand()
 {
     TestContext t(TestContext::Data::Shipped);
     Casovac::setManual(true);
-    app().Options.ZobrazKlavesnici = QStringLiteral("1");
-    frmZaklad w;
-    w.prikazMenu = [](const QString &) {};
+    moznosti().ZobrazKlavesnici = true;
+    frmZaklad w{stavTestu()};
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.Vymazat();

@@ -41,7 +41,7 @@ QStringList radkyPo(int n, const QString &predpona)
 
 struct Praxe {
     TestContext t;
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     int clicks = 0;
     int errorSounds = 0;
     int results = 0;
@@ -51,21 +51,20 @@ struct Praxe {
     Praxe()
     {
         Casovac::setManual(true);
-        TOptions &o = app().Options;
+        TOptions &o = moznosti();
         o.Chyba = 20;
         o.Zastav = 6;
         o.Pismo = 1;
-        o.ZobrazKlavesnici = QStringLiteral("1");
-        o.LimityVisible = QStringLiteral("1");
-        o.SeznamChyb = QStringLiteral("1");
-        o.ZvukChybaB = QStringLiteral("1");
+        o.ZobrazKlavesnici = true;
+        o.LimityVisible = true;
+        o.SeznamChyb = true;
+        o.ZvukChybaB = true;
         w.zvukKlik = [this] { ++clicks; };
         w.zvukChyba = [this] { ++errorSounds; };
         w.otevritVysledek = [this] {
             ++results;
             zaznamPriVysledku = w.prubeh().stav().zaznamVyuky;
         };
-        w.prikazMenu = [](const QString &) {};
         w.resize(twipsToPx(15000), twipsToPx(10500));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -381,9 +380,9 @@ void TstVyuka::startPanelsFollowTheOptions()
     QFETCH(QString, limity);
     QFETCH(QString, seznam);
     Praxe f;
-    app().Options.ZobrazKlavesnici = klavesnice;
-    app().Options.LimityVisible = limity;
-    app().Options.SeznamChyb = seznam;
+    moznosti().ZobrazKlavesnici = cistPrepinacKlavesnice(klavesnice);
+    moznosti().LimityVisible = cistPrepinac(limity);
+    moznosti().SeznamChyb = cistPrepinac(seznam);
     f.zahajit(QStringLiteral("x"), radkyPo(2, QStringLiteral("a")));
     QCOMPARE(f.w.panelKlavesnice->klavesniceViditelna(), klavesnice == QLatin1String("1"));
     QCOMPARE(f.w.panelLimitu->isHidden(), limity != QLatin1String("1"));
@@ -496,7 +495,7 @@ void TstVyuka::blockDiscardsTheNextSecond()
 {
     QFETCH(QString, zvuk);
     Praxe f;
-    app().Options.ZvukChybaB = zvuk;
+    moznosti().ZvukChybaB = cistPrepinac(zvuk);
     f.zahajit(QStringLiteral("fj"), {QStringLiteral("fjfj fjfj fjfj\r")});
     f.napsat(QStringLiteral("fxyz"), 0.1);
     QCOMPARE(f.s().pocetChyb, 3);
@@ -654,7 +653,7 @@ void TstVyuka::resultAndHistoryOfAPractice()
     Program p;
     std::unique_ptr<frmVysledek> dlg;
     p.w->otevritVysledek = [&] {
-        dlg = std::make_unique<frmVysledek>(p.w.get(), *p.w, app(), app().aktualniIdentita);
+        dlg = std::make_unique<frmVysledek>(p.w.get(), *p.w, app(), aktualniIdentita().jmeno());
         dlg->otevrit();
     };
     QVERIFY(ZalozIdentitu(QStringLiteral("Karel"), QStringLiteral("tajne")));

@@ -12,6 +12,8 @@
 #include "sources/radky.h"
 
 #include <QApplication>
+#include "app/stavprogramu.h"
+
 #include <QDir>
 
 int main(int argc, char *argv[])
@@ -24,7 +26,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tastro"));
     // The program folder is the build folder, one up from the tests.
     nastavitUmisteni(*app().fso, urcitUmisteni(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath()));
-    const std::unique_ptr<frmZaklad> w = spustitProgram();
+    StavProgramu stav;
+    const std::unique_ptr<frmZaklad> w = spustitProgram(stav);
     if (!w)
         return 1;
     const auto text = app().fso->readAllText(app().fso->AppPath() + QStringLiteral("\\procvicovani\\") + nazev
@@ -35,9 +38,10 @@ int main(int argc, char *argv[])
     w->Vymazat();
     PripravaTestu &s = w->priprava();
     s.TestParameters.dobaTestu = 1;
-    s.TestParameters.ztrataZaChybu = app().Options.Chyba;
-    s.TestParameters.limitRychlosti = app().Options.LimitRychlost;
-    s.TestParameters.limitChyb = app().Options.LimitChyba;
+    const TOptions &o = stav.moznosti.Options;
+    s.TestParameters.ztrataZaChybu = o.Chyba;
+    s.TestParameters.limitRychlosti = o.LimitRychlost;
+    s.TestParameters.limitChyb = o.LimitChyba;
     w->zahajitVyuku(nazev, radkyPisemnosti(*text));
     return a.exec();
 }

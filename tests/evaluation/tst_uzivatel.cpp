@@ -56,6 +56,11 @@ struct Prohlizec {
 
     ScriptedPlatform &p() { return t.platform(); }
     QString ide() const { return SouborIdentity(QStringLiteral("Karel")); }
+    // What the browser reads, as the menu opens it.
+    SouborProhlizece zdroj()
+    {
+        return souborProhlizece(aktualniIdentita().jmeno(), stavTestu().otevrenySoubor, identity());
+    }
 
     // Karel's history holds `obsah`; he is the current identity.
     void identita(const QString &obsah)
@@ -67,7 +72,7 @@ struct Prohlizec {
 
     void otevrit()
     {
-        dlg = std::make_unique<frmUzivatel>();
+        dlg = std::make_unique<frmUzivatel>(zdroj(), p());
         dlg->drzeneKlavesy = [this] { return klavesy; };
         dlg->Form_Load();
     }
@@ -132,15 +137,16 @@ void TstUzivatel::ktereSoubor()
     QVERIFY(writeBytes(tst, encodeCp1250(mnoho(2))));
     PrepniIdentitu(identita);
     // Whatever spelling the current identity has, "Hlavni" is the main one.
-    app().aktualniIdentita = identita;
+    aktualniIdentita().nastavit(identita);
     if (otevreny)
-        app().otevrenySoubor = tst;
+        stavTestu().otevrenySoubor = tst;
     if (!otevreny && ocekavanOtevreny) {
         // The main identity has no history: the browser has no file to read.
-        QCOMPARE(souborProhlizece(), QString());
+        QCOMPARE(b.zdroj().soubor, QString());
         return;
     }
-    QCOMPARE(souborProhlizece(), ocekavanOtevreny ? tst : b.ide());
+    QCOMPARE(b.zdroj().soubor, ocekavanOtevreny ? tst : b.ide());
+    QCOMPARE(b.zdroj().otevreny, ocekavanOtevreny);
     b.otevrit();
     QCOMPARE(b.dlg->ListView1->topLevelItemCount(), ocekavanOtevreny ? 2 : 3);
 }
@@ -217,8 +223,8 @@ void TstUzivatel::chybiNeboNecitelny()
     } else if (pripad == "smeti") {
         QVERIFY(writeBytes(b.ide(), "to neni historie\r\n"));
     } else if (pripad == "prazdny") {
-        app().otevrenySoubor = b.t.programFolder() + QStringLiteral("/prazdny.tst");
-        QVERIFY(writeBytes(app().otevrenySoubor, QByteArray()));
+        stavTestu().otevrenySoubor = b.t.programFolder() + QStringLiteral("/prazdny.tst");
+        QVERIFY(writeBytes(stavTestu().otevrenySoubor, QByteArray()));
     } else if (pripad == "hlavni") {
         PrepniIdentitu(kHlavni);
     }

@@ -40,7 +40,7 @@ struct Vysledek : Program {
         // The end of a test opens the window as the program does, but returns
         // at once, with the window shown modal.
         w->otevritVysledek = [this] {
-            dlg = std::make_unique<frmVysledek>(w.get(), *w, app(), app().aktualniIdentita);
+            dlg = std::make_unique<frmVysledek>(w.get(), *w, app(), aktualniIdentita().jmeno());
             dlg->otevrit();
         };
     }
@@ -49,7 +49,7 @@ struct Vysledek : Program {
     // A one-minute test on "001 Jaro", as the one-minute entry prepares it.
     void pripravit(int ztrata)
     {
-        app().Options.Chyba = static_cast<qint16>(ztrata);
+        moznosti().Chyba = static_cast<qint16>(ztrata);
         priprava().bezOprav = false;
         priprava().TestParameters.dobaTestu = 1;
         priprava().TestParameters.ztrataZaChybu = static_cast<qint16>(ztrata);
@@ -172,8 +172,8 @@ void TstVysledek::oknoJakJeNavrzene()
     QFETCH(int, top);
     QFETCH(QString, text);
     TestContext t;
-    frmZaklad w;
-    frmVysledek dlg(&w, w, app(), app().aktualniIdentita);
+    frmZaklad w{stavTestu()};
+    frmVysledek dlg(&w, w, app(), aktualniIdentita().jmeno());
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Vyhodnocení"));
     QCOMPARE(pxToTwips(dlg.width()), 3750);
     QCOMPARE(pxToTwips(dlg.height()), 3090);
@@ -326,8 +326,8 @@ void TstVysledek::hlavniNikamNezapisuje()
 {
     QFETCH(QString, identita);
     Vysledek v;
-    QCOMPARE(app().aktualniIdentita, QStringLiteral("Hlavni"));
-    app().aktualniIdentita = identita;
+    QCOMPARE(aktualniIdentita().jmeno(), QStringLiteral("Hlavni"));
+    aktualniIdentita().nastavit(identita);
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přichází"), 61);
     QVERIFY(v.dlg && v.dlg->nacteno());

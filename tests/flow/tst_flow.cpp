@@ -81,7 +81,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     PrepniIdentitu(QStringLiteral("Karel"));
     const QString ide = pr.t.programFolder() + QStringLiteral("/uzivatele/Karel.ide");
     QCOMPARE(readBytes(ide), QByteArray());
-    app().Options.Chyba = 2;
+    moznosti().Chyba = 2;
 
     // --- the menu entry and the catalogue
     PriOknu<frmTest> katalog(nullptr, [](frmTest *dlg) {

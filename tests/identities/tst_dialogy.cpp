@@ -176,7 +176,8 @@ void TstDialogy::init()
 {
     m_tc = std::make_unique<TestContext>();
     m_zmeny.clear();
-    app().identitaZmenena = [this](const QString &jmeno) { m_zmeny << jmeno; };
+    QObject::connect(&aktualniIdentita(), &AktualniIdentita::zmenena,
+                     [this](const QString &jmeno) { m_zmeny << jmeno; });
     ZalozHlavniIdentitu();
     m_zmeny.clear();
 }
@@ -229,7 +230,7 @@ void TstDialogy::vzhledNoveIdentity()
 
 void TstDialogy::vzhledPrepnuti()
 {
-    frmPrepnoutIde dlg;
+    frmPrepnoutIde dlg{aktualniIdentita()};
     QCOMPARE(dlg.windowTitle(), QString("Přepnout identitu ..."));
     QCOMPARE(dlg.size(), twipsSize(4635, 4305));
     zkontrolovatOvladace(&dlg,
@@ -255,7 +256,7 @@ void TstDialogy::vzhledPrepnuti()
 
 void TstDialogy::vzhledSpravy()
 {
-    frmSpravaIdentit dlg;
+    frmSpravaIdentit dlg{aktualniIdentita()};
     QCOMPARE(dlg.windowTitle(), QString("Správce identit ..."));
     QCOMPARE(dlg.size(), twipsSize(5220, 3975));
     zkontrolovatOvladace(&dlg,
@@ -342,7 +343,7 @@ void TstDialogy::zalozeni()
     QCOMPARE(QFileInfo(souborIdentity("Karel")).size(), 0);
     QVERIFY2(jeHashHesla(ulozene("Karel")), qPrintable(ulozene("Karel")));
     QVERIFY(OverHeslo("Karel", heslo));
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QVERIFY(m_zmeny.isEmpty());
     // The password is nowhere in the clear: not in the store, not on disk.
     for (const auto &[cesta, bajty] : soubory(m_tc->configFolder()) + soubory(m_tc->programFolder())) {
@@ -462,7 +463,7 @@ void TstDialogy::zalozeniOdmitnuto()
 void TstDialogy::prepnutiSpatnymASpravnymHeslem()
 {
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
-    frmPrepnoutIde dlg;
+    frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(polozky(dlg.lstIdentita), (QStringList{"Hlavni", "Karel"}));
@@ -480,7 +481,7 @@ void TstDialogy::prepnutiSpatnymASpravnymHeslem()
     QCOMPARE(p().messages[0].icon, MsgIcon::Warning);
     QCOMPARE(p().messages[0].title, kPreruseni);
     QVERIFY(dlg.isVisible());
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QVERIFY(dlg.txtHeslo->hasFocus());
     QCOMPARE(dlg.vybranaIdentita(), QString("Karel"));
 
@@ -489,7 +490,7 @@ void TstDialogy::prepnutiSpatnymASpravnymHeslem()
     dlg.cmdOK->click();
     QTRY_VERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(app().aktualniIdentita, QString("Karel"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
     QCOMPARE(m_zmeny, QStringList{"Karel"});
     QCOMPARE(p().messages.size(), 1);
 }
@@ -499,7 +500,7 @@ void TstDialogy::prepnutiNaHlavni()
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
     PrepniIdentitu("Karel");
     m_zmeny.clear();
-    frmPrepnoutIde dlg;
+    frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     vybrat(dlg.lstIdentita, "Karel");
@@ -509,7 +510,7 @@ void TstDialogy::prepnutiNaHlavni()
     QVERIFY(!dlg.txtHeslo->isEnabled());
     dlg.cmdOK->click();
     QVERIFY(!dlg.isVisible());
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QCOMPARE(m_zmeny, QStringList{"Hlavni"});
     QVERIFY(p().messages.isEmpty());
 }
@@ -519,7 +520,7 @@ void TstDialogy::prepnutiVyradiIdentituBezSouboru()
     for (const char *jmeno : {"A", "B", "C"})
         QVERIFY(ZalozIdentitu(jmeno, "x"));
     QVERIFY(QFile::remove(souborIdentity("B")));
-    frmPrepnoutIde dlg;
+    frmPrepnoutIde dlg{aktualniIdentita()};
     QCOMPARE(polozky(dlg.lstIdentita), (QStringList{"Hlavni", "A", "C"}));
     QCOMPARE(SeznamIdentit(), (QStringList{"Hlavni", "A", "C"}));
 }
@@ -529,7 +530,7 @@ void TstDialogy::prepnutiKdyzSouborZmizel()
     // The file goes while the window is open: the right password changes
     // nothing and the window stays.
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
-    frmPrepnoutIde dlg;
+    frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     vybrat(dlg.lstIdentita, "Karel");
@@ -539,7 +540,7 @@ void TstDialogy::prepnutiKdyzSouborZmizel()
     QTRY_VERIFY(!dlg.pracuje());
     QVERIFY(dlg.isVisible());
     QVERIFY(p().messages.isEmpty());
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
 }
 
 void TstDialogy::seznamDrziVyber()
@@ -548,7 +549,7 @@ void TstDialogy::seznamDrziVyber()
     // chose, before and after a message box.
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
     QVERIFY(ZalozIdentitu("Eva", "eva"));
-    frmPrepnoutIde dlg;
+    frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     vybrat(dlg.lstIdentita, "Eva");
@@ -572,7 +573,7 @@ void TstDialogy::spravaZPrepnuti()
     // "Správa identit" from the switch window: an identity added there is in
     // the list afterwards, and the selection is kept.
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
-    frmPrepnoutIde dlg;
+    frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     vybrat(dlg.lstIdentita, "Karel");
@@ -625,7 +626,7 @@ void TstDialogy::odebrani()
     QVERIFY(writeBytes(souborIdentity("Karel"), "Karlovy testy"));
     p().answers.enqueue(MsgAnswer(odpoved));
 
-    frmSpravaIdentit dlg;
+    frmSpravaIdentit dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     vybrat(dlg.lstIdentity, "Karel");
@@ -675,7 +676,7 @@ void TstDialogy::odebraniAktualni()
     PrepniIdentitu("Karel");
     m_zmeny.clear();
     p().answers.enqueue(MsgAnswer::Yes);
-    frmSpravaIdentit dlg;
+    frmSpravaIdentit dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     vybrat(dlg.lstIdentity, "Karel");
@@ -686,14 +687,14 @@ void TstDialogy::odebraniAktualni()
     dlg.cmdOdebrat->click();
     QTRY_VERIFY(!dlg.pracuje());
     QCOMPARE(p().messageTexts().value(1), QString("Vše proběhlo v pořádku\r\nUzivatel 'Karel' je odstraněn"));
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QCOMPARE(m_zmeny, QStringList{"Hlavni"});
 }
 
 void TstDialogy::odebraniHlavni()
 {
     // The main identity has no file: removing it ends at the file check.
-    frmSpravaIdentit dlg;
+    frmSpravaIdentit dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     vybrat(dlg.lstIdentity, "Hlavni");
@@ -759,7 +760,7 @@ void TstDialogy::odebraniSelze()
         }
     }
     p().answers.enqueue(MsgAnswer::Yes);
-    frmSpravaIdentit dlg;
+    frmSpravaIdentit dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     vybrat(dlg.lstIdentity, "Karel");
@@ -857,7 +858,7 @@ void TstDialogy::zdrzeniPoTrechSpatnych()
     // After three wrong passwords in a row the next check waits a second;
     // the window thread keeps running meanwhile. A right one ends the wait.
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
-    OvereniHesla overeni;
+    OvereniHesla overeni(identity(), aktualniIdentita());
     QSignalSpy hotovo(&overeni, &OvereniHesla::hotovo);
     auto zkusit = [&](const QString &heslo, qint64 *trvaloMs, int *tiku) {
         QTimer tik;
@@ -881,12 +882,12 @@ void TstDialogy::zdrzeniPoTrechSpatnych()
         QVERIFY(zkusit("spatne", &ms, &tiku));
         QCOMPARE(hotovo.last().at(1).toBool(), false);
     }
-    QCOMPARE(app().spatnaHeslaZaSebou, 3);
+    QCOMPARE(aktualniIdentita().spatnaHeslaZaSebou, 3);
     QVERIFY(zkusit("kolo", &ms, &tiku));
     QCOMPARE(hotovo.last().at(1).toBool(), true);
     QVERIFY2(ms >= OvereniHesla::kZdrzeniMs, qPrintable(QString::number(ms)));
     QVERIFY2(tiku >= 10, qPrintable(QString::number(tiku))); // the window thread went on
-    QCOMPARE(app().spatnaHeslaZaSebou, 0);
+    QCOMPARE(aktualniIdentita().spatnaHeslaZaSebou, 0);
     // One check at a time.
     QVERIFY(overeni.spustit("Karel", "x"));
     QVERIFY(!overeni.spustit("Karel", "y"));
@@ -898,10 +899,9 @@ void TstDialogy::zdrzeniPoTrechSpatnych()
 void TstDialogy::menuAPopisky()
 {
     TestContext t(TestContext::Data::Empty);
-    app().identitaZmenena = nullptr;
     ZalozHlavniIdentitu();
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     pripojitPrikazy(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -929,7 +929,7 @@ void TstDialogy::menuAPopisky()
     });
     w.miPrepnoutIdentitu->trigger();
     QVERIFY(prepnout.probehlo());
-    QCOMPARE(app().aktualniIdentita, QString("Karel"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
     QCOMPARE(popisky(), (QStringList{"Karel", "Karel"}));
     QVERIFY(w.miOdhlasitIdentitu->isEnabled());
     QVERIFY(w.miUzivatel->isEnabled());
@@ -949,10 +949,10 @@ void TstDialogy::menuAPopisky()
     // Logging out: No keeps the identity, Yes goes back to "Hlavni".
     t.platform().answers.enqueue(MsgAnswer::No);
     w.miOdhlasitIdentitu->trigger();
-    QCOMPARE(app().aktualniIdentita, QString("Karel"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
     t.platform().answers.enqueue(MsgAnswer::Yes);
     w.miOdhlasitIdentitu->trigger();
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QCOMPARE(popisky(), (QStringList{"Hlavni", "Hlavni"}));
     QCOMPARE(t.platform().messageTexts(),
              (QStringList{"Chcete odhlásit aktuálního uživatele? ", "Chcete odhlásit aktuálního uživatele? "}));
@@ -975,7 +975,7 @@ void TstDialogy::odhlaseniZkratkou()
     TestContext t(TestContext::Data::Empty);
     ZalozHlavniIdentitu();
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     pripojitPrikazy(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -993,7 +993,7 @@ void TstDialogy::odhlaseniZkratkou()
         QTest::keyClicks(psani, "abc");
         QVERIFY(w.testBezi());
         QTest::keyClick(psani, Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(app().aktualniIdentita, QString("Karel"));
+        QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
         QVERIFY(t.platform().messageTexts().isEmpty());
         // After the test the focus stays in the typing box, whose own
         // editing keys include Ctrl+E: the menu's shortcut wins.
@@ -1011,7 +1011,7 @@ void TstDialogy::odhlaseniZkratkou()
     QCOMPARE(w.miOdhlasitIdentitu->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     t.platform().answers.enqueue(MsgAnswer::Yes);
     QTest::keyClick(cil, Qt::Key_E, Qt::ControlModifier);
-    QTRY_COMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QTRY_COMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QCOMPARE(t.platform().messageTexts(), QStringList{"Chcete odhlásit aktuálního uživatele? "});
     if (zPsani) {
         QCOMPARE(w.panelOpisu->txtVysledek->textCursor().position(), 0);
@@ -1063,18 +1063,18 @@ void TstDialogy::zapisJmena()
     TestContext t(TestContext::Data::Empty);
     ZalozHlavniIdentitu();
     QVERIFY(ZalozIdentitu("Karel", "kolo"));
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     pripojitPrikazy(w);
     PrepniIdentitu("Karel");
     PrepniIdentitu(zadano);
-    QCOMPARE(app().aktualniIdentita, aktualni);
+    QCOMPARE(aktualniIdentita().jmeno(), aktualni);
     QCOMPARE(w.pruhPostupu->lblIdentita[0]->text(), aktualni);
     QCOMPARE(w.pruhPostupu->lblIdentita[1]->text(), aktualni);
     QCOMPARE(w.miOdhlasitIdentitu->isEnabled(), historie);
     QCOMPARE(w.miUzivatel->isEnabled(), historie);
     // The menus' rules compare without regard to case too, whatever spelling
     // the current identity has.
-    app().aktualniIdentita = zadano;
+    aktualniIdentita().nastavit(zadano);
     w.mnuSoubor_Click();
     w.mnuZobrazit_Click();
     QCOMPARE(w.miOdhlasitIdentitu->isEnabled(), historie);
@@ -1084,7 +1084,7 @@ void TstDialogy::zapisJmena()
     t.platform().answers.enqueue(MsgAnswer::Yes);
     Odhlaseni();
     QCOMPARE(t.platform().messages.size(), historie ? 1 : 0);
-    QCOMPARE(app().aktualniIdentita, historie ? QString("Hlavni") : zadano);
+    QCOMPARE(aktualniIdentita().jmeno(), historie ? QString("Hlavni") : zadano);
 }
 
 QTEST_MAIN(TstDialogy)

@@ -65,7 +65,8 @@ void TestIdentity::init()
 {
     m_tc = std::make_unique<TestContext>();
     m_zmeny.clear();
-    app().identitaZmenena = [this](const QString &jmeno) { m_zmeny << jmeno; };
+    QObject::connect(&aktualniIdentita(), &AktualniIdentita::zmenena,
+                     [this](const QString &jmeno) { m_zmeny << jmeno; });
     ZalozHlavniIdentitu();
     m_zmeny.clear();
 }
@@ -94,7 +95,7 @@ void TestIdentity::cerstvaInstalace()
 {
     QCOMPARE(SeznamIdentit(), QStringList{"Hlavni"});
     QCOMPARE(ulozene("Hlavni"), QString());
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     // A second start keeps one key.
     ZalozHlavniIdentitu();
     QCOMPARE(SeznamIdentit(), QStringList{"Hlavni"});
@@ -110,7 +111,7 @@ void TestIdentity::zalozeni()
     QVERIFY(QFileInfo(soubor).isFile());
     QCOMPARE(QFileInfo(soubor).size(), 0);
     QCOMPARE(SouborIdentity("karel"), soubor);
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QVERIFY(m_zmeny.isEmpty());
 
     // An empty file of that name is taken over as it is.
@@ -209,11 +210,11 @@ void TestIdentity::odebraniAktualni()
 {
     QVERIFY(ZalozIdentitu("Karel", "k"));
     PrepniIdentitu("Karel");
-    QCOMPARE(app().aktualniIdentita, QString("Karel"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
     QVERIFY(OdeberIdentitu("karel"));
     QCOMPARE(SeznamIdentit(), QStringList{"Hlavni"});
     QVERIFY(!QFile::exists(m_tc->programFolder() + "/uzivatele/Karel.ide"));
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QCOMPARE(m_zmeny, (QStringList{"Karel", "Hlavni"}));
 }
 
@@ -224,7 +225,7 @@ void TestIdentity::odebraniJine()
     PrepniIdentitu("Eva");
     m_zmeny.clear();
     QVERIFY(OdeberIdentitu("Karel"));
-    QCOMPARE(app().aktualniIdentita, QString("Eva"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Eva"));
     QVERIFY(m_zmeny.isEmpty());
     QVERIFY(QFile::exists(m_tc->programFolder() + "/uzivatele/Eva.ide"));
     // The main identity is never removed.
@@ -275,7 +276,7 @@ void TestIdentity::odhlaseni()
         QCOMPARE(zpravy[0].title, QString("Odhlášení"));
         QCOMPARE(zpravy[0].buttons, MsgButtons::YesNo);
     }
-    QCOMPARE(app().aktualniIdentita, potom);
+    QCOMPARE(aktualniIdentita().jmeno(), potom);
     QCOMPARE(m_zmeny, potom != aktualni ? QStringList{potom} : QStringList());
 }
 
@@ -361,7 +362,7 @@ void TestIdentity::neplatnaJmenaNicNevytvori()
     QVERIFY(!QFile::exists("/tmp/x.ide"));
     QCOMPARE(SouborIdentity(jmeno), QString());
     PrepniIdentitu(jmeno);
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
 }
 
 void TestIdentity::rucneUpravenyStoreNesmazeCiziSoubor()
@@ -374,7 +375,7 @@ void TestIdentity::rucneUpravenyStoreNesmazeCiziSoubor()
     QVERIFY(!OdeberIdentitu("../obet"));
     QVERIFY(QFile::exists(obet));
     PrepniIdentitu("../obet");
-    QCOMPARE(app().aktualniIdentita, QString("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     // Pruning drops the entry (it can have no file) and leaves the file alone.
     QStringList seznam = SeznamIdentit();
     ProcistiIdentity(seznam);

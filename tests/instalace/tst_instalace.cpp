@@ -51,7 +51,7 @@ struct Spusteny {
     {
         nastavitUmisteni(*app().fso, u);
         Casovac::setManual(true);
-        w = std::make_unique<frmZaklad>();
+        w = std::make_unique<frmZaklad>(stavTestu());
         nacistHlavniOkno(*w);
         w->resize(1400, 900);
         w->show();

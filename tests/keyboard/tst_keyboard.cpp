@@ -44,7 +44,7 @@ VstupLimitu vstupZ(const ModPromenne &s)
     v.chyby = s.pocetChyb;
     v.limitRychlosti = s.TestParameters.limitRychlosti;
     v.limitChyb = s.TestParameters.limitChyb;
-    v.viditelne = app().Options.LimityVisible == QLatin1String("1");
+    v.viditelne = moznosti().limity();
     return v;
 }
 
@@ -1115,7 +1115,7 @@ void TstKeyboard::pruvodceZMenu()
     // "&Klávesnice" (Ctrl+K) of the main window opens the guide modally,
     // centred on the screen; closing it returns to the main window.
     TestContext t;
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     pripojitPrikazy(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -1322,7 +1322,7 @@ void TstKeyboard::limityTik()
 {
     TestContext t;
     ModPromenne s;
-    app().Options.LimityVisible = QStringLiteral("1");
+    moznosti().LimityVisible = true;
     s.TestParameters.limitRychlosti = 160;
     s.TestParameters.limitChyb = 1;
     s.TestParameters.startHodin = 101;
@@ -1385,7 +1385,7 @@ void TstKeyboard::limityPrekreslujiJenZmenene()
 {
     TestContext t;
     ModPromenne s;
-    app().Options.LimityVisible = QStringLiteral("1");
+    moznosti().LimityVisible = true;
     s.TestParameters.limitRychlosti = 160;
     s.TestParameters.limitChyb = 5;
     s.TestParameters.startHodin = 100;

@@ -47,7 +47,6 @@ public:
             znak(t.back());
             m_pole->clear();
         });
-        app().Options.LimityVisible = QStringLiteral("1");
         m_s.TestParameters.limitRychlosti = 160;
         m_s.TestParameters.limitChyb = 5;
         m_limity->vstup = [this] {

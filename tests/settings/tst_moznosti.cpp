@@ -72,7 +72,7 @@ struct Okno {
                                    {"ZvukkonecB", "1"},
                                    {"LimityVisible", "1"},
                                    {"SeznamChyb", "1"}});
-        NactiMoznosti(*app().store, app().Options, {});
+        NactiMoznosti(*app().store, moznosti());
     }
     ScriptedPlatform &p() { return t.platform(); }
 };
@@ -273,16 +273,16 @@ void TstMoznosti::oknoUkazeUlozeneMoznosti()
                     {"LimityVisible", "0"},
                     {"SeznamChyb", "1"},
                     {"Barva", "&H00102030"}});
-    app().Options.Pismo = 2;
-    app().Options.Klik = 0; // sound was not usable at start: the window reads it anyway
-    frmMoznosti w;
+    moznosti().Pismo = 2;
+    moznosti().Klik = 0; // sound was not usable at start: the window reads it anyway
+    frmMoznosti w{stavTestu().moznosti};
     QCOMPARE(w.windowTitle(), QStringLiteral("Možnosti"));
     QCOMPARE(w.cmbTypPozadi->currentText(), QStringLiteral("Ne"));
     QVERIFY(w.lblLinka[0]->isHidden());
     QCOMPARE(w.cmbNecinnost->currentText(), QStringLiteral("12 sekund"));
     QCOMPARE(w.cmbPosunDikt->currentText(), QStringLiteral("4 sekundy"));
     QCOMPARE(w.cmbZvukKlik->currentText(), QStringLiteral("Klávesnice"));
-    QCOMPARE(app().Options.Klik, qint16(3));
+    QCOMPARE(moznosti().Klik, qint16(3));
     QCOMPARE(w.txtChyba->text(), QStringLiteral("35"));
     QCOMPARE(w.txtLimitChyba->text(), QStringLiteral("4"));
     QCOMPARE(w.txtLimitRychlost->text(), QStringLiteral("222"));
@@ -309,7 +309,7 @@ void TstMoznosti::oknoUkazeUlozeneMoznosti()
 void TstMoznosti::zalozkyAPrepinace()
 {
     Okno o;
-    frmMoznosti w;
+    frmMoznosti w{stavTestu().moznosti};
     QCOMPARE(w.TabStrip1->count(), 3);
     QCOMPARE(w.TabStrip1->tabText(1), QStringLiteral("Prostředí"));
     w.TabStrip1->setCurrentIndex(2);
@@ -441,7 +441,7 @@ void TstMoznosti::kontroly()
     text.replace(QStringLiteral("<program>"), o.t.programFolder());
     text.replace(QStringLiteral("<fifo>"), fifo);
 
-    frmMoznosti w;
+    frmMoznosti w{stavTestu().moznosti};
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QByteArray pred = readBytes(app().store->fileFor(kAppName));
@@ -474,7 +474,7 @@ void TstMoznosti::kontroly()
 void TstMoznosti::kontrolaPolePodJinouZalozkou()
 {
     Okno o;
-    frmMoznosti w;
+    frmMoznosti w{stavTestu().moznosti};
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.txtChyba->setText(QStringLiteral("x"));
@@ -493,24 +493,23 @@ void TstMoznosti::vypnutyZvukSeUlozi()
     // A sound file that does not exist passes while its sound is switched off,
     // and is saved as typed.
     Okno o;
-    frmMoznosti w;
+    frmMoznosti w{stavTestu().moznosti};
     w.chkChyba->setChecked(false);
     w.txtZvukChyba->setText(QStringLiteral("/nikde/chyba.wav"));
     w.cmdOK_Click();
     QVERIFY(o.p().messages.isEmpty());
     QCOMPARE(ulozeno(QStringLiteral("ZvukChyba")), QStringLiteral("/nikde/chyba.wav"));
     QCOMPARE(ulozeno(QStringLiteral("ZvukChybaB")), QStringLiteral("0"));
-    QCOMPARE(app().Options.ZvukChybaB, QStringLiteral("0"));
+    QCOMPARE(moznosti().ZvukChybaB, std::optional<bool>(false));
 }
 
 void TstMoznosti::okUlozi18KlicuJednimZapisem()
 {
     Okno o;
     // A test set up in the main window at a loss of 20.
-    frmZaklad zaklad;
-    zaklad.pripojitMoznosti(app().moznostiHooks);
+    frmZaklad zaklad{stavTestu()};
     zaklad.priprava().TestParameters.ztrataZaChybu = 20;
-    frmMoznosti w;
+    frmMoznosti w{stavTestu().moznosti};
     w.cmbTypPozadi->setCurrentIndex(1);
     w.cmbNecinnost->setCurrentIndex(4);
     w.cmbPosunDikt->setCurrentIndex(2);
@@ -540,16 +539,16 @@ void TstMoznosti::okUlozi18KlicuJednimZapisem()
     for (const auto &[k, h] : ocekavano)
         QCOMPARE(ulozeno(k), h);
     // The record takes the saved choices; the next test loses the new amount.
-    const TOptions &op = app().Options;
+    const TOptions &op = moznosti();
     QCOMPARE(op.Zastav, qint16(15));
     QCOMPARE(op.Posun, qint16(3));
     QCOMPARE(op.Klik, qint16(2));
     QCOMPARE(op.Chyba, qint16(5));
     QCOMPARE(op.LimitChyba, qint16(3));
     QCOMPARE(op.LimitRychlost, qint16(99));
-    QCOMPARE(op.ZobrazKlavesnici, QStringLiteral("0"));
-    QCOMPARE(op.ZvukKonecB, QStringLiteral("0"));
-    QCOMPARE(op.LimityVisible, QStringLiteral("0"));
+    QCOMPARE(op.ZobrazKlavesnici, std::optional<bool>(false));
+    QCOMPARE(op.ZvukKonecB, std::optional<bool>(false));
+    QCOMPARE(op.LimityVisible, std::optional<bool>(false));
     QCOMPARE(zaklad.priprava().TestParameters.ztrataZaChybu, qint16(5));
 }
 
@@ -558,8 +557,8 @@ void TstMoznosti::chybejiciZastavSeUloziJakoVychozi()
     Okno o;
     for (const char *k : {"Zastav", "Posun", "Klik", "Pismo", "Pozadi"})
         app().store->DeleteSetting(kAppName, kSectionMoznosti, QLatin1String(k));
-    app().Options.Pismo = 0;
-    frmMoznosti w;
+    moznosti().Pismo = 0;
+    frmMoznosti w{stavTestu().moznosti};
     QCOMPARE(w.cmbNecinnost->currentText(), QStringLiteral("6 sekund"));
     QCOMPARE(w.cmbPosunDikt->currentText(), QStringLiteral("2 sekundy"));
     QCOMPARE(w.cmbZvukKlik->currentText(), QStringLiteral("Stroj"));
@@ -570,13 +569,13 @@ void TstMoznosti::chybejiciZastavSeUloziJakoVychozi()
     QCOMPARE(ulozeno(QStringLiteral("Posun")), QStringLiteral("2"));
     QCOMPARE(ulozeno(QStringLiteral("Klik")), QStringLiteral("1"));
     QCOMPARE(ulozeno(QStringLiteral("Pismo")), QStringLiteral("1"));
-    QCOMPARE(app().Options.Zastav, qint16(6));
+    QCOMPARE(moznosti().Zastav, qint16(6));
 }
 
 void TstMoznosti::nepovedeneUlozeniNechaOknoOtevrene()
 {
     Okno o;
-    frmMoznosti w;
+    frmMoznosti w{stavTestu().moznosti};
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.txtChyba->setText(QStringLiteral("77"));
@@ -584,21 +583,21 @@ void TstMoznosti::nepovedeneUlozeniNechaOknoOtevrene()
     const QString slozka = o.t.configFolder() + QStringLiteral("/Tastro");
     QVERIFY(QDir(slozka).removeRecursively());
     QVERIFY(writeBytes(slozka, "x"));
-    const TOptions pred = app().Options;
+    const TOptions pred = moznosti();
     w.cmdOK_Click();
     QCOMPARE(o.p().messages.size(), 1);
     QVERIFY(o.p().messages[0].text.startsWith(QStringLiteral("Možnosti se nepodařilo uložit")));
     QCOMPARE(o.p().messages[0].icon, MsgIcon::Error);
     QCOMPARE(o.p().messages[0].title, QStringLiteral("Přerušení"));
     QVERIFY(w.isVisible());
-    QCOMPARE(app().Options.Chyba, pred.Chyba);
+    QCOMPARE(moznosti().Chyba, pred.Chyba);
     QCOMPARE(readBytes(slozka), QByteArray("x"));
 }
 
 void TstMoznosti::stornoNicNeulozi()
 {
     Okno o;
-    frmMoznosti w;
+    frmMoznosti w{stavTestu().moznosti};
     w.show();
     w.txtChyba->setText(QStringLiteral("99"));
     w.cmbNecinnost->setCurrentIndex(0);
@@ -608,14 +607,14 @@ void TstMoznosti::stornoNicNeulozi()
     QVERIFY(!w.isVisible());
     QCOMPARE(app().store->writeCount(), zapisu);
     QCOMPARE(readBytes(app().store->fileFor(kAppName)), pred);
-    QCOMPARE(app().Options.Chyba, qint16(20));
-    QCOMPARE(app().Options.Zastav, qint16(6));
+    QCOMPARE(moznosti().Chyba, qint16(20));
+    QCOMPARE(moznosti().Zastav, qint16(6));
 }
 
 void TstMoznosti::barvy()
 {
     Okno o;
-    frmMoznosti w;
+    frmMoznosti w{stavTestu().moznosti};
     const qint32 cervena = fromRgb(0xC00000);
     // Cancelled, then a colour, then black: black changes nothing.
     for (const std::optional<qint32> &b :
@@ -657,7 +656,7 @@ void TstMoznosti::prochazetAPrehrat()
     Zvuky zvuky;
     zvuky.zvukOK = true; // usable, though no device was taken here
     app().zvuky = &zvuky;
-    frmMoznosti w;
+    frmMoznosti w{stavTestu().moznosti};
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.TabStrip1->setCurrentIndex(2);
@@ -699,7 +698,7 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
     Zvuky &zvuky = *app().zvuky;
     const bool zvuk = zvuky.zvukOK;
 
-    frmMoznosti w(&z);
+    frmMoznosti w(stavTestu().moznosti, &z);
     w.cmbTypPozadi->setCurrentIndex(1);
     const qint32 lichy = fromRgb(0x112233), sudy = fromRgb(0x445566), text = fromRgb(0x770000);
     for (qint32 b : {lichy, sudy, text})
@@ -731,7 +730,7 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
     QVERIFY(z.panelLimitu->isHidden());
     QVERIFY(z.seznamChyb->isHidden());
     QCOMPARE(z.pruhInformaci->lblZtrata->text(), QStringLiteral("33"));
-    QCOMPARE(app().Options.Pismo, qint16(3));
+    QCOMPARE(moznosti().Pismo, qint16(3));
     QVERIFY(z.miVelke->isChecked());
     if (zvuk) {
         // The end sound reloaded; the error sound, switched off, kept as it was;
@@ -745,7 +744,7 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
     // not set up shows no loss.
     z.panelVyuky->hide();
     z.pruhInformaci->lblZtrata->clear();
-    frmMoznosti w2(&z);
+    frmMoznosti w2(stavTestu().moznosti, &z);
     w2.cmbTypPozadi->setCurrentIndex(0);
     w2.chkLimityVisible->setChecked(true);
     w2.chkSeznamChyb->setChecked(true);
@@ -758,7 +757,7 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
     // Practising again with the keyboard switched off: the keyboard goes, the
     // frames beside it stay.
     z.panelVyuky->show();
-    frmMoznosti w3(&z);
+    frmMoznosti w3(stavTestu().moznosti, &z);
     w3.chkZobrazKlavesnici->setChecked(false);
     w3.cmdOK_Click();
     QVERIFY(!z.panelKlavesnice->isHidden());
@@ -770,9 +769,9 @@ void TstMoznosti::velkePismoKdyzUzJeVelke()
 {
     Program pr;
     pr.w->zvolitPismo(3);
-    QCOMPARE(app().Options.Pismo, qint16(3));
+    QCOMPARE(moznosti().Pismo, qint16(3));
     const int pred = app().store->writeCount();
-    frmMoznosti w(pr.w.get());
+    frmMoznosti w(stavTestu().moznosti, pr.w.get());
     QCOMPARE(w.cmbVelikostPisma->currentText(), QStringLiteral("Velké"));
     w.cmdOK_Click();
     // The save of all options writes "3"; the layout, already large, writes nothing more.

@@ -2,7 +2,10 @@
 
 #include "testsupport.h"
 
+#include "engine/frmzaklad.h"
+#include "engine/plochazadani.h"
 #include "settings/options.h"
+#include "sound/zvuky.h"
 #include "platform/store.h"
 #include "platform/colors.h"
 
@@ -35,32 +38,6 @@ QStringList keysOf(const SettingsPairs &pairs)
         out << p.first;
     return out;
 }
-
-// Hooks that record what loading did to the main window and the sound.
-struct Recorder {
-    bool sound = true;
-    QStringList calls;
-    TOptions *options = nullptr;
-    MoznostiHooks hooks()
-    {
-        MoznostiHooks h;
-        h.zvukOK = [this] { return sound; };
-        h.pripravKlik = [this] { calls << "klik"; };
-        h.pripravZvukChyba = [this] { calls << "chyba"; };
-        h.pripravZvukKonec = [this] { calls << "konec"; };
-        h.nactiZvukChyba = [this] { calls << "nacti chyba"; };
-        h.nactiZvukKonec = [this] { calls << "nacti konec"; };
-        h.pozadi = [this](bool on) { calls << QString("pozadi %1").arg(on); };
-        h.barva = [this](qint32 c) { calls << QString("barva %1").arg(c); };
-        h.barva2 = [this](qint32 c) { calls << QString("barva2 %1").arg(c); };
-        h.barvaPisma = [this](qint32 c) { calls << QString("barvaPisma %1").arg(c); };
-        h.pismo = [this](int n) {
-            calls << QString("pismo %1").arg(n);
-            options->Pismo = qint16(n);
-        };
-        return h;
-    }
-};
 
 const QStringList kFirstRunKeys
     = {"Stav",       "Pozadi",           "Chyba",     "Zastav", "Posun",      "Klik",      "Pismo",     "LimitRychlost",
@@ -95,8 +72,8 @@ private slots:
     void storeWithOnlyStav();
     void zeroLimitIsRepaired();
     void bothColourFormsGiveTheSameColour();
-    void largeTextSizeIsLaidOutThroughTheHook();
-    void withoutSoundKlikStaysZero();
+    void largeTextSizeIsLaidOutByTheMainWindow();
+    void withoutSoundNothingIsPrepared();
     void textWhereANumberBelongs();
 };
 
@@ -184,11 +161,9 @@ void TstSettings::damagedStoreKeepsWhatItCanRead()
     QVERIFY(writeBytes(file, QByteArray(4096, '\xA7')));
     SettingsStore garbage(dir.path());
     TOptions o;
-    Recorder r;
-    r.options = &o;
     QVERIFY(ZalozMoznosti(garbage, "/p"));
-    NactiMoznosti(garbage, o, r.hooks());
-    DoplnMoznosti(garbage, "/p", o, r.hooks());
+    NactiMoznosti(garbage, o);
+    DoplnMoznosti(garbage, "/p", o);
     QCOMPARE(o.Zastav, qint16(6));
     QCOMPARE(o.Pismo, qint16(1));
 }
@@ -250,11 +225,9 @@ void TstSettings::unreadableStoreIsNeverWritten()
     QVERIFY(!s.lastError().isEmpty());
     // The program runs on the defaults it sets, in memory.
     TOptions o;
-    Recorder r;
-    r.options = &o;
     QVERIFY(ZalozMoznosti(s, "/p"));
-    NactiMoznosti(s, o, r.hooks());
-    DoplnMoznosti(s, "/p", o, r.hooks());
+    NactiMoznosti(s, o);
+    DoplnMoznosti(s, "/p", o);
     QCOMPARE(o.Zastav, qint16(6));
     QCOMPARE(o.Chyba, qint16(20));
     QCOMPARE(s.GetSetting(kAppName, kSectionMoznosti, "Stav"), QString("OK"));
@@ -378,12 +351,10 @@ void TstSettings::eachStepWritesOnce()
     QTemporaryDir dir;
     SettingsStore s(dir.path());
     TOptions o;
-    Recorder r;
-    r.options = &o;
     QVERIFY(ZalozMoznosti(s, "/p"));
     QCOMPARE(s.writeCount(), 1);
-    NactiMoznosti(s, o, r.hooks());
-    DoplnMoznosti(s, "/p", o, r.hooks());
+    NactiMoznosti(s, o);
+    DoplnMoznosti(s, "/p", o);
     QCOMPARE(s.writeCount(), 1); // nothing to repair: nothing written
     // Saving a value the store already holds writes nothing.
     QVERIFY(s.SaveSetting(kAppName, kSectionMoznosti, "Zastav", "6"));
@@ -394,10 +365,9 @@ void TstSettings::eachStepWritesOnce()
     QVERIFY(writeBytes(SettingsStore(other.path()).fileFor(kAppName), "[Moznosti]\nStav = OK\n"));
     SettingsStore onlyStav(other.path());
     TOptions o2;
-    r.options = &o2;
     QVERIFY(!ZalozMoznosti(onlyStav, "/p"));
-    NactiMoznosti(onlyStav, o2, r.hooks());
-    DoplnMoznosti(onlyStav, "/p", o2, r.hooks());
+    NactiMoznosti(onlyStav, o2);
+    DoplnMoznosti(onlyStav, "/p", o2);
     QCOMPARE(onlyStav.writeCount(), 1);
     QCOMPARE(SettingsStore(other.path()).GetAllSettings(kAppName, kSectionMoznosti).size(), 14);
 
@@ -470,10 +440,13 @@ void TstSettings::emptyStoreGetsDefaultsInOrder()
     QVERIFY(!ZalozMoznosti(s, "/opt/tastro")); // guarded by "Stav"
 
     TOptions o;
-    Recorder r;
-    r.options = &o;
-    NactiMoznosti(s, o, r.hooks());
-    QCOMPARE(o.ZvukKonecB, QString("1")); // written as "ZvukkonecB"
+    // The sounds are prepared in the store's order of their keys.
+    QCOMPARE(NactiMoznosti(s, o), (QStringList{"Klik", "ZvukChyba", "ZvukKonec"}));
+    QCOMPARE(o.ZvukKonecB, std::optional<bool>(true)); // written as "ZvukkonecB"
+    QCOMPARE(o.ZvukChybaB, std::optional<bool>(true));
+    QCOMPARE(o.ZobrazKlavesnici, std::optional<bool>(true));
+    QCOMPARE(o.LimityVisible, std::optional<bool>(true));
+    QCOMPARE(o.SeznamChyb, std::optional<bool>(true));
     QCOMPARE(o.Pozadi, qint16(1));
     QCOMPARE(o.Zastav, qint16(6));
     QCOMPARE(o.Posun, qint16(2));
@@ -486,15 +459,10 @@ void TstSettings::emptyStoreGetsDefaultsInOrder()
     QCOMPARE(o.LimitChyba, qint16(1));
     QCOMPARE(o.Pismo, qint16(1));
     QCOMPARE(o.ZvukKonec, QString("/opt/tastro\\Zvuk2\\zvuk02.wav"));
-    // The effects, in the store's order; sound preparation while zvukOK.
-    QCOMPARE(r.calls,
-             (QStringList{"pozadi 1", "klik", "pismo 1", QString("barva %1").arg(systemColor(15)),
-                          QString("barva2 %1").arg(systemColor(9)), "barvaPisma 0", "chyba", "konec"}));
 
     const QByteArray before = readBytes(s.fileFor(kAppName));
-    r.calls.clear();
-    DoplnMoznosti(s, "/opt/tastro", o, r.hooks());
-    QVERIFY(r.calls.isEmpty());
+    const DoplneneZvuky doplneno = DoplnMoznosti(s, "/opt/tastro", o);
+    QVERIFY(!doplneno.chyba && !doplneno.konec);
     QCOMPARE(readBytes(s.fileFor(kAppName)), before); // the repair writes nothing
 }
 
@@ -505,18 +473,17 @@ void TstSettings::storeWithOnlyStav()
     s.SaveSetting(kAppName, kSectionMoznosti, "Stav", "OK");
     QVERIFY(!ZalozMoznosti(s, "/p"));
     TOptions o;
-    Recorder r;
-    r.options = &o;
-    NactiMoznosti(s, o, r.hooks());
-    QVERIFY(r.calls.isEmpty());
-    DoplnMoznosti(s, "/p", o, r.hooks());
+    QVERIFY(NactiMoznosti(s, o).isEmpty());
+    const DoplneneZvuky doplneno = DoplnMoznosti(s, "/p", o);
     QCOMPARE(
         keysOf(s.GetAllSettings(kAppName, kSectionMoznosti)),
         (QStringList{"Stav", "ZvukChyba", "Zvukkonec", "ZvukChybaB", "ZvukKonecB", "LimitRychlost", "LimitChyba",
                      "SeznamChyb", "ZobrazKlavesnici", "Pismo", "Barva", "Barva2", "LimityVisible", "BarvaPisma"}));
-    QCOMPARE(r.calls,
-             (QStringList{"nacti chyba", "nacti konec", QString("barva %1").arg(systemColor(15)),
-                          QString("barva2 %1").arg(systemColor(9)), "barvaPisma 0"}));
+    // Both sound files were named by the repair, to be loaded from them.
+    QVERIFY(doplneno.chyba && doplneno.konec);
+    QCOMPARE(o.Barva.value(), systemColor(15));
+    QCOMPARE(o.Barva2.value(), systemColor(9));
+    QCOMPARE(o.BarvaPisma.value(), 0);
     QCOMPARE(o.ZvukChyba, QString("/p\\zvuk2\\zvuk01.wav"));
     QCOMPARE(o.Pismo, qint16(1));
     QCOMPARE(o.LimitRychlost, qint16(160));
@@ -527,7 +494,7 @@ void TstSettings::storeWithOnlyStav()
     QCOMPARE(o.Klik, qint16(0));
     // The next start finds everything and the key written as "Zvukkonec" loads as ZvukKonec.
     TOptions next;
-    NactiMoznosti(s, next, {});
+    NactiMoznosti(s, next);
     QCOMPARE(next.ZvukKonec, QString("/p\\Zvuk2\\zvuk02.wav"));
 }
 
@@ -539,9 +506,9 @@ void TstSettings::zeroLimitIsRepaired()
     s.SaveSetting(kAppName, kSectionMoznosti, "LimitRychlost", "0");
     s.SaveSetting(kAppName, kSectionMoznosti, "LimitChyba", "0");
     TOptions o;
-    NactiMoznosti(s, o, {});
+    NactiMoznosti(s, o);
     QCOMPARE(o.LimitRychlost, qint16(0));
-    DoplnMoznosti(s, "/p", o, {});
+    DoplnMoznosti(s, "/p", o);
     QCOMPARE(o.LimitRychlost, qint16(160));
     QCOMPARE(o.LimitChyba, qint16(1));
     QCOMPARE(s.GetSetting(kAppName, kSectionMoznosti, "LimitRychlost"), QString("160"));
@@ -557,53 +524,57 @@ void TstSettings::bothColourFormsGiveTheSameColour()
     TOptions hex, dec;
     s.SaveSetting(kAppName, kSectionMoznosti, "Barva", "&H8000000F");
     s.SaveSetting(kAppName, kSectionMoznosti, "Barva2", "-2147483633");
-    NactiMoznosti(s, hex, {});
+    NactiMoznosti(s, hex);
     QCOMPARE(hex.Barva.value(), qint32(-2147483633));
     QCOMPARE(hex.Barva2.value(), hex.Barva.value());
     s.SaveSetting(kAppName, kSectionMoznosti, "Barva", "-2147483633");
-    NactiMoznosti(s, dec, {});
+    NactiMoznosti(s, dec);
     QCOMPARE(dec.Barva, hex.Barva);
 }
 
-void TstSettings::largeTextSizeIsLaidOutThroughTheHook()
+void TstSettings::largeTextSizeIsLaidOutByTheMainWindow()
 {
-    QTemporaryDir dir;
-    SettingsStore s(dir.path());
+    // The stored size is read as it is; the main window lays the window out
+    // in it when it is told of the options.
+    TestContext t;
+    SettingsStore &s = *app().store;
     ZalozMoznosti(s, "/p");
     s.SaveSetting(kAppName, kSectionMoznosti, "Pismo", "3");
-    TOptions o;
-    Recorder r;
-    r.options = &o;
-    NactiMoznosti(s, o, r.hooks());
-    QVERIFY(r.calls.contains("pismo 3"));
-    QCOMPARE(o.Pismo, qint16(3));
+    frmZaklad w{stavTestu()};
+    Moznosti &m = stavTestu().moznosti;
+    NactiMoznosti(s, m.Options);
+    QCOMPARE(m.Options.Pismo, qint16(3));
+    QCOMPARE(w.plochaZadani->uroven(), 1);
+    m.oznamitZmenu();
+    QCOMPARE(w.plochaZadani->uroven(), 3);
+    QVERIFY(w.miVelke->isChecked());
     // Any other value stays in the field and lays nothing out.
     s.SaveSetting(kAppName, kSectionMoznosti, "Pismo", "7");
-    TOptions other;
-    r.calls.clear();
-    r.options = &other;
-    NactiMoznosti(s, other, r.hooks());
-    QCOMPARE(other.Pismo, qint16(7));
-    QVERIFY(!r.calls.join(",").contains("pismo"));
+    NactiMoznosti(s, m.Options);
+    QCOMPARE(m.Options.Pismo, qint16(7));
+    m.oznamitZmenu();
+    QCOMPARE(w.plochaZadani->uroven(), 3);
 }
 
-void TstSettings::withoutSoundKlikStaysZero()
+void TstSettings::withoutSoundNothingIsPrepared()
 {
-    QTemporaryDir dir;
-    SettingsStore s(dir.path());
+    // Without a sound device the sounds the options name are neither
+    // checked nor loaded, and nothing is said about them; the options are
+    // read all the same, but for the click kind, which needs a sound.
+    TestContext t;
+    SettingsStore &s = *app().store;
     ZalozMoznosti(s, "/p");
     s.SaveSetting(kAppName, kSectionMoznosti, "Klik", "2");
     TOptions o;
-    Recorder r;
-    r.options = &o;
-    r.sound = false;
-    NactiMoznosti(s, o, r.hooks());
-    DoplnMoznosti(s, "/p", o, r.hooks());
+    Zvuky z;
+    QVERIFY(!z.zvukOK);
+    PripravitZvuky(z, o, NactiMoznosti(s, o));
+    const DoplneneZvuky doplneno = DoplnMoznosti(s, "/p", o);
+    NacistDoplneneZvuky(z, o, doplneno.chyba, doplneno.konec);
     QCOMPARE(o.Klik, qint16(0));
-    QVERIFY(!r.calls.contains("klik"));
-    QVERIFY(!r.calls.contains("chyba"));
-    QVERIFY(!r.calls.contains("konec"));
-    QCOMPARE(o.ZvukChyba, QString("/p\\Zvuk2\\zvuk01.wav")); // the path is still read
+    QVERIFY(!z.bufferKlik && !z.bufferChyba && !z.bufferKonec);
+    QVERIFY(t.platform().messages.isEmpty());
+    QCOMPARE(o.ZvukChyba, QString("/p\\Zvuk2\\zvuk01.wav"));
 }
 
 void TstSettings::textWhereANumberBelongs()
@@ -615,11 +586,11 @@ void TstSettings::textWhereANumberBelongs()
     s.SaveSetting(kAppName, kSectionMoznosti, "Zastav", "9,4");
     s.SaveSetting(kAppName, kSectionMoznosti, "Barva", "zelená");
     TOptions o;
-    NactiMoznosti(s, o, {});
+    NactiMoznosti(s, o);
     QCOMPARE(o.LimitRychlost, qint16(0));
     QCOMPARE(o.Zastav, qint16(9));
     QVERIFY(!o.Barva.has_value());
-    DoplnMoznosti(s, "/p", o, {});
+    DoplnMoznosti(s, "/p", o);
     QCOMPARE(o.LimitRychlost, qint16(160));
     QCOMPARE(o.Barva.value(), systemColor(15));
     QCOMPARE(s.GetSetting(kAppName, kSectionMoznosti, "Barva"), QString("&H8000000F"));

@@ -90,7 +90,7 @@ int nacteniBezZvukuDite()
     TestContext t;
     zvukoveSoubory(t);
     QFile::remove(t.programFolder() + QStringLiteral("/Zvuk/prc.wav"));
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     nacistHlavniOkno(w);
     QJsonArray zpravy;
     for (const ShownMessage &m : t.platform().messages)
@@ -100,7 +100,7 @@ int nacteniBezZvukuDite()
                         {"diktafon", w.miDiktafon->isEnabled()},
                         {"zvukOK", z.zvukOK},
                         {"buffery", bool(z.bufferKlik) || bool(z.bufferChyba) || bool(z.bufferKonec)},
-                        {"chyba", app().Options.Chyba}};
+                        {"chyba", moznosti().Chyba}};
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fflush(stdout);
     return 0;
@@ -226,7 +226,7 @@ void TstShell::startBezPismaSkonci()
 {
     TestContext t;
     t.platform().fonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono")};
-    const std::unique_ptr<frmZaklad> w = spustitProgram([&] { t.platform().advance(0.25); });
+    const std::unique_ptr<frmZaklad> w = spustitProgram(stavTestu(), [&] { t.platform().advance(0.25); });
     QVERIFY(!w);
     QVERIFY(!hlavniOkno());
     QCOMPARE(t.platform().messageTexts(),
@@ -244,7 +244,7 @@ void TstShell::startUkazeUvodAHlavniOkno()
     const double zacatek = t.platform().now;
     int pauzy = 0;
     bool uvodBehemCekani = true, oknoSkryte = true;
-    const std::unique_ptr<frmZaklad> w = spustitProgram([&] {
+    const std::unique_ptr<frmZaklad> w = spustitProgram(stavTestu(), [&] {
         ++pauzy;
         uvodBehemCekani = uvodBehemCekani && uvodViditelny();
         oknoSkryte = oknoSkryte && hlavniOkno() && !hlavniOkno()->isVisible();
@@ -264,7 +264,7 @@ void TstShell::startUkazeUvodAHlavniOkno()
     QCOMPARE(w->pruhPostupu->lblZacatek->width(), twipsToPx(15));
     // The load ran: the main identity exists and the options are in.
     QCOMPARE(hodnota(kSectionUzivatele, QStringLiteral("Hlavni")), QString());
-    QCOMPARE(app().Options.Chyba, qint16(20));
+    QCOMPARE(moznosti().Chyba, qint16(20));
     QVERIFY(t.platform().messages.isEmpty());
 }
 
@@ -280,7 +280,7 @@ void TstShell::zpravyStartuNadUvodem()
         const auto *w = qobject_cast<QWidget *>(m.owner);
         vlastnici << (w && w->isVisible() ? w->objectName() : QStringLiteral("-"));
     };
-    const std::unique_ptr<frmZaklad> w = spustitProgram([&] { t.platform().advance(0.25); });
+    const std::unique_ptr<frmZaklad> w = spustitProgram(stavTestu(), [&] { t.platform().advance(0.25); });
     QVERIFY(w);
     QCOMPARE(t.platform().messageTexts(), QStringList{kZprava02});
     QCOMPARE(vlastnici, QStringList{QStringLiteral("frmUvod")});
@@ -314,7 +314,7 @@ void TstShell::pomalyStartNeprodluzujeUvod()
     // The load takes 5 seconds: the clock moves while the splash is painted.
     QTimer::singleShot(0, [&] { t.platform().advance(5.0); });
     int pauzy = 0;
-    const std::unique_ptr<frmZaklad> w = spustitProgram([&] {
+    const std::unique_ptr<frmZaklad> w = spustitProgram(stavTestu(), [&] {
         ++pauzy;
         t.platform().advance(0.25);
     });
@@ -354,8 +354,8 @@ void TstShell::prvniNacteniHlavnihoOkna()
 {
     TestContext t;
     zvukoveSoubory(t);
-    app().aktualniIdentita = QStringLiteral("Jana");
-    frmZaklad w;
+    aktualniIdentita().nastavit(QStringLiteral("Jana"));
+    frmZaklad w{stavTestu()};
     nacistHlavniOkno(w);
 
     // Every sound file is there: no message, and the three buffers are loaded.
@@ -365,7 +365,7 @@ void TstShell::prvniNacteniHlavnihoOkna()
     QVERIFY(app().zvuky->bufferKlik);
     QVERIFY(app().zvuky->bufferChyba);
     QVERIFY(app().zvuky->bufferKonec);
-    QCOMPARE(app().Options.Klik, qint16(1));
+    QCOMPARE(moznosti().Klik, qint16(1));
     QVERIFY(w.miDiktafon->isEnabled());
 
     // The identity key comes before the options: the main identity exists
@@ -377,7 +377,7 @@ void TstShell::prvniNacteniHlavnihoOkna()
     QCOMPARE(obsah.sections[1].name, kSectionMoznosti);
     QCOMPARE(obsah.sections[1].pairs.size(), 19);
     QCOMPARE(hodnota(kSectionMoznosti, QStringLiteral("Stav")), QStringLiteral("OK"));
-    QCOMPARE(app().aktualniIdentita, QStringLiteral("Hlavni"));
+    QCOMPARE(aktualniIdentita().jmeno(), QStringLiteral("Hlavni"));
     // The captions keep the text they were laid out with until a switch.
     QCOMPARE(w.pruhPostupu->lblIdentita[0]->text(), QStringLiteral("Hlavní"));
     QCOMPARE(w.pruhPostupu->lblIdentita[1]->text(), QStringLiteral("Hlavní"));
@@ -385,23 +385,29 @@ void TstShell::prvniNacteniHlavnihoOkna()
 
     QVERIFY(w.panelOpisu->txtVysledek->isHidden());
     QVERIFY(w.miMale->isChecked());
-    QCOMPARE(app().Options.Pismo, qint16(1));
-    QCOMPARE(app().Options.Chyba, qint16(20));
-    QCOMPARE(app().Options.Zastav, qint16(6));
+    QCOMPARE(moznosti().Pismo, qint16(1));
+    QCOMPARE(moznosti().Chyba, qint16(20));
+    QCOMPARE(moznosti().Zastav, qint16(6));
     for (int i = 1; i <= 10; ++i) {
         QVERIFY(!w.plochaZadani->lblLinka[i]->isHidden());
         QCOMPARE(w.plochaZadani->lblLinka[i]->palette().color(QPalette::Window), toQColor(systemColor(15)));
         QCOMPARE(w.plochaZadani->lbllinka1[i]->palette().color(QPalette::Window), toQColor(systemColor(9)));
     }
-    QVERIFY(w.prikazMenu);
+    // Every menu command is connected to its operation.
+    const PrikazyMenu &p = w.prikazy;
+    for (const auto *f : {&p.otevrit, &p.ulozitJako, &p.slozka, &p.prepnoutIdentitu, &p.novaIdentita, &p.spravaIdentit,
+                          &p.odhlasitIdentitu, &p.testPresnosti, &p.diktafon, &p.testZeSouboru, &p.uzivatelskyTest,
+                          &p.vyuka, &p.procvicovani, &p.uzivatel, &p.klavesnice, &p.moznosti, &p.oAplikaci})
+        QVERIFY(*f);
+    QVERIFY(p.testNaMinuty);
     QVERIFY(w.priUkonceni);
     QVERIFY(t.platform().doEventsCalls >= 1);
 
     // A second load writes no defaults again and keeps the stored key.
     app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Chyba"), QStringLiteral("33"));
-    frmZaklad w2;
+    frmZaklad w2{stavTestu()};
     nacistHlavniOkno(w2);
-    QCOMPARE(app().Options.Chyba, qint16(33));
+    QCOMPARE(moznosti().Chyba, qint16(33));
     QCOMPARE(obsahUloziste().sections[0].pairs.size(), 1);
     QVERIFY(t.platform().messages.isEmpty());
 }
@@ -411,7 +417,7 @@ void TstShell::prvniNacteniBezSouboru()
     TestContext t;
     zvukoveSoubory(t);
     QVERIFY(QFile::remove(t.programFolder() + QStringLiteral("/Zvuk/prc.wav")));
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     nacistHlavniOkno(w);
     QCOMPARE(t.platform().messages.size(), 1);
     const ShownMessage &m = t.platform().messages.first();
@@ -423,11 +429,11 @@ void TstShell::prvniNacteniBezSouboru()
     QVERIFY(!app().zvuky->bufferKlik);
     QVERIFY(!app().zvuky->bufferChyba);
     QVERIFY(!app().zvuky->bufferKonec);
-    QCOMPARE(app().Options.Klik, qint16(0));
+    QCOMPARE(moznosti().Klik, qint16(0));
     // The device is there: dictation stays available.
     QVERIFY(w.miDiktafon->isEnabled());
     // The options themselves load and are repaired as usual.
-    QCOMPARE(app().Options.Chyba, qint16(20));
+    QCOMPARE(moznosti().Chyba, qint16(20));
     QCOMPARE(obsahUloziste().sections[1].pairs.size(), 19);
 
     // The click and the end sound stay silent.
@@ -479,7 +485,7 @@ void TstShell::zvukyOkna()
     QFETCH(bool, zvukOK);
     TestContext t;
     zvukoveSoubory(t);
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     nacistHlavniOkno(w);
     Zvuky &z = *app().zvuky;
     QVERIFY(z.zvukOK);
@@ -523,7 +529,7 @@ void TstShell::nacteniPouzijeMoznosti()
     TestContext t;
     app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Stav"), QStringLiteral("OK"));
     app().store->SaveSetting(kAppName, kSectionMoznosti, klic, ulozeno);
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     nacistHlavniOkno(w);
     QVERIFY(t.platform().messages.isEmpty());
 
@@ -543,7 +549,7 @@ void TstShell::nacteniPouzijeMoznosti()
             QCOMPARE(w.plochaZadani->lblZadani[i]->color(), QColor(0, 0, 255));
     } else {
         const int n = ulozeno.toInt();
-        QCOMPARE(int(app().Options.Pismo), n);
+        QCOMPARE(int(moznosti().Pismo), n);
         QAction *zaskrtnuta = n == 1 ? w.miMale : n == 2 ? w.miStredni : w.miVelke;
         QVERIFY(zaskrtnuta->isChecked());
         QCOMPARE(w.plochaZadani->lblZadani[1]->lineHeight(), twipsToPx(vyskaRadku(n)));
@@ -588,7 +594,7 @@ void TstShell::ukonceniUkazeOAplikaci()
     QFETCH(bool, menu);
     TestContext t;
     zvukoveSoubory(t);
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     nacistHlavniOkno(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -635,14 +641,12 @@ void TstShell::prikazyMenu_data()
 
     QTest::newRow("about") << "miAplikace"
                            << "frmAplikace";
-    QTest::newRow("catalogue") << "frmTest"
+    QTest::newRow("catalogue") << "mi1Test"
                                << "frmTest";
     QTest::newRow("options") << "miMoznosti"
                              << "frmMoznosti";
     QTest::newRow("precision test") << "miTestPresnosti"
                                     << "frmUzivNastaveni";
-    QTest::newRow("unknown") << "nic"
-                             << "";
 }
 
 void TstShell::prikazyMenu()
@@ -650,7 +654,7 @@ void TstShell::prikazyMenu()
     QFETCH(QString, prikaz);
     QFETCH(QString, okno);
     TestContext t;
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     pripojitPrikazy(w);
     w.show();
     QString otevreno;
@@ -658,11 +662,10 @@ void TstShell::prikazyMenu()
         otevreno = QString::fromLatin1(d->metaObject()->className());
         d->reject();
     });
-    // Through the menu entry where there is one, as the user gives the command.
-    if (QAction *a = w.findChild<QAction *>(prikaz))
-        a->trigger();
-    else
-        w.prikazMenu(prikaz);
+    // Through the menu entry, as the user gives the command.
+    QAction *a = w.findChild<QAction *>(prikaz);
+    QVERIFY(a);
+    a->trigger();
     QCOMPARE(otevreno, okno);
     QVERIFY(t.platform().messages.isEmpty());
 }
@@ -676,15 +679,15 @@ void TstShell::startSNecitelnymNastavenim()
     const QString soubor = app().store->fileFor(kAppName);
     QVERIFY(QDir().mkpath(QFileInfo(soubor).absolutePath()));
     QVERIFY(::mkfifo(QFile::encodeName(soubor).constData(), 0600) == 0);
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     nacistHlavniOkno(w);
     const auto &zpravy = t.platform().messages;
     QCOMPARE(zpravy.size(), 1);
     QCOMPARE(zpravy[0].text, zpravaNastaveniNelzeCist(soubor));
     QCOMPARE(zpravy[0].title, QString("Přerušení"));
     QCOMPARE(zpravy[0].icon, MsgIcon::Warning);
-    QCOMPARE(app().Options.Chyba, qint16(20));
-    QCOMPARE(app().Options.Zastav, qint16(6));
+    QCOMPARE(moznosti().Chyba, qint16(20));
+    QCOMPARE(moznosti().Zastav, qint16(6));
     QVERIFY(!QFileInfo(soubor).isFile()); // still the FIFO
     QCOMPARE(app().store->writeCount(), 0);
 }
@@ -694,9 +697,9 @@ void TstShell::startBezSlozkyUzivatelu()
     TestContext t;
     zvukoveSoubory(t);
     QVERIFY(QDir(t.programFolder() + "/uzivatele").removeRecursively());
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
     nacistHlavniOkno(w);
-    QCOMPARE(t.platform().messageTexts(), QStringList{zpravaChybiSlozkaUzivatelu()});
+    QCOMPARE(t.platform().messageTexts(), QStringList{identity().zpravaChybiSlozkaUzivatelu()});
     QCOMPARE(t.platform().messages[0].title, QString("Přerušení"));
     QCOMPARE(t.platform().messages[0].icon, MsgIcon::Warning);
     QVERIFY(!QDir(t.programFolder() + "/uzivatele").exists()); // never made by the program

@@ -5,6 +5,8 @@
 #include "platform/store.h"
 #include "platform/fso.h"
 #include "sound/frmtestklik.h"
+#include "settings/options.h"
+#include "shell/nacteni.h"
 #include "sound/zvuky.h"
 #include "testsupport.h"
 #include "zvuktest.h"
@@ -345,12 +347,14 @@ void TestZvuky::uvolnitAObnovit()
 {
     QFETCH(QString, chybaB);
     QFETCH(QString, konecB);
-    TOptions &o = app().Options;
+    TOptions &o = moznosti();
     o.Klik = 2;
     o.ZvukChyba = m_slozka + "\\Zvuk2\\zvuk01.wav";
     o.ZvukKonec = m_slozka + "\\Zvuk2\\zvuk02.wav";
-    o.ZvukChybaB = chybaB;
-    o.ZvukKonecB = konecB;
+    o.ZvukChybaB = cistPrepinac(chybaB);
+    o.ZvukKonecB = cistPrepinac(konecB);
+    // The sounds the service takes again are those of the run's options.
+    m_z->sledovatMoznosti(stavTestu().moznosti);
 
     m_z->InicializaceZvuku();
     m_z->NacistKlik(1);
@@ -477,9 +481,7 @@ void TestZvuky::pripravaPriNacteniMoznosti()
     SettingsStore &store = *app().store;
     const QString appPath = app().fso->AppPath();
     QVERIFY(ZalozMoznosti(store, appPath));
-    const MoznostiHooks hooks = zvukoveHooky(*m_z, app().Options);
-    NactiMoznosti(store, app().Options, hooks);
-    DoplnMoznosti(store, appPath, app().Options, hooks);
+    nacistMoznostiAZvuky(*m_z, store, appPath, moznosti());
 
     const auto &zpravy = m_tc->platform().messages;
     if (zprava.isEmpty()) {
@@ -528,9 +530,7 @@ void TestZvuky::zvukZeZvlastnihoSouboru()
     const QString appPath = app().fso->AppPath();
     QVERIFY(ZalozMoznosti(store, appPath));
     QVERIFY(store.SaveSetting(kAppName, kSectionMoznosti, "ZvukChyba", cesta));
-    const MoznostiHooks hooks = zvukoveHooky(*m_z, app().Options);
-    NactiMoznosti(store, app().Options, hooks);
-    DoplnMoznosti(store, appPath, app().Options, hooks);
+    nacistMoznostiAZvuky(*m_z, store, appPath, moznosti());
     const auto &zpravy = m_tc->platform().messages;
     QCOMPARE(zpravy.size(), 1);
     QVERIFY2(zpravy[0].text.startsWith("Soubor oznamující chybu neexistuje nebo je poškozen"),
@@ -771,9 +771,7 @@ static int bezServeruDite()
     PrvniKontrolaZvuku(z);
     SettingsStore &store = *app().store;
     ZalozMoznosti(store, app().fso->AppPath());
-    const MoznostiHooks hooks = zvukoveHooky(z, app().Options);
-    NactiMoznosti(store, app().Options, hooks);
-    DoplnMoznosti(store, app().fso->AppPath(), app().Options, hooks);
+    nacistMoznostiAZvuky(z, store, app().fso->AppPath(), moznosti());
     bool testKlikuNacetl = false;
     {
         frmTestKlik okno(0);

@@ -47,13 +47,14 @@ struct Diktafon : RizeniTestu {
         for (const char *slozka : {"/Zvuk", "/Zvuk2"})
             copyTree(QStringLiteral(TASTRO_DATA_DIR) + QLatin1String(slozka),
                      t.programFolder() + QLatin1String(slozka));
-        TOptions &o = app().Options;
+        TOptions &o = ::moznosti();
         o.Klik = 1;
         o.ZvukChyba = app().fso->AppPath() + QStringLiteral("\\Zvuk2\\zvuk01.wav");
         o.ZvukKonec = app().fso->AppPath() + QStringLiteral("\\Zvuk2\\zvuk02.wav");
-        o.ZvukChybaB = QStringLiteral("1");
-        o.ZvukKonecB = QStringLiteral("1");
+        o.ZvukChybaB = true;
+        o.ZvukKonecB = true;
         app().zvuky = &zvuky;
+        zvuky.sledovatMoznosti(stavTestu().moznosti);
         if (sZvukem) {
             zvuky.InicializaceZvuku();
             zvuky.NacistKlik(1);
@@ -64,6 +65,7 @@ struct Diktafon : RizeniTestu {
     ~Diktafon() override { app().zvuky = nullptr; }
 
     PripravaTestu &priprava() override { return priprava_; }
+    const TOptions &moznosti() const override { return ::moznosti(); }
     bool testBezi() const override { return false; }
     void Vymazat() override { }
     bool spustitCviceni(const QString &, QWidget *) override { return false; }
@@ -410,7 +412,7 @@ void TstDiktafon::stornoPoNahleduObnoviZvuky()
     Diktafon d;
     if (!d.zvuky.zvukOK)
         QSKIP("no sound server");
-    app().Options.ZvukKonecB = QStringLiteral("0"); // switched off: stays unloaded
+    moznosti().ZvukKonecB = false; // switched off: stays unloaded
     frmDiktafon w(d);
     w.show();
     vybrat(w, QStringLiteral("02 Počasí"));

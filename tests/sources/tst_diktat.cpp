@@ -136,7 +136,7 @@ void TstDiktat::panelSeOtevre()
     QVERIFY(p.isVisible());
     QCOMPARE(p.lblNazevZvuku->text(), kBez);
     QCOMPARE(p.cmdPosun->text(), titulek);
-    QCOMPARE(app().Options.Posun, qint16(posun == QLatin1String("<none>") ? 5 : posun.toInt()));
+    QCOMPARE(moznosti().Posun, qint16(posun == QLatin1String("<none>") ? 5 : posun.toInt()));
     QCOMPARE(p.lblMax->text(), QStringLiteral("149,7"));
     QCOMPARE(p.lblPozice->text(), QStringLiteral("0"));
     QCOMPARE(p.cmdPlay->text(), QString::fromUtf8("Spusť"));
@@ -342,7 +342,7 @@ void TstDiktat::diktatOdMenuPoHistorii()
     QVERIFY(ZalozIdentitu(QStringLiteral("Karel"), QStringLiteral("tajne")));
     PrepniIdentitu(QStringLiteral("Karel"));
     const QString ide = d.pr.t.programFolder() + QStringLiteral("/uzivatele/Karel.ide");
-    app().Options.Chyba = 2;
+    moznosti().Chyba = 2;
     d.mci().delky.insert(kPocasi + QStringLiteral(".wav"), 116910);
 
     d.otevrit(kPocasi);
@@ -452,7 +452,7 @@ void TstDiktat::poslechNeniNecinnost()
     d.pr.napsat(QStringLiteral("Z"));
     QVERIFY(w.testBezi());
     PriOknu<frmVysledek> vysledek(hotovo, [&](frmVysledek *dlg) { QTest::mouseClick(dlg->cmdOK, Qt::LeftButton); });
-    const int zastav = app().Options.Zastav;
+    const int zastav = moznosti().Zastav;
     QVERIFY(zastav > 0);
     for (int i = 0; i < zastav + 3; ++i) {
         d.mci().ubehnout(1000);

@@ -43,12 +43,12 @@ const QString kJaro = QString::fromUtf8("Jaro je tu.\r\n");
 // A main window with two exercises, wired to the menu commands.
 struct Okno {
     TestContext t;
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
 
     Okno()
     {
         Casovac::setManual(true);
-        TOptions &o = app().Options;
+        TOptions &o = moznosti();
         o.Chyba = 20;
         o.LimitRychlost = 120;
         o.LimitChyba = 5;
@@ -329,9 +329,9 @@ void TstNastaveniTestu::procvicovaniKontroly()
 void TstNastaveniTestu::procvicovaniZMoznosti()
 {
     Okno o;
-    app().Options.Chyba = 35;
-    app().Options.LimitRychlost = 150;
-    app().Options.LimitChyba = 3;
+    moznosti().Chyba = 35;
+    moznosti().LimitRychlost = 150;
+    moznosti().LimitChyba = 3;
     frmVUzivNastaveni dlg(o.w, &o.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Uživatelské nastavení procvičování"));
     QCOMPARE(dlg.minimumSize(), twipsSize(4470, 4380));
@@ -592,7 +592,7 @@ void TstNastaveniTestu::minutoveTesty()
     QFETCH(QString, polozka);
     QFETCH(int, minut);
     Okno o;
-    app().Options.Chyba = 25;
+    moznosti().Chyba = 25;
     PripravaTestu &s = o.w.priprava();
     s.bezOprav = true; // left from a precision test
     s.zdrojJeCesta = true;

@@ -63,14 +63,14 @@ private slots:
 void TstSlozka::otevritZrusit()
 {
     TestContext t;
-    app().otevrenySoubor = QStringLiteral("/drive/otevreny.tst");
+    stavTestu().otevrenySoubor = QStringLiteral("/drive/otevreny.tst");
     t.platform().openAnswers.enqueue(QString());
-    OtevritTest(nullptr);
+    OtevritTest(nullptr, stavTestu().otevrenySoubor);
     QCOMPARE(t.platform().openCalls.size(), 1);
     QCOMPARE(t.platform().openCalls[0].fileName, QString());
     QCOMPARE(t.platform().openCalls[0].filter, QStringLiteral("Test soubor (*.tst)|*.tst|"));
     QCOMPARE(t.platform().openCalls[0].initDir, t.programFolder());
-    QCOMPARE(app().otevrenySoubor, QStringLiteral("/drive/otevreny.tst"));
+    QCOMPARE(stavTestu().otevrenySoubor, QStringLiteral("/drive/otevreny.tst"));
     QVERIFY(t.platform().messages.isEmpty());
 }
 
@@ -79,12 +79,12 @@ void TstSlozka::otevritChybejici()
     TestContext t;
     t.platform().openAnswers.enqueue(t.programFolder() + QStringLiteral("/neni.tst"));
     t.platform().openAnswers.enqueue(QString());
-    OtevritTest(nullptr);
+    OtevritTest(nullptr, stavTestu().otevrenySoubor);
     QCOMPARE(t.platform().openCalls.size(), 2); // the dialog again after the message
     QCOMPARE(t.platform().messageTexts(), QStringList{"Tento název souboru neexistuje"});
     QCOMPARE(t.platform().messages[0].icon, MsgIcon::Warning);
     QCOMPARE(t.platform().messages[0].title, QString::fromUtf8("Přerušení"));
-    QVERIFY(app().otevrenySoubor.isEmpty());
+    QVERIFY(stavTestu().otevrenySoubor.isEmpty());
 }
 
 void TstSlozka::otevritZvlastniSoubor()
@@ -101,7 +101,7 @@ void TstSlozka::otevritZvlastniSoubor()
     QCOMPARE(t.platform().openCalls.size(), 3);
     QCOMPARE(t.platform().messages.size(), 2);
     QVERIFY(t.platform().messages[0].text.contains(QString::fromUtf8("není soubor s testy")));
-    QVERIFY(app().otevrenySoubor.isEmpty());
+    QVERIFY(stavTestu().otevrenySoubor.isEmpty());
 }
 
 void TstSlozka::otevritTest()
@@ -125,7 +125,7 @@ void TstSlozka::otevritTest()
         pr.w->miOtevrit->trigger();
         QCOMPARE(okno.pocet(), 1);
     }
-    QCOMPARE(app().otevrenySoubor, tst);
+    QCOMPARE(stavTestu().otevrenySoubor, tst);
     QCOMPARE(videno, (QStringList{QString::fromUtf8("Uložený"), QString::fromUtf8("Druhý")}));
     videno.clear();
     {

@@ -33,12 +33,12 @@ const QString kVylet
 // A main window with a few exercises in the program folder.
 struct Katalog {
     TestContext t;
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
 
     Katalog()
     {
         Casovac::setManual(true);
-        app().Options.Chyba = 20;
+        moznosti().Chyba = 20;
         pripojitPrikazy(w);
         const QString c = t.programFolder() + QStringLiteral("/cviceni/");
         writeBytes(c + QString::fromUtf8("002 Druhý.txt"), encodeCp1250(QString::fromUtf8("Druhý text.\r\n")));
@@ -314,7 +314,7 @@ void TstSources::stornoVypneBox()
 void TstSources::minutovyTestPresKatalog()
 {
     Katalog k;
-    app().Options.Chyba = 35;
+    moznosti().Chyba = 35;
     k.w.priprava().TestParameters.dobaTestu = 5;
     bool vystredeny = false;
     PriModalnim<frmTest> katalog([&](frmTest *dlg) {
@@ -386,7 +386,6 @@ void TstSources::nahledSeZavira()
     QFETCH(QString, jak);
     Katalog k;
     // A practice text, as the practice list previews it.
-    app().nahledProcvicovani = true;
     QString text;
     PriModalnim<frmUkaz> nahled([&](frmUkaz *u) {
         text = u->txtUkaz->toPlainText();
@@ -397,10 +396,9 @@ void TstSources::nahledSeZavira()
         else
             u->close();
     });
-    frmUkaz::ukazat(QStringLiteral("01 fj"), &k.w);
+    frmUkaz::ukazat(QStringLiteral("01 fj"), &k.w, frmUkaz::Druh::Procvicovani);
     QVERIFY(nahled.probehlo());
     QCOMPARE(text, QStringLiteral("fff jjj\nfjf jfj\n"));
-    QVERIFY(!app().nahledProcvicovani);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -423,7 +421,6 @@ void TstSources::nahledPrezijeZmizelySoubor()
     QCOMPARE(m.icon, MsgIcon::Error);
     QCOMPARE(m.title, QStringLiteral("Přerušení"));
     QVERIFY(m.text.contains(QString::fromUtf8("002 Druhý")));
-    QVERIFY(!app().nahledProcvicovani);
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.vybranyNazev(), QString::fromUtf8("002 Druhý"));
 }

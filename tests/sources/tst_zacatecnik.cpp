@@ -37,18 +37,18 @@ namespace {
 
 struct Zacatecnik {
     TestContext t{TestContext::Data::Shipped};
-    frmZaklad w;
+    frmZaklad w{stavTestu()};
 
     Zacatecnik()
     {
         Casovac::setManual(true);
-        TOptions &o = app().Options;
+        TOptions &o = moznosti();
         o.Chyba = 20;
         o.LimitRychlost = 100;
         o.LimitChyba = 3;
         o.Pismo = 1;
-        o.ZobrazKlavesnici = QStringLiteral("1");
-        o.LimityVisible = QStringLiteral("0");
+        o.ZobrazKlavesnici = true;
+        o.LimityVisible = false;
         pripojitPrikazy(w);
         w.show();
         if (!QTest::qWaitForWindowExposed(&w))
@@ -544,7 +544,7 @@ void TstZacatecnik::seznamUkaz()
     QString text, jmeno;
     bool nahled = false;
     PriModalnim<frmUkaz> ukaz([&](frmUkaz *u) {
-        nahled = app().nahledProcvicovani;
+        nahled = u->cesta().endsWith(QStringLiteral("\\Procvicovani\\") + nazev + QStringLiteral(".vyu"));
         text = u->txtUkaz->toPlainText();
         jmeno = u->lblNazev->text();
         u->close();
@@ -552,7 +552,6 @@ void TstZacatecnik::seznamUkaz()
     QTest::mouseClick(dlg.cmdUkaz, Qt::LeftButton);
     QVERIFY(ukaz.probehlo());
     QVERIFY(nahled);
-    QVERIFY(!app().nahledProcvicovani);
     QCOMPARE(jmeno, nazev);
     QCOMPARE(text,
              decodeCp1250(readBytes(z.procvicovani(nazev))).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

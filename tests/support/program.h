@@ -23,7 +23,7 @@ struct Program {
     Program()
     {
         Casovac::setManual(true);
-        w = std::make_unique<frmZaklad>();
+        w = std::make_unique<frmZaklad>(stavTestu());
         nacistHlavniOkno(*w);
         w->resize(1400, 900);
         w->show();

@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QLocale>
 
+namespace {
+TestContext *g_aktualni = nullptr;
+}
+
 void pinCzechLocale()
 {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
@@ -27,9 +31,35 @@ TestContext::TestContext(Data data)
         QFile::remove(m_program.path() + QStringLiteral("/README.md"));
     }
     QDir(m_program.path()).mkpath(QStringLiteral("uzivatele"));
+    m_predchozi = g_aktualni;
+    g_aktualni = this;
 }
 
-TestContext::~TestContext() = default;
+TestContext::~TestContext()
+{
+    g_aktualni = m_predchozi;
+}
+
+StavProgramu &stavTestu()
+{
+    static StavProgramu vychozi;
+    return g_aktualni ? g_aktualni->stav() : vychozi;
+}
+
+TOptions &moznosti()
+{
+    return stavTestu().moznosti.Options;
+}
+
+AktualniIdentita &aktualniIdentita()
+{
+    return stavTestu().identita;
+}
+
+UlozisteIdentit identity()
+{
+    return UlozisteIdentit(*app().store, *app().fso);
+}
 
 bool copyTree(const QString &from, const QString &to)
 {
