@@ -8,8 +8,9 @@
 #include "platform/fso.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
+#include "platform/ovladace.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
+#include "platform/polohy.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -31,44 +32,10 @@ namespace {
 
 constexpr int kSirka = 10305;
 constexpr int kVyska = 6930;
-constexpr int kVyskaPopisku = 255;
 
 const QString kTitulek = QStringLiteral("Přerušení");
 const QString kZalozkaSeznam = QStringLiteral("Zobrazení uživatele");
 const QString kZalozkaVyvoj = QStringLiteral("Vývoj");
-
-void umistit(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
-QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
-{
-    auto *l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    umistit(l, left, top, width, kVyskaPopisku);
-    return l;
-}
-
-QFrame *cara(QWidget *parent, int left, int top, int width)
-{
-    auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    umistit(f, left, top, width, 30);
-    return f;
-}
-
-QPushButton *tlacitko(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    umistit(b, left, top, width, 375);
-    return b;
-}
 
 QString nazevSouboru(const QString &soubor)
 {
@@ -81,6 +48,8 @@ Platform &platforma()
 }
 
 } // namespace
+
+using polohy::umistit;
 
 QString souborProhlizece()
 {
@@ -164,7 +133,7 @@ void frmUzivatel::vytvoritOvladace()
     lblDatum = popisek(picPosun, QStringLiteral("lblDatum"), QString(), 2160, 210, 6600);
     popisek(picPosun, QString(), QStringLiteral("Doba testu:"), 360, 420, 1800);
     lblDoba = popisek(picPosun, QStringLiteral("lblDoba"), QString(), 2160, 420, 6600);
-    cara(picPosun, 360, 660, 4800);
+    cara(picPosun, QString(), 360, 660, 4800);
     const int radky[] = {720, 960, 1200, 1440, 1680};
     const QString nazvy[]
         = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"), QStringLiteral("Čisté úhozy:"),
@@ -178,7 +147,7 @@ void frmUzivatel::vytvoritOvladace()
         *hodnoty[i] = popisek(picPosun, jmena[i], QString(), 2760, radky[i], 2400);
         (*hodnoty[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    cara(picPosun, 360, 2040, 4800);
+    cara(picPosun, QString(), 360, 2040, 4800);
     lblProtokol = new ProtokolView(picPosun);
     lblProtokol->setObjectName(QStringLiteral("lblProtokol"));
     umistit(lblProtokol, 360, 2280, 8400, 255);

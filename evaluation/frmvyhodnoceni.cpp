@@ -5,8 +5,9 @@
 #include "evaluation/vypocet.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
+#include "platform/ovladace.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
+#include "platform/polohy.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kSirka = 10515;
 constexpr int kVyska = 6975;
-constexpr int kVyskaPopisku = 255;
 
 const QString kProtokol = QStringLiteral("Protokol");
 const QString kGrafRychlosti = QStringLiteral("Graf Rychlosti");
@@ -28,31 +28,6 @@ const QString kGrafChyb = QStringLiteral("Graf chyb");
 const QString kPrehledChyb = QStringLiteral("Přehled chyb");
 const QString kZkratit = QStringLiteral("Zkrátit");
 const QString kRozsirit = QStringLiteral("Rozšířit");
-
-void umistit(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
-QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                int height = kVyskaPopisku)
-{
-    auto *l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    umistit(l, left, top, width, height);
-    return l;
-}
-
-QFrame *cara(QWidget *parent, int left, int top, int width)
-{
-    auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    umistit(f, left, top, width, 30);
-    return f;
-}
 
 // A list column's label: plain text from the top, a line per entry, small
 // enough that sixteen rows fit.
@@ -72,6 +47,8 @@ QString bezAmpersandu(QString text)
 }
 
 } // namespace
+
+using polohy::umistit;
 
 frmVyhodnoceni::frmVyhodnoceni(const HotovyTest &test, QWidget *parent)
     : QDialog(parent)
@@ -124,7 +101,7 @@ void frmVyhodnoceni::vytvoritOvladace()
     lblDatum = popisek(picPosun, QStringLiteral("lblDatum"), QString(), 1800, 210, 7200);
     popisek(picPosun, QString(), QStringLiteral("Doba testu:"), 0, 420, 1800);
     lblDoba = popisek(picPosun, QStringLiteral("lblDoba"), QString(), 1800, 420, 7200);
-    cara(picPosun, 0, 660, 4800);
+    cara(picPosun, QString(), 0, 660, 4800);
     const int radky[] = {720, 960, 1200, 1440, 1680};
     const QString nazvy[]
         = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"), QStringLiteral("Čisté úhozy:"),
@@ -138,7 +115,7 @@ void frmVyhodnoceni::vytvoritOvladace()
         *hodnoty[i] = popisek(picPosun, jmena[i], QString(), 2400, radky[i], 2400);
         (*hodnoty[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    cara(picPosun, 0, 2040, 4800);
+    cara(picPosun, QString(), 0, 2040, 4800);
     lblProtokol = new ProtokolView(picPosun);
     lblProtokol->setObjectName(QStringLiteral("lblProtokol"));
     umistit(lblProtokol, 0, 2280, 9120, 255);
@@ -192,7 +169,7 @@ void frmVyhodnoceni::vytvoritOvladace()
     popisek(picPrehledChyb, QString(), QStringLiteral("Seznam chyb, které jste během testu napsali:"), 480, 240, 4140);
     Label14 = popisek(picPrehledChyb, QStringLiteral("Label14"),
                       QStringLiteral("Časové pomlky mezi jednotlivými písmeny"), 4740, 240, 4800);
-    cara(picPrehledChyb, 480, 600, 8835);
+    cara(picPrehledChyb, QString(), 480, 600, 8835);
     lblSeznamChyb[0] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamChyb_0"), 480, 285);
     lblPomlcka = sloupec(picPrehledChyb, QStringLiteral("lblPomlcka"), 765, 285);
     lblSeznamChyb1[0] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamChyb1_0"), 1080, 1200);
