@@ -5,6 +5,7 @@
 // the only place where tests are deleted.
 
 #include "evaluation/soubortestu.h"
+#include "evaluation/stranaprotokolu.h"
 
 #include <QDialog>
 #include <functional>
@@ -15,13 +16,13 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 class QTreeWidget;
-class ProtokolView;
 
 // The file the browser works on: the opened test file under the main
 // identity or once a file was opened, else the identity's history.
 QString souborProhlizece();
 
-class frmUzivatel : public QDialog {
+// The protocol page's controls are the window's under their names.
+class frmUzivatel : public QDialog, public OvladaceProtokolu {
     Q_OBJECT
 public:
     explicit frmUzivatel(QWidget *parent = nullptr);
@@ -39,18 +40,7 @@ public:
     QPushButton *cmdVybrat = nullptr;
     QPushButton *cmdVymazat = nullptr;
 
-    QWidget *picProtokol = nullptr;
-    QWidget *picPosun = nullptr;
-    QLabel *lblNazev = nullptr;
-    QLabel *lblDatum = nullptr;
-    QLabel *lblDoba = nullptr;
-    QLabel *lblHrubeUhozy = nullptr;
-    QLabel *lblPocetChyb = nullptr;
-    QLabel *lblCisteUhozy = nullptr;
-    QLabel *lblCisteUhozyMin = nullptr;
-    QLabel *lblProcentoChyb = nullptr;
-    ProtokolView *lblProtokol = nullptr;
-    QScrollBar *vscVertikalni = nullptr;
+    StranaProtokolu *picProtokol = nullptr;
     QPushButton *cmdZpet = nullptr;
     QPushButton *cmdZavrit = nullptr;
 

@@ -89,43 +89,16 @@ void frmVyhodnoceni::vytvoritOvladace()
         TabStrip1->addTab(new QWidget, text);
 
     // The protocol page.
-    picProtokol = new QWidget(this);
-    picProtokol->setObjectName(QStringLiteral("picProtokol"));
-    umistit(picProtokol, 480, 1440, 9615, 4455);
-    picPosun = new QWidget(picProtokol);
-    picPosun->setObjectName(QStringLiteral("picPosun"));
-    umistit(picPosun, 120, 0, 9120, 2280);
-    popisek(picPosun, QString(), QStringLiteral("Název testu:"), 0, 0, 1800);
-    lblNazev = popisek(picPosun, QStringLiteral("lblNazev"), QString(), 1800, 0, 7200);
-    popisek(picPosun, QString(), QStringLiteral("Datum testu:"), 0, 210, 1800);
-    lblDatum = popisek(picPosun, QStringLiteral("lblDatum"), QString(), 1800, 210, 7200);
-    popisek(picPosun, QString(), QStringLiteral("Doba testu:"), 0, 420, 1800);
-    lblDoba = popisek(picPosun, QStringLiteral("lblDoba"), QString(), 1800, 420, 7200);
-    cara(picPosun, QString(), 0, 660, 4800);
-    const int radky[] = {720, 960, 1200, 1440, 1680};
-    const QString nazvy[]
-        = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"), QStringLiteral("Čisté úhozy:"),
-           QStringLiteral("Čisté úhozy za minutu:"), QStringLiteral("Procento chyb:")};
-    QLabel **hodnoty[] = {&lblHrubeUhozy, &lblPocetChyb, &lblCisteUhozy, &lblCisteUhozyMin, &lblProcentoChyb};
-    const QString jmena[]
-        = {QStringLiteral("lblHrubeUhozy"), QStringLiteral("lblPocetChyb"), QStringLiteral("lblCisteUhozy"),
-           QStringLiteral("lblCisteUhozyMin"), QStringLiteral("lblProcentoChyb")};
-    for (int i = 0; i < 5; ++i) {
-        popisek(picPosun, QString(), nazvy[i], 0, radky[i], 2400);
-        *hodnoty[i] = popisek(picPosun, jmena[i], QString(), 2400, radky[i], 2400);
-        (*hodnoty[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    cara(picPosun, QString(), 0, 2040, 4800);
-    lblProtokol = new ProtokolView(picPosun);
-    lblProtokol->setObjectName(QStringLiteral("lblProtokol"));
-    umistit(lblProtokol, 0, 2280, 9120, 255);
-
-    vscVertikalni = new QScrollBar(Qt::Vertical, this);
-    vscVertikalni->setObjectName(QStringLiteral("vscVertikalni"));
-    umistit(vscVertikalni, 10080, 1440, 255, 4455);
+    picProtokol = new StranaProtokolu({.strana = QRect(480, 1440, 9615, 4455),
+                                       .levaPosunu = 120,
+                                       .sirkaPosunu = 9120,
+                                       .okraj = 0,
+                                       .sirkaHlavicky = 7200,
+                                       .sirkaProtokolu = 9120},
+                                      this);
+    static_cast<OvladaceProtokolu &>(*this) = *picProtokol;
     vscVertikalni->setSingleStep(1);
     vscVertikalni->setPageStep(5);
-    connect(vscVertikalni, &QScrollBar::valueChanged, this, [this] { vscVertikalni_Change(); });
     picProtokol->installEventFilter(this);
     vscVertikalni->installEventFilter(this);
 
@@ -190,7 +163,7 @@ void frmVyhodnoceni::vytvoritOvladace()
     cmdZavrit->setDefault(true);
     connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (QWidget *strana : {picProtokol, picGraf[0], picGraf[1], picPrehledChyb})
+    for (QWidget *strana : std::initializer_list<QWidget *>{picProtokol, picGraf[0], picGraf[1], picPrehledChyb})
         strana->raise();
     vscVertikalni->raise();
     connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
@@ -220,20 +193,20 @@ void frmVyhodnoceni::Form_Load()
     // 3. The pauses exist only in practice.
     Label14->setEnabled(m_vyuka);
 
-    // 4. The header. Negative net figures are shown, and kept, as 0.
+    // 4. The header and 5. the protocol. Negative net figures are shown, and
+    // kept, as 0.
     orezatZaporneVysledky(v);
-    lblNazev->setText(s.nazevTestu);
-    lblDoba->setText(v.dobaTestuText + QStringLiteral(" min"));
-    lblDatum->setText(v.datumTestu);
-    lblHrubeUhozy->setText(textCisla(v.hrubeUhozy));
-    lblPocetChyb->setText(textCisla(s.pocetChyb));
-    lblCisteUhozy->setText(textCisla(v.cisteUhozy));
-    lblCisteUhozyMin->setText(textCisla(v.cisteUhozyMin));
-    lblProcentoChyb->setText(textPevneCarky(v.procentoChyb));
-
-    // 5. The protocol.
-    lblProtokol->setVrstvy(v.textCerveny, v.textProtokolu);
-    rozvrhnoutProtokol();
+    picProtokol->ukazat({.nazev = s.nazevTestu,
+                         .datum = v.datumTestu,
+                         .doba = v.dobaTestuText,
+                         .hrubeUhozy = textCisla(v.hrubeUhozy),
+                         .pocetChyb = textCisla(s.pocetChyb),
+                         .cisteUhozy = textCisla(v.cisteUhozy),
+                         .cisteUhozyMin = textCisla(v.cisteUhozyMin),
+                         .procentoChyb = textPevneCarky(v.procentoChyb),
+                         .cerveny = v.textCerveny,
+                         .sedy = v.textProtokolu});
+    vscVertikalni->setVisible(svislyPosuvnikViditelny());
 
     // 6. The tabs.
     const QStringList zalozky = zalozkyVyhodnoceni(m_vyuka, s.pocetVzorku);
@@ -281,14 +254,6 @@ void frmVyhodnoceni::vytvoritGraf(int g)
     (g == 0 ? mchGrafRychlosti : mchGrafPresnosti) = m_graf[g];
 }
 
-void frmVyhodnoceni::rozvrhnoutProtokol()
-{
-    picPosun->resize(lblProtokol->x() + lblProtokol->width() + 50, lblProtokol->y() + lblProtokol->height() + 50);
-    vscVertikalni->move(picProtokol->x() + picProtokol->width(), picProtokol->y());
-    vscVertikalni->setMaximum(maximumSvislehoPosuvniku(picPosun->height(), picProtokol->height()));
-    vscVertikalni->setVisible(svislyPosuvnikViditelny());
-}
-
 bool frmVyhodnoceni::svislyPosuvnikViditelny() const
 {
     return vscVertikalni->height() <= lblProtokol->y() + lblProtokol->height();
@@ -310,7 +275,7 @@ void frmVyhodnoceni::TabStrip1_Click()
 
 void frmVyhodnoceni::vscVertikalni_Change()
 {
-    picPosun->move(picPosun->x(), -vscVertikalni->value());
+    picProtokol->posunout();
 }
 
 void frmVyhodnoceni::hscScroll_Change(int g)
@@ -344,7 +309,7 @@ bool frmVyhodnoceni::eventFilter(QObject *watched, QEvent *event)
         const int kroky = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120;
         if (watched == picProtokol || watched == vscVertikalni) {
             if (vscVertikalni->isVisible())
-                vscVertikalni->setValue(vscVertikalni->value() - kroky * 3 * lblProtokol->vyskaRadku());
+                picProtokol->otocitKoleckem(kroky);
             return true;
         }
         for (int g = 0; g < 2; ++g) {
