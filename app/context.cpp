@@ -49,11 +49,6 @@ AppContext &app()
     return *g_current;
 }
 
-void setApp(AppContext *context)
-{
-    g_current = context;
-}
-
 void resetApp()
 {
     g_default.reset();

@@ -36,11 +36,9 @@ struct AppContext {
 using PlatformFactory = std::unique_ptr<Platform> (*)();
 void setPlatformFactory(PlatformFactory factory);
 
-// The current context. One exists from the first call on; `setApp` replaces it
-// (the caller keeps ownership of the replacement) and `resetApp` returns to a
-// default one.
+// The current context. One exists from the first call on; `resetApp` returns
+// to a default one.
 AppContext &app();
-void setApp(AppContext *context);
 void resetApp();
 
 // Installs a fresh context for its lifetime and restores the previous one.

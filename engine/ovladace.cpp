@@ -1,24 +1,7 @@
 #include "ovladace.h"
 
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-
-QLabel *popisek(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-void pozadi(QWidget *w, const QColor &barva)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, barva);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 QGradientStops prechod(const QColor &a, const QColor &b)
 {

@@ -1,20 +1,13 @@
 #pragma once
-// Small pieces the main window's panels are built from: captions that show
-// their text as plain text, painted colour areas and the solid backgrounds of
-// the bands. The areas paint themselves, so the window needs no style sheets.
+// Small pieces the main window's panels are built from: besides the common
+// controls (captions, solid backgrounds), painted colour areas. The areas
+// paint themselves, so the window needs no style sheets.
+
+#include "platform/ovladace.h"
 
 #include <QColor>
 #include <QGradientStops>
 #include <QWidget>
-
-class QLabel;
-
-// A caption with an object name. Its text is shown as typed, never as rich
-// text: a file name or a name with "<b>" in it appears with the angle brackets.
-QLabel *popisek(QWidget *parent, const QString &name, const QString &text = QString());
-
-// A solid background of the given colour.
-void pozadi(QWidget *w, const QColor &barva);
 
 // An area filled with a colour gradient (one stop for a solid colour), and an
 // optional frame of `sirkaOkraje` pixels; with no stops only the frame is drawn.

@@ -19,16 +19,6 @@ namespace {
 constexpr int kSirka = 8040;
 constexpr int kVyska = 2055;
 
-QFrame *cara(QWidget *parent, const QString &name, int top)
-{
-    auto *l = new QFrame(parent);
-    l->setObjectName(name);
-    l->setFrameShape(QFrame::HLine);
-    l->setFrameShadow(QFrame::Sunken);
-    umistit(l, 120, top, kSirka - 240, 30);
-    return l;
-}
-
 } // namespace
 
 PanelDiktafonu::PanelDiktafonu(QWidget *parent)
@@ -43,7 +33,7 @@ PanelDiktafonu::PanelDiktafonu(QWidget *parent)
 
     Label1 = popisek(this, QStringLiteral("Label1"), QStringLiteral("Titulek:"));
     umistit(Label1, 120, 60, 2000, 255);
-    Line1 = cara(this, QStringLiteral("Line1"), 345);
+    Line1 = cara(this, QStringLiteral("Line1"), 120, 345, kSirka - 240);
     lblNazevZvuku = popisek(this, QStringLiteral("lblNazevZvuku"));
     QFont tucne = lblNazevZvuku->font();
     tucne.setBold(true);
@@ -52,7 +42,7 @@ PanelDiktafonu::PanelDiktafonu(QWidget *parent)
     lblNazevZvuku->setFont(nazev);
     lblNazevZvuku->setAlignment(Qt::AlignCenter);
     umistit(lblNazevZvuku, 120, 420, kSirka - 240, 315);
-    Line2 = cara(this, QStringLiteral("Line2"), 780);
+    Line2 = cara(this, QStringLiteral("Line2"), 120, 780, kSirka - 240);
 
     Label2 = popisek(this, QStringLiteral("Label2"), QStringLiteral("Aktuální pozice:"));
     umistit(Label2, 120, 900, 1620, 255);
@@ -65,20 +55,17 @@ PanelDiktafonu::PanelDiktafonu(QWidget *parent)
     lblMax->setFont(tucne);
     umistit(lblMax, 5040, 900, 1800, 255);
 
-    auto tlacitko = [this](const QString &name, const QString &text, int i) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
+    auto tlacitkoVRade = [this](const QString &name, const QString &text, int i) {
+        QPushButton *b = tlacitko(this, name, text, 120 + i * 1575, 1380, 1455, 495);
         // The typing box keeps the focus; a click does not take it.
         b->setFocusPolicy(Qt::NoFocus);
-        umistit(b, 120 + i * 1575, 1380, 1455, 495);
         return b;
     };
-    cmdPlay = tlacitko(QStringLiteral("cmdPlay"), QStringLiteral("Spusť"), 0);
-    cmdStop = tlacitko(QStringLiteral("cmdStop"), QStringLiteral("Zastav"), 1);
-    cmdPosun = tlacitko(QStringLiteral("cmdPosun"), titulekPosunu(5), 2);
-    cmdZacatek = tlacitko(QStringLiteral("cmdZacatek"), QStringLiteral("Na začátek"), 3);
-    cmdZavrit = tlacitko(QStringLiteral("cmdZavrit"), QStringLiteral("Zavřít"), 4);
+    cmdPlay = tlacitkoVRade(QStringLiteral("cmdPlay"), QStringLiteral("Spusť"), 0);
+    cmdStop = tlacitkoVRade(QStringLiteral("cmdStop"), QStringLiteral("Zastav"), 1);
+    cmdPosun = tlacitkoVRade(QStringLiteral("cmdPosun"), titulekPosunu(5), 2);
+    cmdZacatek = tlacitkoVRade(QStringLiteral("cmdZacatek"), QStringLiteral("Na začátek"), 3);
+    cmdZavrit = tlacitkoVRade(QStringLiteral("cmdZavrit"), QStringLiteral("Zavřít"), 4);
     connect(cmdPlay, &QPushButton::clicked, this, [this] { cmdPlay_Click(); });
     connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
     connect(cmdPosun, &QPushButton::clicked, this, [this] { cmdPosun_Click(); });

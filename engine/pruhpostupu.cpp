@@ -77,11 +77,6 @@ void PruhPostupu::ukazatPodil(double podil)
     lblZacatek->resize(qMax(1, twipsToPx(static_cast<int>(w))), lblZacatek->height());
 }
 
-void PruhPostupu::pruhPlny()
-{
-    lblZacatek->resize(lblKonecna->width(), lblZacatek->height());
-}
-
 void PruhPostupu::pruhNaZacatek()
 {
     lblZacatek->resize(twipsToPx(15), lblZacatek->height());

@@ -23,7 +23,6 @@ public:
     void hodinyNaNulu();
     // The bar covers `podil` (0 to 1) of the strip; at rest it is 15 twips wide.
     void ukazatPodil(double podil);
-    void pruhPlny();
     void pruhNaZacatek();
     // The current identity's name in both captions.
     void ukazatIdentitu(const QString &jmeno);

@@ -7,8 +7,9 @@
 #include "platform/fso.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
+#include "platform/ovladace.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
+#include "platform/polohy.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -30,44 +31,10 @@ namespace {
 
 constexpr int kSirka = 10305;
 constexpr int kVyska = 6930;
-constexpr int kVyskaPopisku = 255;
 
 const QString kTitulek = QStringLiteral("Přerušení");
 const QString kZalozkaSeznam = QStringLiteral("Zobrazení uživatele");
 const QString kZalozkaVyvoj = QStringLiteral("Vývoj");
-
-void umistit(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
-QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
-{
-    auto *l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    umistit(l, left, top, width, kVyskaPopisku);
-    return l;
-}
-
-QFrame *cara(QWidget *parent, int left, int top, int width)
-{
-    auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    umistit(f, left, top, width, 30);
-    return f;
-}
-
-QPushButton *tlacitko(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    umistit(b, left, top, width, 375);
-    return b;
-}
 
 QString nazevSouboru(const QString &soubor)
 {
@@ -75,6 +42,8 @@ QString nazevSouboru(const QString &soubor)
 }
 
 } // namespace
+
+using polohy::umistit;
 
 SouborProhlizece souborProhlizece(const QString &identita, const QString &otevrenySoubor,
                                   const UlozisteIdentit &identity)
@@ -147,43 +116,16 @@ void frmUzivatel::vytvoritOvladace()
     cmdVybrat->setEnabled(false);
 
     // The protocol page.
-    picProtokol = new QWidget(this);
-    picProtokol->setObjectName(QStringLiteral("picProtokol"));
-    umistit(picProtokol, 240, 1200, 9615, 4095);
+    picProtokol = new StranaProtokolu({.strana = QRect(240, 1200, 9615, 4095),
+                                       .levaPosunu = 0,
+                                       .sirkaPosunu = 9000,
+                                       .okraj = 360,
+                                       .sirkaHlavicky = 6600,
+                                       .sirkaProtokolu = 8400},
+                                      this);
+    static_cast<OvladaceProtokolu &>(*this) = *picProtokol;
     picProtokol->hide();
-    picPosun = new QWidget(picProtokol);
-    picPosun->setObjectName(QStringLiteral("picPosun"));
-    umistit(picPosun, 0, 0, 9000, 2280);
-    popisek(picPosun, QString(), QStringLiteral("Název testu:"), 360, 0, 1800);
-    lblNazev = popisek(picPosun, QStringLiteral("lblNazev"), QString(), 2160, 0, 6600);
-    popisek(picPosun, QString(), QStringLiteral("Datum testu:"), 360, 210, 1800);
-    lblDatum = popisek(picPosun, QStringLiteral("lblDatum"), QString(), 2160, 210, 6600);
-    popisek(picPosun, QString(), QStringLiteral("Doba testu:"), 360, 420, 1800);
-    lblDoba = popisek(picPosun, QStringLiteral("lblDoba"), QString(), 2160, 420, 6600);
-    cara(picPosun, 360, 660, 4800);
-    const int radky[] = {720, 960, 1200, 1440, 1680};
-    const QString nazvy[]
-        = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"), QStringLiteral("Čisté úhozy:"),
-           QStringLiteral("Čisté úhozy za minutu:"), QStringLiteral("Procento chyb:")};
-    QLabel **hodnoty[] = {&lblHrubeUhozy, &lblPocetChyb, &lblCisteUhozy, &lblCisteUhozyMin, &lblProcentoChyb};
-    const QString jmena[]
-        = {QStringLiteral("lblHrubeUhozy"), QStringLiteral("lblPocetChyb"), QStringLiteral("lblCisteUhozy"),
-           QStringLiteral("lblCisteUhozyMin"), QStringLiteral("lblProcentoChyb")};
-    for (int i = 0; i < 5; ++i) {
-        popisek(picPosun, QString(), nazvy[i], 360, radky[i], 2400);
-        *hodnoty[i] = popisek(picPosun, jmena[i], QString(), 2760, radky[i], 2400);
-        (*hodnoty[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    cara(picPosun, 360, 2040, 4800);
-    lblProtokol = new ProtokolView(picPosun);
-    lblProtokol->setObjectName(QStringLiteral("lblProtokol"));
-    umistit(lblProtokol, 360, 2280, 8400, 255);
-
-    vscVertikalni = new QScrollBar(Qt::Vertical, this);
-    vscVertikalni->setObjectName(QStringLiteral("vscVertikalni"));
-    umistit(vscVertikalni, 9840, 1200, 255, 4095);
     vscVertikalni->hide();
-    connect(vscVertikalni, &QScrollBar::valueChanged, this, [this] { vscVertikalni_Change(); });
     picProtokol->installEventFilter(this);
     vscVertikalni->installEventFilter(this);
 
@@ -201,7 +143,7 @@ void frmUzivatel::vytvoritOvladace()
         = tlacitko(this, QStringLiteral("cmdExportovat"), QStringLiteral("Exportovat CSV..."), 240, 6480, 2175);
     cmdExportovat->setEnabled(false);
 
-    for (QWidget *w : {picSeznam, picProtokol, picVyvoj})
+    for (QWidget *w : std::initializer_list<QWidget *>{picSeznam, picProtokol, picVyvoj})
         w->raise();
     vscVertikalni->raise();
     cmdZpet->raise();
@@ -295,24 +237,22 @@ void frmUzivatel::cmdVybrat_Click()
     if (n < 1 || n > m_soubor.zaznamy.size())
         return;
     const TZaznamVSouboru &z = m_soubor.zaznamy.at(n - 1);
-    lblNazev->setText(z.polaHlavicky.value(0));
-    lblDatum->setText(z.polaHlavicky.value(1));
-    lblDoba->setText(z.polaUdaju.value(2) + QStringLiteral(" min"));
-    lblHrubeUhozy->setText(z.polaUdaju.value(0));
-    lblPocetChyb->setText(z.polaUdaju.value(1));
-    lblCisteUhozy->setText(z.polaUdaju.value(3));
-    lblCisteUhozyMin->setText(z.polaUdaju.value(4));
-    lblProcentoChyb->setText(z.polaUdaju.value(5));
-    cmdZpet->show();
     // The texts as stored.
-    lblProtokol->setVrstvy(z.zaznam.napsanyText, z.zaznam.oznacenyText);
+    picProtokol->ukazat({.nazev = z.polaHlavicky.value(0),
+                         .datum = z.polaHlavicky.value(1),
+                         .doba = z.polaUdaju.value(2),
+                         .hrubeUhozy = z.polaUdaju.value(0),
+                         .pocetChyb = z.polaUdaju.value(1),
+                         .cisteUhozy = z.polaUdaju.value(3),
+                         .cisteUhozyMin = z.polaUdaju.value(4),
+                         .procentoChyb = z.polaUdaju.value(5),
+                         .cerveny = z.zaznam.napsanyText,
+                         .sedy = z.zaznam.oznacenyText});
+    cmdZpet->show();
     picSeznam->hide();
     picProtokol->show();
     m_naProtokolu = true;
 
-    picPosun->resize(lblProtokol->x() + lblProtokol->width() + 50, lblProtokol->y() + lblProtokol->height() + 50);
-    vscVertikalni->move(picProtokol->x() + picProtokol->width(), picProtokol->y());
-    vscVertikalni->setMaximum(std::max(0, picPosun->height() - picProtokol->height()));
     picPosun->move(picPosun->x(), 0);
     vscVertikalni->setValue(0);
     vscVertikalni->setVisible(svislyPosuvnikViditelny());
@@ -326,7 +266,7 @@ bool frmUzivatel::svislyPosuvnikViditelny() const
 
 void frmUzivatel::vscVertikalni_Change()
 {
-    picPosun->move(picPosun->x(), -vscVertikalni->value());
+    picProtokol->posunout();
 }
 
 void frmUzivatel::cmdZpet_Click()
@@ -535,8 +475,7 @@ bool frmUzivatel::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Wheel:
         if ((watched == picProtokol || watched == vscVertikalni) && vscVertikalni->isVisible()) {
-            const int kroky = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120;
-            vscVertikalni->setValue(vscVertikalni->value() - kroky * 3 * lblProtokol->vyskaRadku());
+            picProtokol->otocitKoleckem(static_cast<QWheelEvent *>(event)->angleDelta().y() / 120);
             return true;
         }
         break;

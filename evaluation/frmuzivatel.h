@@ -5,6 +5,7 @@
 // the only place where tests are deleted.
 
 #include "evaluation/soubortestu.h"
+#include "evaluation/stranaprotokolu.h"
 
 #include <QDialog>
 #include <functional>
@@ -15,7 +16,6 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 class QTreeWidget;
-class ProtokolView;
 
 class Platform;
 class UlozisteIdentit;
@@ -31,7 +31,8 @@ struct SouborProhlizece {
 SouborProhlizece souborProhlizece(const QString &identita, const QString &otevrenySoubor,
                                   const UlozisteIdentit &identity);
 
-class frmUzivatel : public QDialog {
+// The protocol page's controls are the window's under their names.
+class frmUzivatel : public QDialog, public OvladaceProtokolu {
     Q_OBJECT
 public:
     // The browser on `soubor`; its messages and dialogs go through `platform`.
@@ -50,18 +51,7 @@ public:
     QPushButton *cmdVybrat = nullptr;
     QPushButton *cmdVymazat = nullptr;
 
-    QWidget *picProtokol = nullptr;
-    QWidget *picPosun = nullptr;
-    QLabel *lblNazev = nullptr;
-    QLabel *lblDatum = nullptr;
-    QLabel *lblDoba = nullptr;
-    QLabel *lblHrubeUhozy = nullptr;
-    QLabel *lblPocetChyb = nullptr;
-    QLabel *lblCisteUhozy = nullptr;
-    QLabel *lblCisteUhozyMin = nullptr;
-    QLabel *lblProcentoChyb = nullptr;
-    ProtokolView *lblProtokol = nullptr;
-    QScrollBar *vscVertikalni = nullptr;
+    StranaProtokolu *picProtokol = nullptr;
     QPushButton *cmdZpet = nullptr;
     QPushButton *cmdZavrit = nullptr;
 

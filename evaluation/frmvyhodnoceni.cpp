@@ -5,8 +5,9 @@
 #include "evaluation/vypocet.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
+#include "platform/ovladace.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
+#include "platform/polohy.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kSirka = 10515;
 constexpr int kVyska = 6975;
-constexpr int kVyskaPopisku = 255;
 
 const QString kProtokol = QStringLiteral("Protokol");
 const QString kGrafRychlosti = QStringLiteral("Graf Rychlosti");
@@ -28,31 +28,6 @@ const QString kGrafChyb = QStringLiteral("Graf chyb");
 const QString kPrehledChyb = QStringLiteral("Přehled chyb");
 const QString kZkratit = QStringLiteral("Zkrátit");
 const QString kRozsirit = QStringLiteral("Rozšířit");
-
-void umistit(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
-QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                int height = kVyskaPopisku)
-{
-    auto *l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    umistit(l, left, top, width, height);
-    return l;
-}
-
-QFrame *cara(QWidget *parent, int left, int top, int width)
-{
-    auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    umistit(f, left, top, width, 30);
-    return f;
-}
 
 // A list column's label: plain text from the top, a line per entry, small
 // enough that sixteen rows fit.
@@ -72,6 +47,8 @@ QString bezAmpersandu(QString text)
 }
 
 } // namespace
+
+using polohy::umistit;
 
 frmVyhodnoceni::frmVyhodnoceni(const HotovyTest &test, QWidget *parent)
     : QDialog(parent)
@@ -112,43 +89,16 @@ void frmVyhodnoceni::vytvoritOvladace()
         TabStrip1->addTab(new QWidget, text);
 
     // The protocol page.
-    picProtokol = new QWidget(this);
-    picProtokol->setObjectName(QStringLiteral("picProtokol"));
-    umistit(picProtokol, 480, 1440, 9615, 4455);
-    picPosun = new QWidget(picProtokol);
-    picPosun->setObjectName(QStringLiteral("picPosun"));
-    umistit(picPosun, 120, 0, 9120, 2280);
-    popisek(picPosun, QString(), QStringLiteral("Název testu:"), 0, 0, 1800);
-    lblNazev = popisek(picPosun, QStringLiteral("lblNazev"), QString(), 1800, 0, 7200);
-    popisek(picPosun, QString(), QStringLiteral("Datum testu:"), 0, 210, 1800);
-    lblDatum = popisek(picPosun, QStringLiteral("lblDatum"), QString(), 1800, 210, 7200);
-    popisek(picPosun, QString(), QStringLiteral("Doba testu:"), 0, 420, 1800);
-    lblDoba = popisek(picPosun, QStringLiteral("lblDoba"), QString(), 1800, 420, 7200);
-    cara(picPosun, 0, 660, 4800);
-    const int radky[] = {720, 960, 1200, 1440, 1680};
-    const QString nazvy[]
-        = {QStringLiteral("Hrubé úhozy:"), QStringLiteral("Počet chyb:"), QStringLiteral("Čisté úhozy:"),
-           QStringLiteral("Čisté úhozy za minutu:"), QStringLiteral("Procento chyb:")};
-    QLabel **hodnoty[] = {&lblHrubeUhozy, &lblPocetChyb, &lblCisteUhozy, &lblCisteUhozyMin, &lblProcentoChyb};
-    const QString jmena[]
-        = {QStringLiteral("lblHrubeUhozy"), QStringLiteral("lblPocetChyb"), QStringLiteral("lblCisteUhozy"),
-           QStringLiteral("lblCisteUhozyMin"), QStringLiteral("lblProcentoChyb")};
-    for (int i = 0; i < 5; ++i) {
-        popisek(picPosun, QString(), nazvy[i], 0, radky[i], 2400);
-        *hodnoty[i] = popisek(picPosun, jmena[i], QString(), 2400, radky[i], 2400);
-        (*hodnoty[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    cara(picPosun, 0, 2040, 4800);
-    lblProtokol = new ProtokolView(picPosun);
-    lblProtokol->setObjectName(QStringLiteral("lblProtokol"));
-    umistit(lblProtokol, 0, 2280, 9120, 255);
-
-    vscVertikalni = new QScrollBar(Qt::Vertical, this);
-    vscVertikalni->setObjectName(QStringLiteral("vscVertikalni"));
-    umistit(vscVertikalni, 10080, 1440, 255, 4455);
+    picProtokol = new StranaProtokolu({.strana = QRect(480, 1440, 9615, 4455),
+                                       .levaPosunu = 120,
+                                       .sirkaPosunu = 9120,
+                                       .okraj = 0,
+                                       .sirkaHlavicky = 7200,
+                                       .sirkaProtokolu = 9120},
+                                      this);
+    static_cast<OvladaceProtokolu &>(*this) = *picProtokol;
     vscVertikalni->setSingleStep(1);
     vscVertikalni->setPageStep(5);
-    connect(vscVertikalni, &QScrollBar::valueChanged, this, [this] { vscVertikalni_Change(); });
     picProtokol->installEventFilter(this);
     vscVertikalni->installEventFilter(this);
 
@@ -192,7 +142,7 @@ void frmVyhodnoceni::vytvoritOvladace()
     popisek(picPrehledChyb, QString(), QStringLiteral("Seznam chyb, které jste během testu napsali:"), 480, 240, 4140);
     Label14 = popisek(picPrehledChyb, QStringLiteral("Label14"),
                       QStringLiteral("Časové pomlky mezi jednotlivými písmeny"), 4740, 240, 4800);
-    cara(picPrehledChyb, 480, 600, 8835);
+    cara(picPrehledChyb, QString(), 480, 600, 8835);
     lblSeznamChyb[0] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamChyb_0"), 480, 285);
     lblPomlcka = sloupec(picPrehledChyb, QStringLiteral("lblPomlcka"), 765, 285);
     lblSeznamChyb1[0] = sloupec(picPrehledChyb, QStringLiteral("lblSeznamChyb1_0"), 1080, 1200);
@@ -213,7 +163,7 @@ void frmVyhodnoceni::vytvoritOvladace()
     cmdZavrit->setDefault(true);
     connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (QWidget *strana : {picProtokol, picGraf[0], picGraf[1], picPrehledChyb})
+    for (QWidget *strana : std::initializer_list<QWidget *>{picProtokol, picGraf[0], picGraf[1], picPrehledChyb})
         strana->raise();
     vscVertikalni->raise();
     connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
@@ -243,20 +193,20 @@ void frmVyhodnoceni::Form_Load()
     // 3. The pauses exist only in practice.
     Label14->setEnabled(m_vyuka);
 
-    // 4. The header. Negative net figures are shown, and kept, as 0.
+    // 4. The header and 5. the protocol. Negative net figures are shown, and
+    // kept, as 0.
     orezatZaporneVysledky(v);
-    lblNazev->setText(s.nazevTestu);
-    lblDoba->setText(v.dobaTestuText + QStringLiteral(" min"));
-    lblDatum->setText(v.datumTestu);
-    lblHrubeUhozy->setText(textCisla(v.hrubeUhozy));
-    lblPocetChyb->setText(textCisla(s.pocetChyb));
-    lblCisteUhozy->setText(textCisla(v.cisteUhozy));
-    lblCisteUhozyMin->setText(textCisla(v.cisteUhozyMin));
-    lblProcentoChyb->setText(textPevneCarky(v.procentoChyb));
-
-    // 5. The protocol.
-    lblProtokol->setVrstvy(v.textCerveny, v.textProtokolu);
-    rozvrhnoutProtokol();
+    picProtokol->ukazat({.nazev = s.nazevTestu,
+                         .datum = v.datumTestu,
+                         .doba = v.dobaTestuText,
+                         .hrubeUhozy = textCisla(v.hrubeUhozy),
+                         .pocetChyb = textCisla(s.pocetChyb),
+                         .cisteUhozy = textCisla(v.cisteUhozy),
+                         .cisteUhozyMin = textCisla(v.cisteUhozyMin),
+                         .procentoChyb = textPevneCarky(v.procentoChyb),
+                         .cerveny = v.textCerveny,
+                         .sedy = v.textProtokolu});
+    vscVertikalni->setVisible(svislyPosuvnikViditelny());
 
     // 6. The tabs.
     const QStringList zalozky = zalozkyVyhodnoceni(m_vyuka, s.pocetVzorku);
@@ -304,14 +254,6 @@ void frmVyhodnoceni::vytvoritGraf(int g)
     (g == 0 ? mchGrafRychlosti : mchGrafPresnosti) = m_graf[g];
 }
 
-void frmVyhodnoceni::rozvrhnoutProtokol()
-{
-    picPosun->resize(lblProtokol->x() + lblProtokol->width() + 50, lblProtokol->y() + lblProtokol->height() + 50);
-    vscVertikalni->move(picProtokol->x() + picProtokol->width(), picProtokol->y());
-    vscVertikalni->setMaximum(maximumSvislehoPosuvniku(picPosun->height(), picProtokol->height()));
-    vscVertikalni->setVisible(svislyPosuvnikViditelny());
-}
-
 bool frmVyhodnoceni::svislyPosuvnikViditelny() const
 {
     return vscVertikalni->height() <= lblProtokol->y() + lblProtokol->height();
@@ -333,7 +275,7 @@ void frmVyhodnoceni::TabStrip1_Click()
 
 void frmVyhodnoceni::vscVertikalni_Change()
 {
-    picPosun->move(picPosun->x(), -vscVertikalni->value());
+    picProtokol->posunout();
 }
 
 void frmVyhodnoceni::hscScroll_Change(int g)
@@ -367,7 +309,7 @@ bool frmVyhodnoceni::eventFilter(QObject *watched, QEvent *event)
         const int kroky = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120;
         if (watched == picProtokol || watched == vscVertikalni) {
             if (vscVertikalni->isVisible())
-                vscVertikalni->setValue(vscVertikalni->value() - kroky * 3 * lblProtokol->vyskaRadku());
+                picProtokol->otocitKoleckem(kroky);
             return true;
         }
         for (int g = 0; g < 2; ++g) {

@@ -7,6 +7,7 @@
 
 #include "evaluation/hotovytest.h"
 #include "evaluation/podrobne.h"
+#include "evaluation/stranaprotokolu.h"
 
 #include <QDialog>
 
@@ -16,9 +17,9 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 class Platform;
-class ProtokolView;
 
-class frmVyhodnoceni : public QDialog {
+// The protocol page's controls are the window's under their names.
+class frmVyhodnoceni : public QDialog, public OvladaceProtokolu {
     Q_OBJECT
 public:
     // The finished test `test`.
@@ -34,19 +35,7 @@ public:
     QLabel *Label11 = nullptr;
     QTabWidget *TabStrip1 = nullptr;
 
-    QWidget *picProtokol = nullptr;
-    QWidget *picPosun = nullptr;
-    QLabel *lblNazev = nullptr;
-    QLabel *lblDatum = nullptr;
-    QLabel *lblDoba = nullptr;
-    QLabel *lblHrubeUhozy = nullptr;
-    QLabel *lblPocetChyb = nullptr;
-    QLabel *lblCisteUhozy = nullptr;
-    QLabel *lblCisteUhozyMin = nullptr;
-    QLabel *lblProcentoChyb = nullptr;
-    // Both protocol layers, drawn by one widget so they break lines together.
-    ProtokolView *lblProtokol = nullptr;
-    QScrollBar *vscVertikalni = nullptr;
+    StranaProtokolu *picProtokol = nullptr;
 
     // The two graph pages: [0] speed, [1] errors.
     QWidget *picGraf[2] = {nullptr, nullptr};
@@ -87,7 +76,6 @@ protected:
 
 private:
     void vytvoritOvladace();
-    void rozvrhnoutProtokol();
     void vytvoritGraf(int graf);
     bool svislyPosuvnikViditelny() const;
 

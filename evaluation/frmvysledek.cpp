@@ -8,6 +8,7 @@
 #include "identities/identity.h"
 #include "platform/fso.h"
 #include "platform/okna.h"
+#include "platform/ovladace.h"
 #include "platform/platform.h"
 #include "platform/polohy.h"
 #include "platform/store.h"
@@ -25,16 +26,6 @@ constexpr int kSirka = 3750;
 constexpr int kVyska = 3090;
 // The result captions end where the separator lines end.
 constexpr int kPravyOkraj = 3615;
-constexpr int kVyskaPopisku = 255;
-
-QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    polohy::umistit(l, left, top, width, kVyskaPopisku);
-    return l;
-}
 
 QLabel *hodnota(QWidget *parent, const QString &name, int left, int top)
 {
@@ -42,24 +33,6 @@ QLabel *hodnota(QWidget *parent, const QString &name, int left, int top)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
-}
-
-QFrame *cara(QWidget *parent, const QString &name, int top)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::Box);
-    f->setFrameShadow(QFrame::Sunken);
-    polohy::umistit(f, 240, top, 3375, 60);
-    return f;
-}
-
-QPushButton *tlacitko(QWidget *parent, const QString &name, const QString &text, int left, int width)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    polohy::umistit(b, left, 2520, width, 375);
-    return b;
 }
 
 } // namespace
@@ -82,14 +55,14 @@ frmVysledek::frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, 
     lblPocetChyb = hodnota(this, QStringLiteral("lblPocetChyb"), 2160, 480);
     label10 = popisek(this, QStringLiteral("label10"), QStringLiteral("Doba testu:"), 240, 840, 1800);
     lblDobaTestu = hodnota(this, QStringLiteral("lblDobaTestu"), 2040, 840);
-    Label5 = cara(this, QStringLiteral("Label5"), 1200);
+    Label5 = dvojitaCara(this, QStringLiteral("Label5"), 240, 1200, 3375);
     Label3 = popisek(this, QStringLiteral("Label3"), QStringLiteral("Čisté úhozy:"), 240, 1320, 1920);
     lblCisteUhozy = hodnota(this, QStringLiteral("lblCisteUhozy"), 2160, 1320);
     label7 = popisek(this, QStringLiteral("label7"), QStringLiteral("Čisté úhozy za minutu:"), 240, 1680, 2040);
     lblCisteUhozyMin = hodnota(this, QStringLiteral("lblCisteUhozyMin"), 2280, 1680);
     Label4 = popisek(this, QStringLiteral("Label4"), QStringLiteral("Procento chyb:"), 240, 2040, 2040);
     lblProcentoChyb = hodnota(this, QStringLiteral("lblProcentoChyb"), 2280, 2040);
-    Label6 = cara(this, QStringLiteral("Label6"), 2355);
+    Label6 = dvojitaCara(this, QStringLiteral("Label6"), 240, 2355, 3375);
     for (QLabel *l : {Label1, Label2, label10, Label3, label7, Label4}) {
         // A caption wider than its place on this platform's font grows to the right.
         const int potreba = l->fontMetrics().horizontalAdvance(l->text()) + 2;
@@ -98,12 +71,13 @@ frmVysledek::frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, 
         l->lower();
     }
 
-    cmdUloz = tlacitko(this, QStringLiteral("cmdUloz"), QStringLiteral("&Uložit"), 240, 1215);
-    cmdOK = tlacitko(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 1680, 855);
-    cmdPodrobne = tlacitko(this, QStringLiteral("cmdPodrobne"), QStringLiteral("&Podrobně"), 2640, 975);
+    cmdUloz = tlacitko(this, QStringLiteral("cmdUloz"), QStringLiteral("&Uložit"), 240, 2520, 1215);
+    cmdOK = tlacitko(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 1680, 2520, 855);
+    cmdPodrobne = tlacitko(this, QStringLiteral("cmdPodrobne"), QStringLiteral("&Podrobně"), 2640, 2520, 975);
+    // OK is the default button and, unlike the others, stays auto-default as
+    // a dialog's buttons are.
     cmdOK->setDefault(true);
-    cmdUloz->setAutoDefault(false);
-    cmdPodrobne->setAutoDefault(false);
+    cmdOK->setAutoDefault(true);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdUloz, &QPushButton::clicked, this, [this] { cmdUloz_Click(); });

@@ -1,7 +1,9 @@
-// The wave decoder on arbitrary bytes: it never reads outside the input, and
-// what it accepts is consistent: a known layout, whole frames only, and no
-// more samples than the input could hold.
+// The wave chunk reader and the decoder on it, on arbitrary bytes: they never
+// read outside the input, and what they accept is consistent: the data inside
+// the input in whole blocks, a known layout, whole frames only, no more
+// samples than the input could hold, and the same chunks in both readings.
 
+#include "platform/wavehlavicka.h"
 #include "sound/wave.h"
 
 #include <QByteArray>
@@ -24,6 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A copy of its own, so reading past the end is caught by ASan.
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QString chyba;
+    const std::optional<WaveHlavicka> h = precistWaveHlavicku(bytes, &chyba);
+    if (!h && chyba.isEmpty())
+        selhani("header refused without a reason");
+    if (h) {
+        if (h->zacatekDat < 12 || h->delkaDat < 0 || h->zacatekDat + h->delkaDat > qsizetype(size))
+            selhani("data outside the input");
+        if (h->zarovnani == 0 || h->delkaDat % h->zarovnani != 0)
+            selhani("a torn block in the header's data");
+        if (h->delkaMs() < 0)
+            selhani("negative length");
+    }
+
+    chyba.clear();
     const std::optional<ZvukovaData> d = dekodujWave(bytes, &chyba);
     if (!d) {
         if (chyba.isEmpty())
@@ -40,5 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         selhani("more samples than the input holds");
     if (d->trvaniUs() < 0)
         selhani("negative duration");
+    // What the sound effects decode, the dictation's reading takes too.
+    if (!h || h->kanaly != f.kanaly || int(h->frekvence) != f.frekvence
+        || h->snimku() != d->pcm.size() / f.bajtuNaSnimek())
+        selhani("the two readings disagree");
     return 0;
 }

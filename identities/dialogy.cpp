@@ -6,7 +6,7 @@
 
 #include "identities/identity.h"
 #include "platform/obrazky.h"
-#include "platform/twips.h"
+#include "platform/polohy.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -38,18 +38,13 @@ public:
 
 } // namespace
 
-void umistitTw(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
 QFrame *ramecekNapovedy(QWidget *parent, int left, int top, int width, int height, const QString &text)
 {
     auto *ramecek = new QFrame(parent);
     ramecek->setObjectName(QStringLiteral("Picture1"));
     ramecek->setFrameShape(QFrame::Box);
     ramecek->setFrameShadow(QFrame::Sunken);
-    umistitTw(ramecek, left, top, width, height);
+    polohy::umistit(ramecek, left, top, width, height);
 
     auto *obrazek = new Obrazek(
         [](QPainter &p, const QRect &r) {
@@ -61,7 +56,7 @@ QFrame *ramecekNapovedy(QWidget *parent, int left, int top, int width, int heigh
         ramecek);
     obrazek->setObjectName(QStringLiteral("imgInformace"));
     const int okraj = qMax(60, (height - 750) / 2);
-    umistitTw(obrazek, 60, okraj, 855, 750);
+    polohy::umistit(obrazek, 60, okraj, 855, 750);
 
     auto *napoveda = new QLabel(text, ramecek);
     napoveda->setObjectName(QStringLiteral("lblNapoveda"));
@@ -69,7 +64,7 @@ QFrame *ramecekNapovedy(QWidget *parent, int left, int top, int width, int heigh
     napoveda->setTextFormat(Qt::PlainText);
     napoveda->setWordWrap(true);
     napoveda->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    umistitTw(napoveda, 975, 15, width - 975 - 60, height - 30);
+    polohy::umistit(napoveda, 975, 15, width - 975 - 60, height - 30);
     return ramecek;
 }
 
@@ -79,7 +74,7 @@ QLabel *oddelovac(QWidget *parent, const QString &name, int left, int top, int w
     cara->setObjectName(name);
     cara->setFrameShape(QFrame::Box);
     cara->setLineWidth(1);
-    umistitTw(cara, left, top, width, 60);
+    polohy::umistit(cara, left, top, width, 60);
     return cara;
 }
 

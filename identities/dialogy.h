@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the identity windows share: the framed help box with the
-// information picture, the separator line, placing in twips, a text box that
+// information picture, the separator line, a text box that
 // selects its whole text when it gets the focus, and the wait cursor shown
 // while a password is checked.
 
@@ -15,9 +15,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QWidget;
-
-// Places a control at left, top with width and height, all in twips.
-void umistitTw(QWidget *w, int left, int top, int width, int height);
 
 // The framed picture box at the top of a window: the information picture
 // (855 x 750 twips) and the help text beside it. The box is `Picture1`, the

@@ -4,6 +4,7 @@
 #include "identities/dialogy.h"
 #include "identities/polehesla.h"
 #include "platform/okna.h"
+#include "platform/polohy.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,20 +18,20 @@ frmHeslo::frmHeslo(QWidget *parent)
 
     Label1 = new QLabel(QStringLiteral("Zadejte uživatelské heslo:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    umistitTw(Label1, 390, 225, 2055, 255);
+    polohy::umistit(Label1, 390, 225, 2055, 255);
     txtHeslo = new PoleHesla(this);
     txtHeslo->setObjectName(QStringLiteral("txtHeslo"));
     txtHeslo->setMaxLength(30);
-    umistitTw(txtHeslo, 360, 480, 3495, 285);
+    polohy::umistit(txtHeslo, 360, 480, 3495, 285);
     Label1->setBuddy(txtHeslo);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    umistitTw(cmdOK, 720, 1080, 1215, 375);
+    polohy::umistit(cmdOK, 720, 1080, 1215, 375);
     cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
     cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
     cmdStorno->setAutoDefault(false);
-    umistitTw(cmdStorno, 2400, 1080, 1335, 375);
+    polohy::umistit(cmdStorno, 2400, 1080, 1335, 375);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdStorno, &QPushButton::clicked, this, [this] { cmdStorno_Click(); });

@@ -7,6 +7,7 @@
 #include "identities/polehesla.h"
 #include "platform/okna.h"
 #include "platform/platform.h"
+#include "platform/polohy.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,34 +30,34 @@ frmNovaIdentita::frmNovaIdentita(QWidget *parent)
                                               "program automaticky ukládat všechny aše napsané testy.)"));
     Label2 = new QLabel(QStringLiteral("Zadejte:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    umistitTw(Label2, 240, 1200, 2415, 255);
+    polohy::umistit(Label2, 240, 1200, 2415, 255);
     Label3 = oddelovac(this, QStringLiteral("Label3"), 240, 1440, 4215);
     Label4 = new QLabel(QStringLiteral("Uživatelské jméno:"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    umistitTw(Label4, 360, 1680, 1575, 255);
+    polohy::umistit(Label4, 360, 1680, 1575, 255);
     txtJmeno = new QLineEdit(this);
     txtJmeno->setObjectName(QStringLiteral("txtJmeno"));
     txtJmeno->setMaxLength(30);
-    umistitTw(txtJmeno, 2160, 1680, 2295, 285);
+    polohy::umistit(txtJmeno, 2160, 1680, 2295, 285);
     vybiratPriZamereni(txtJmeno);
     Label4->setBuddy(txtJmeno);
     Label5 = new QLabel(QStringLiteral("Heslo:"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
-    umistitTw(Label5, 360, 2160, 1215, 255);
+    polohy::umistit(Label5, 360, 2160, 1215, 255);
     txtHeslo = new PoleHesla(this);
     txtHeslo->setObjectName(QStringLiteral("txtHeslo"));
     txtHeslo->setMaxLength(10);
-    umistitTw(txtHeslo, 2160, 2160, 2295, 285);
+    polohy::umistit(txtHeslo, 2160, 2160, 2295, 285);
     Label5->setBuddy(txtHeslo);
     Label6 = oddelovac(this, QStringLiteral("Label6"), 240, 2640, 4215);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    umistitTw(cmdOK, 720, 2880, 1215, 375);
+    polohy::umistit(cmdOK, 720, 2880, 1215, 375);
     cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
     cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
     cmdStorno->setAutoDefault(false);
-    umistitTw(cmdStorno, 2760, 2880, 1215, 375);
+    polohy::umistit(cmdStorno, 2760, 2880, 1215, 375);
 
     m_hash = new HashHesla(this);
     connect(m_hash, &HashHesla::hotovo, this, &frmNovaIdentita::zahashovano);

@@ -9,6 +9,7 @@
 #include "platform/fso.h"
 #include "platform/okna.h"
 #include "platform/platform.h"
+#include "platform/polohy.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -30,32 +31,32 @@ frmPrepnoutIde::frmPrepnoutIde(AktualniIdentita &aktualni, QWidget *parent)
                                               "identity. Pomocí 'Správa identit' můžete editovat uživatele."));
     Label1 = new QLabel(QStringLiteral("Identita uživatele:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    umistitTw(Label1, 120, 1200, 2055, 255);
+    polohy::umistit(Label1, 120, 1200, 2055, 255);
     lstIdentita = new QListWidget(this);
     lstIdentita->setObjectName(QStringLiteral("lstIdentita"));
     lstIdentita->setSelectionMode(QAbstractItemView::SingleSelection);
-    umistitTw(lstIdentita, 120, 1440, 4335, 1425);
+    polohy::umistit(lstIdentita, 120, 1440, 4335, 1425);
     Label1->setBuddy(lstIdentita);
     Label2 = new QLabel(QStringLiteral("Zadejte heslo:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    umistitTw(Label2, 150, 3210, 1095, 375);
+    polohy::umistit(Label2, 150, 3210, 1095, 375);
     txtHeslo = new PoleHesla(this);
     txtHeslo->setObjectName(QStringLiteral("txtHeslo"));
-    umistitTw(txtHeslo, 1440, 3120, 3015, 285);
+    polohy::umistit(txtHeslo, 1440, 3120, 3015, 285);
     Label2->setBuddy(txtHeslo);
     Label3 = oddelovac(this, QStringLiteral("Label3"), 120, 3600, 4335);
     cmdSpravaIdentit = new QPushButton(QStringLiteral("&Správa identit"), this);
     cmdSpravaIdentit->setObjectName(QStringLiteral("cmdSpravaIdentit"));
     cmdSpravaIdentit->setAutoDefault(false);
-    umistitTw(cmdSpravaIdentit, 105, 3840, 1455, 375);
+    polohy::umistit(cmdSpravaIdentit, 105, 3840, 1455, 375);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    umistitTw(cmdOK, 2160, 3840, 1095, 375);
+    polohy::umistit(cmdOK, 2160, 3840, 1095, 375);
     cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
     cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
     cmdStorno->setAutoDefault(false);
-    umistitTw(cmdStorno, 3360, 3840, 1095, 375);
+    polohy::umistit(cmdStorno, 3360, 3840, 1095, 375);
 
     m_overeni = new OvereniHesla(ulozisteIdentit(), m_aktualni, this);
     connect(m_overeni, &OvereniHesla::hotovo, this, &frmPrepnoutIde::overeno);

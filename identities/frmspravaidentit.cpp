@@ -9,6 +9,7 @@
 #include "platform/fso.h"
 #include "platform/okna.h"
 #include "platform/platform.h"
+#include "platform/polohy.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -34,26 +35,26 @@ frmSpravaIdentit::frmSpravaIdentit(AktualniIdentita &aktualni, QWidget *parent)
                                               "odstranit."));
     Label1 = new QLabel(QStringLiteral("Název uživatele:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    umistitTw(Label1, 120, 1080, 2055, 255);
+    polohy::umistit(Label1, 120, 1080, 2055, 255);
     Label4 = oddelovac(this, QStringLiteral("Label4"), 120, 1275, 5055);
     lstIdentity = new QListWidget(this);
     lstIdentity->setObjectName(QStringLiteral("lstIdentity"));
     lstIdentity->setSelectionMode(QAbstractItemView::SingleSelection);
-    umistitTw(lstIdentity, 120, 1440, 3015, 1620);
+    polohy::umistit(lstIdentity, 120, 1440, 3015, 1620);
     Label1->setBuddy(lstIdentity);
     Command1 = new QPushButton(QStringLiteral("&Přidat identitu"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    umistitTw(Command1, 3360, 1440, 1695, 375);
+    polohy::umistit(Command1, 3360, 1440, 1695, 375);
     cmdOdebrat = new QPushButton(QStringLiteral("&Odebrat identitu"), this);
     cmdOdebrat->setObjectName(QStringLiteral("cmdOdebrat"));
     cmdOdebrat->setAutoDefault(false);
-    umistitTw(cmdOdebrat, 3360, 2040, 1695, 375);
+    polohy::umistit(cmdOdebrat, 3360, 2040, 1695, 375);
     Label2 = oddelovac(this, QStringLiteral("Label2"), 120, 3240, 5055);
     cmdOK = new QPushButton(QStringLiteral("Zavřít"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setAutoDefault(false);
-    umistitTw(cmdOK, 3360, 3480, 1695, 375);
+    polohy::umistit(cmdOK, 3360, 3480, 1695, 375);
 
     m_overeni = new OvereniHesla(ulozisteIdentit(), m_aktualni, this);
     connect(m_overeni, &OvereniHesla::hotovo, this, &frmSpravaIdentit::overeno);

@@ -4,7 +4,7 @@
 #include "keyboard/klavesy.h"
 #include "keyboard/obrazklavesnice.h"
 #include "platform/okna.h"
-#include "platform/twips.h"
+#include "platform/polohy.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -13,11 +13,6 @@
 #include <QPainter>
 
 namespace {
-
-void umistit(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
 
 // The information picture: a blue disc with a white "i".
 class Informace : public QWidget {
@@ -43,6 +38,8 @@ protected:
 };
 
 } // namespace
+
+using polohy::umistit;
 
 frmKlavesnice::frmKlavesnice(QWidget *parent)
     : QDialog(parent)
@@ -90,8 +87,7 @@ frmKlavesnice::frmKlavesnice(QWidget *parent)
     lblPopis->setWordWrap(true);
     umistit(lblPopis, 120, 1200, 8805, 495);
 
-    const QRect obraz = obrazKlavesnicePruvodce();
-    umistit(imgKlavesnice, obraz.left(), obraz.top(), obraz.width(), obraz.height());
+    umistit(imgKlavesnice, obrazKlavesnicePruvodce());
 
     // Only the picture box takes the focus.
     for (QWidget *w : findChildren<QWidget *>())

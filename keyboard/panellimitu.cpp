@@ -1,34 +1,19 @@
 #include "panellimitu.h"
 
 #include "platform/casovac.h"
-#include "platform/twips.h"
+#include "platform/ovladace.h"
+#include "platform/polohy.h"
 
 #include <QLabel>
 #include <QPainter>
 
 namespace {
 
-void umistit(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
-QLabel *popisek(QWidget *rodic, const QString &jmeno, const QString &text = {})
-{
-    auto *l = new QLabel(text, rodic);
-    l->setObjectName(jmeno);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QWidget *pole(QWidget *rodic, const QString &jmeno, const QColor &barva)
 {
     auto *w = new QWidget(rodic);
     w->setObjectName(jmeno);
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, barva);
-    w->setPalette(pal);
+    pozadi(w, barva);
     return w;
 }
 
@@ -68,6 +53,8 @@ const QColor kZelena(0, 192, 0);
 const QColor kCervena(255, 0, 0);
 
 } // namespace
+
+using polohy::umistit;
 
 PanelLimitu::PanelLimitu(QWidget *parent)
     : QGroupBox(parent)

@@ -77,8 +77,3 @@ std::optional<qint32> parseColorText(const QString &raw)
         return std::nullopt;
     return static_cast<qint32>(v);
 }
-
-QString colorToHexText(qint32 value)
-{
-    return QLatin1String("&H") + QString::number(static_cast<quint32>(value), 16).toUpper();
-}

@@ -20,5 +20,3 @@ qint32 fromRgb(quint32 rgb);
 // Reads "&H8000000F" (two's complement hexadecimal, an optional trailing "&")
 // or a signed decimal text such as "-2147483633". Gives nothing for any other text.
 std::optional<qint32> parseColorText(const QString &text);
-// "&H8000000F" form.
-QString colorToHexText(qint32 value);

@@ -12,6 +12,11 @@ inline void umistit(QWidget *w, int left, int top, int width, int height)
 {
     w->setGeometry(twipsToPx(left), twipsToPx(top), qMax(0, twipsToPx(width)), qMax(0, twipsToPx(height)));
 }
+// A place given as a rectangle in twips.
+inline void umistit(QWidget *w, const QRect &r)
+{
+    umistit(w, r.x(), r.y(), r.width(), r.height());
+}
 inline int leva(const QWidget *w)
 {
     return pxToTwips(w->x());

@@ -1,6 +1,7 @@
 #include "wavehlavicka.h"
 
 #include <QtEndian>
+#include <cstring>
 
 namespace {
 
@@ -13,11 +14,71 @@ quint32 u32(const QByteArray &b, qint64 at)
     return qFromLittleEndian<quint32>(b.constData() + at);
 }
 
-bool selhat(QString *chyba, const char *proc)
+std::optional<WaveHlavicka> selhat(QString *chyba, const char *proc)
 {
     if (chyba)
         *chyba = QString::fromUtf8(proc);
-    return false;
+    return std::nullopt;
+}
+
+// Walks the chunks up to the format and the data chunk. The RIFF size is
+// often wrong in files written by careless tools, so the walk goes by the
+// real end of the file instead.
+std::optional<WaveHlavicka> projitKousky(const QByteArray &b, QString *chyba, bool prisne)
+{
+    if (b.size() < 12 || std::memcmp(b.constData(), "RIFF", 4) != 0 || std::memcmp(b.constData() + 8, "WAVE", 4) != 0)
+        return selhat(chyba, "not a RIFF/WAVE file");
+    WaveHlavicka h;
+    bool maFormat = false, maData = false;
+    qint64 pos = 12;
+    while (pos + 8 <= b.size() && !(maFormat && maData)) {
+        const char *id = b.constData() + pos;
+        const qint64 velikost = u32(b, pos + 4);
+        const qint64 obsah = pos + 8;
+        const qint64 vSouboru = b.size() - obsah;
+        const qint64 dostupne = qMin<qint64>(velikost, vSouboru);
+        if (std::memcmp(id, "fmt ", 4) == 0) {
+            if (prisne && (velikost < 16 || velikost > vSouboru))
+                return selhat(chyba, "damaged format chunk");
+            if (dostupne < 16)
+                return selhat(chyba, "format chunk too short");
+            h.format = u16(b, obsah);
+            h.kanaly = u16(b, obsah + 2);
+            h.frekvence = u32(b, obsah + 4);
+            h.bajtuZaSekundu = u32(b, obsah + 8);
+            h.zarovnani = u16(b, obsah + 12);
+            h.bitu = u16(b, obsah + 14);
+            if (h.format == WaveHlavicka::Rozsireny) {
+                if (prisne) {
+                    if (velikost < 40)
+                        return selhat(chyba, "damaged extensible format chunk");
+                    const quint16 platnychBitu = u16(b, obsah + 18);
+                    if (platnychBitu != 0 && platnychBitu > h.bitu)
+                        return selhat(chyba, "damaged extensible format chunk");
+                }
+                // The extensible wrapper names its real format in the first
+                // two bytes of the sub-format GUID.
+                if (dostupne >= 26)
+                    h.format = u16(b, obsah + 24);
+            }
+            maFormat = true;
+        } else if (std::memcmp(id, "data", 4) == 0) {
+            if (prisne && !maFormat)
+                return selhat(chyba, "data before the format chunk");
+            // A size beyond the end of the file (a recording cut short, or
+            // written while streaming) means: as far as the file goes.
+            h.zacatekDat = obsah;
+            h.delkaDat = qMax<qint64>(0, dostupne);
+            maData = true;
+        }
+        // Chunks are padded to an even length.
+        pos = obsah + velikost + (velikost & 1);
+    }
+    if (!maFormat)
+        return selhat(chyba, "no format chunk");
+    if (!maData)
+        return selhat(chyba, "no data chunk");
+    return h;
 }
 
 } // namespace
@@ -57,56 +118,16 @@ bool WaveHlavicka::jednoduchy() const
 
 std::optional<WaveHlavicka> precistWaveHlavicku(const QByteArray &b, QString *chyba)
 {
-    if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE") {
-        selhat(chyba, "not a RIFF/WAVE file");
-        return std::nullopt;
-    }
-    WaveHlavicka h;
-    bool maFormat = false, maData = false;
-    qint64 pos = 12;
-    while (pos + 8 <= b.size() && !(maFormat && maData)) {
-        const QByteArray id = b.mid(pos, 4);
-        const qint64 velikost = u32(b, pos + 4);
-        const qint64 obsah = pos + 8;
-        const qint64 dostupne = qMin<qint64>(velikost, b.size() - obsah);
-        if (id == "fmt ") {
-            if (dostupne < 16) {
-                selhat(chyba, "format chunk too short");
-                return std::nullopt;
-            }
-            h.format = u16(b, obsah);
-            h.kanaly = u16(b, obsah + 2);
-            h.frekvence = u32(b, obsah + 4);
-            h.bajtuZaSekundu = u32(b, obsah + 8);
-            h.zarovnani = u16(b, obsah + 12);
-            h.bitu = u16(b, obsah + 14);
-            // The extensible wrapper names its real format in the first two
-            // bytes of the sub-format GUID.
-            if (h.format == WaveHlavicka::Rozsireny && dostupne >= 26)
-                h.format = u16(b, obsah + 24);
-            maFormat = true;
-        } else if (id == "data") {
-            // A size beyond the end of the file (a recording cut short, or
-            // written while streaming) means: as far as the file goes.
-            h.zacatekDat = obsah;
-            h.delkaDat = qMax<qint64>(0, dostupne);
-            maData = true;
-        }
-        // Chunks are padded to an even length.
-        pos = obsah + velikost + (velikost & 1);
-    }
-    if (!maFormat) {
-        selhat(chyba, "no format chunk");
-        return std::nullopt;
-    }
-    if (!maData) {
-        selhat(chyba, "no data chunk");
-        return std::nullopt;
-    }
-    if (h.kanaly == 0 || h.frekvence == 0 || h.zarovnani == 0) {
-        selhat(chyba, "damaged format chunk");
-        return std::nullopt;
-    }
-    h.delkaDat -= h.delkaDat % h.zarovnani;
+    std::optional<WaveHlavicka> h = projitKousky(b, chyba, false);
+    if (!h)
+        return h;
+    if (h->kanaly == 0 || h->frekvence == 0 || h->zarovnani == 0)
+        return selhat(chyba, "damaged format chunk");
+    h->delkaDat -= h->delkaDat % h->zarovnani;
     return h;
+}
+
+std::optional<WaveHlavicka> precistWaveHlavickuPrisne(const QByteArray &b, QString *chyba)
+{
+    return projitKousky(b, chyba, true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The header of a wave file (RIFF/WAVE): how its samples are stored and where
-// they lie. Enough to play the common kinds from memory and to know the length
-// of any kind, also when the data chunk's size is odd or larger than the file.
+// they lie. The program's one reader of wave chunks: the dictation player
+// checks a recording with it, the sound effects decode their files after it.
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +26,15 @@ struct WaveHlavicka {
     bool jednoduchy() const;
 };
 
+// Enough to play the common kinds from memory and to know the length of any
+// kind, also when the data chunk's size is odd or larger than the file.
 // Nothing, with the reason in `chyba`, for a file that is not a wave file or
 // whose format chunk is damaged.
 std::optional<WaveHlavicka> precistWaveHlavicku(const QByteArray &bytes, QString *chyba = nullptr);
+
+// The stricter reading of a file that is decoded whole into memory: the format
+// chunk must lie whole in the file, before the data chunk, and an extensible
+// wrapper must be complete. The fields are left as stored, for the caller to
+// judge, and `delkaDat` is every data byte in the file, a torn last block
+// included.
+std::optional<WaveHlavicka> precistWaveHlavickuPrisne(const QByteArray &bytes, QString *chyba = nullptr);

@@ -6,11 +6,12 @@
 #include "platform/fso.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
+#include "platform/ovladace.h"
 #include "platform/platform.h"
+#include "platform/polohy.h"
 #include "platform/qcolors.h"
 #include "platform/regularni.h"
 #include "platform/store.h"
-#include "platform/twips.h"
 #include "settings/options.h"
 #include "sound/frmtestklik.h"
 #include "sound/zvuky.h"
@@ -32,30 +33,16 @@ constexpr int kVyskaPanelu = 4215;
 
 const QString kPreruseni = QStringLiteral("Přerušení");
 
-void umistit(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
+using polohy::umistit;
 
-QLabel *popisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width, int height)
+// The window's captions break their lines and start at the top left.
+QLabel *zalomenyPopisek(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                        int height)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
+    QLabel *l = popisek(parent, name, text, left, top, width, height);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    umistit(l, left, top, width, height);
     return l;
-}
-
-QPushButton *tlacitko(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                      int height = 375)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    umistit(b, left, top, width, height);
-    return b;
 }
 
 QComboBox *seznam(QWidget *parent, const QString &name, const QStringList &polozky, int left, int top, int width)
@@ -90,25 +77,12 @@ QCheckBox *zaskrtavatko(QWidget *parent, const QString &name, const QString &tex
 // A heading between two thin framed lines, as each panel begins.
 void nadpis(QWidget *panel, const QString &name, const QString &text, int top)
 {
-    for (int i = 0; i < 2; ++i) {
-        auto *cara = new QFrame(panel);
-        cara->setObjectName(QStringLiteral("%1_cara%2").arg(name).arg(i));
-        cara->setFrameShape(QFrame::Box);
-        cara->setFrameShadow(QFrame::Sunken);
-        umistit(cara, 120, top + i * 420, kSirkaPanelu - 240, 60);
-    }
-    QLabel *l = popisek(panel, name, text, 120, top + 120, kSirkaPanelu - 240, 255);
+    for (int i = 0; i < 2; ++i)
+        dvojitaCara(panel, QStringLiteral("%1_cara%2").arg(name).arg(i), 120, top + i * 420, kSirkaPanelu - 240);
+    QLabel *l = zalomenyPopisek(panel, name, text, 120, top + 120, kSirkaPanelu - 240, 255);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-}
-
-void pozadiPopisku(QLabel *l, qint32 barva)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, toQColor(barva));
-    l->setPalette(p);
-    l->setAutoFillBackground(true);
 }
 
 void barvaTextu(QLabel *l, qint32 barva)
@@ -142,11 +116,11 @@ frmMoznosti::frmMoznosti(Moznosti &moznosti, QWidget *parent)
     obrazekInformace->setObjectName(QStringLiteral("obrazekInformace"));
     umistit(obrazekInformace, 120, 90, 585, 585);
     lblInformace
-        = popisek(Picture2, QStringLiteral("lblInformace"),
-                  QStringLiteral("Nyní si můžete nastavit konfiguraci pozadí za textem, zvukové nastavení jako "
-                                 "např. převinutí zvukového záznamu o určitou pozici dozadu, výchozí nastavení "
-                                 "parametrů, zobrazení, atd."),
-                  840, 90, 7275, 600);
+        = zalomenyPopisek(Picture2, QStringLiteral("lblInformace"),
+                          QStringLiteral("Nyní si můžete nastavit konfiguraci pozadí za textem, zvukové nastavení jako "
+                                         "např. převinutí zvukového záznamu o určitou pozici dozadu, výchozí nastavení "
+                                         "parametrů, zobrazení, atd."),
+                          840, 90, 7275, 600);
 
     teloZalozek = new QFrame(this);
     teloZalozek->setObjectName(QStringLiteral("teloZalozek"));
@@ -206,7 +180,8 @@ void frmMoznosti::vytvoritPozadi()
 {
     QWidget *p = picPozadi;
     nadpis(p, QStringLiteral("nadpisPozadi"), QStringLiteral("Pozadí"), 0);
-    Label8 = popisek(p, QStringLiteral("Label8"), QStringLiteral("Pozadí s barevným rozlišením:"), 120, 600, 1575, 375);
+    Label8 = zalomenyPopisek(p, QStringLiteral("Label8"), QStringLiteral("Pozadí s barevným rozlišením:"), 120, 600,
+                             1575, 375);
     cmbTypPozadi
         = seznam(p, QStringLiteral("cmbTypPozadi"), {QStringLiteral("Ano"), QStringLiteral("Ne")}, 1920, 600, 1575);
 
@@ -225,34 +200,36 @@ void frmMoznosti::vytvoritPozadi()
     const int linka1Top[2] = {240, 720};
     const int linka1Left[2] = {0, -225};
     for (int i = 0; i < 2; ++i) {
-        lblLinka[i]
-            = popisek(Picture1, QStringLiteral("lblLinka_%1").arg(i), QString(), linkaLeft[i], linkaTop[i], 4095, 255);
-        lblLinka1[i] = popisek(Picture1, QStringLiteral("lblLinka1_%1").arg(i), QString(), linka1Left[i], linka1Top[i],
-                               4095, 255);
+        lblLinka[i] = zalomenyPopisek(Picture1, QStringLiteral("lblLinka_%1").arg(i), QString(), linkaLeft[i],
+                                      linkaTop[i], 4095, 255);
+        lblLinka1[i] = zalomenyPopisek(Picture1, QStringLiteral("lblLinka1_%1").arg(i), QString(), linka1Left[i],
+                                       linka1Top[i], 4095, 255);
     }
-    lblPismo
-        = popisek(Picture1, QStringLiteral("lblPismo"),
-                  QStringLiteral("Zde je zobrazen výsledek Vaší volby sudého a lichého řádku a také barvy písma. "),
-                  120, 0, 3675, 735);
+    lblPismo = zalomenyPopisek(
+        Picture1, QStringLiteral("lblPismo"),
+        QStringLiteral("Zde je zobrazen výsledek Vaší volby sudého a lichého řádku a také barvy písma. "), 120, 0, 3675,
+        735);
     lblPismo->setAttribute(Qt::WA_TranslucentBackground);
     QFont f = pismoTextu(10);
     f.setPointSizeF(9.75);
     lblPismo->setFont(f);
     lblPismo->raise();
 
-    Label6 = popisek(p, QStringLiteral("Label6"), QStringLiteral("Barva pozadí lichého řádku:"), 120, 1920, 1455, 375);
+    Label6 = zalomenyPopisek(p, QStringLiteral("Label6"), QStringLiteral("Barva pozadí lichého řádku:"), 120, 1920,
+                             1455, 375);
     cmdBarva = tlacitko(p, QStringLiteral("cmdBarva"), QStringLiteral("Vybrat barvu"), 1920, 1920, 1575);
-    lblBarva = popisek(p, QStringLiteral("lblBarva"), QString(), 3840, 1920, 1335, 375);
+    lblBarva = zalomenyPopisek(p, QStringLiteral("lblBarva"), QString(), 3840, 1920, 1335, 375);
     lblBarva->setFrameShape(QFrame::Box);
     cmdStandard1 = tlacitko(p, QStringLiteral("cmdStandard1"), QStringLiteral("Standard"), 6000, 1920, 1455);
-    Label12 = popisek(p, QStringLiteral("Label12"), QStringLiteral("Barva pozadí sudého řádku:"), 120, 2520, 1455, 375);
+    Label12 = zalomenyPopisek(p, QStringLiteral("Label12"), QStringLiteral("Barva pozadí sudého řádku:"), 120, 2520,
+                              1455, 375);
     cmdBarva2 = tlacitko(p, QStringLiteral("cmdBarva2"), QStringLiteral("Vybrat barvu"), 1920, 2520, 1575);
-    lblBarva2 = popisek(p, QStringLiteral("lblBarva2"), QString(), 3840, 2520, 1335, 375);
+    lblBarva2 = zalomenyPopisek(p, QStringLiteral("lblBarva2"), QString(), 3840, 2520, 1335, 375);
     lblBarva2->setFrameShape(QFrame::Box);
     cmdStandard2 = tlacitko(p, QStringLiteral("cmdStandard2"), QStringLiteral("Standard"), 6000, 2520, 1455);
-    Label13 = popisek(p, QStringLiteral("Label13"), QStringLiteral("Barva písma:"), 120, 3120, 1455, 375);
+    Label13 = zalomenyPopisek(p, QStringLiteral("Label13"), QStringLiteral("Barva písma:"), 120, 3120, 1455, 375);
     cmdBarvaPisma = tlacitko(p, QStringLiteral("cmdBarvaPisma"), QStringLiteral("Vybrat barvu"), 1920, 3120, 1575);
-    lblBarvaPisma = popisek(p, QStringLiteral("lblBarvaPisma"), QString(), 3840, 3120, 1335, 375);
+    lblBarvaPisma = zalomenyPopisek(p, QStringLiteral("lblBarvaPisma"), QString(), 3840, 3120, 1335, 375);
     lblBarvaPisma->setFrameShape(QFrame::Box);
     cmdStandardPisma = tlacitko(p, QStringLiteral("cmdStandardPisma"), QStringLiteral("Standard"), 6000, 3120, 1455);
 }
@@ -261,22 +238,23 @@ void frmMoznosti::vytvoritProstredi()
 {
     QWidget *p = picProstredi;
     nadpis(p, QStringLiteral("nadpisUpravy"), QStringLiteral("Možnosti úprav"), 0);
-    Label7 = popisek(p, QStringLiteral("Label7"), QStringLiteral("Zastav při nečinnosti:"), 120, 600, 1695, 255);
+    Label7
+        = zalomenyPopisek(p, QStringLiteral("Label7"), QStringLiteral("Zastav při nečinnosti:"), 120, 600, 1695, 255);
     cmbNecinnost = seznam(p, QStringLiteral("cmbNecinnost"),
                           {QStringLiteral("3 sekund"), QStringLiteral("6 sekund"), QStringLiteral("9 sekund"),
                            QStringLiteral("12 sekund"), QStringLiteral("15 sekund")},
                           1800, 600, 1575);
-    Label1 = popisek(p, QStringLiteral("Label1"), QStringLiteral("Výchozí nastavení limity rychlosti:"), 3720, 600,
-                     1935, 495);
+    Label1 = zalomenyPopisek(p, QStringLiteral("Label1"), QStringLiteral("Výchozí nastavení limity rychlosti:"), 3720,
+                             600, 1935, 495);
     txtLimitRychlost = pole(p, QStringLiteral("txtLimitRychlost"), 5880, 600, 1455, 3);
-    Label3 = popisek(p, QStringLiteral("Label3"), QStringLiteral("Výchozí nastavení ztráty úhozů za chybu:"), 120, 1200,
-                     1455, 375);
+    Label3 = zalomenyPopisek(p, QStringLiteral("Label3"), QStringLiteral("Výchozí nastavení ztráty úhozů za chybu:"),
+                             120, 1200, 1455, 375);
     txtChyba = pole(p, QStringLiteral("txtChyba"), 1800, 1200, 1575, 3);
-    Label9 = popisek(p, QStringLiteral("Label9"), QStringLiteral("Výchozí nastavení limity procenta chyb:"), 3705, 1200,
-                     1815, 375);
+    Label9 = zalomenyPopisek(p, QStringLiteral("Label9"), QStringLiteral("Výchozí nastavení limity procenta chyb:"),
+                             3705, 1200, 1815, 375);
     txtLimitChyba = pole(p, QStringLiteral("txtLimitChyba"), 5880, 1200, 1455, 2);
-    Label10 = popisek(p, QStringLiteral("Label10"), QStringLiteral("Výchozí nastavení velikosti písma:"), 120, 1920,
-                      1575, 375);
+    Label10 = zalomenyPopisek(p, QStringLiteral("Label10"), QStringLiteral("Výchozí nastavení velikosti písma:"), 120,
+                              1920, 1575, 375);
     cmbVelikostPisma
         = seznam(p, QStringLiteral("cmbVelikostPisma"),
                  {QStringLiteral("Malé"), QStringLiteral("Střední"), QStringLiteral("Velké")}, 1800, 1920, 1575);
@@ -297,13 +275,14 @@ void frmMoznosti::vytvoritZvuk()
 {
     QWidget *p = picZvuk;
     nadpis(p, QStringLiteral("nadpisZvuk"), QStringLiteral("Zvuk"), 0);
-    Label4
-        = popisek(p, QStringLiteral("Label4"), QStringLiteral("Posun pozice diktafonu zpět o :"), 360, 600, 2535, 255);
+    Label4 = zalomenyPopisek(p, QStringLiteral("Label4"), QStringLiteral("Posun pozice diktafonu zpět o :"), 360, 600,
+                             2535, 255);
     cmbPosunDikt = seznam(p, QStringLiteral("cmbPosunDikt"),
                           {QStringLiteral("1 sekunda"), QStringLiteral("2 sekundy"), QStringLiteral("3 sekundy"),
                            QStringLiteral("4 sekundy"), QStringLiteral("5 sekund")},
                           3120, 600, 2055);
-    Label5 = popisek(p, QStringLiteral("Label5"), QStringLiteral("Typ zvuku při kliknutí:"), 360, 1200, 2295, 255);
+    Label5
+        = zalomenyPopisek(p, QStringLiteral("Label5"), QStringLiteral("Typ zvuku při kliknutí:"), 360, 1200, 2295, 255);
     cmbZvukKlik = seznam(
         p, QStringLiteral("cmbZvukKlik"),
         {QStringLiteral("Stroj"), QStringLiteral("Pípnutí"), QStringLiteral("Klávesnice"), QStringLiteral("Bez zvuku")},
@@ -391,19 +370,19 @@ void frmMoznosti::nastavitBarvu(int ktera, qint32 barva)
     switch (ktera) {
     case 0:
         m_barva = barva;
-        pozadiPopisku(lblBarva, barva);
+        pozadi(lblBarva, toQColor(barva));
         for (QLabel *l : lblLinka)
-            pozadiPopisku(l, barva);
+            pozadi(l, toQColor(barva));
         break;
     case 1:
         m_barva2 = barva;
-        pozadiPopisku(lblBarva2, barva);
+        pozadi(lblBarva2, toQColor(barva));
         for (QLabel *l : lblLinka1)
-            pozadiPopisku(l, barva);
+            pozadi(l, toQColor(barva));
         break;
     default:
         m_barvaPisma = barva;
-        pozadiPopisku(lblBarvaPisma, barva);
+        pozadi(lblBarvaPisma, toQColor(barva));
         barvaTextu(lblPismo, barva);
         break;
     }

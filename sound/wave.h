@@ -1,6 +1,7 @@
 #pragma once
 // Decoding of wave files (RIFF/WAVE) into PCM held in memory. Sound buffers are
 // decoded in full when they are loaded, so playing one never touches the disk.
+// The chunks are read by platform/wavehlavicka.h, strictly.
 
 #include <QByteArray>
 #include <QString>

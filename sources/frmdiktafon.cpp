@@ -4,8 +4,9 @@
 #include "platform/fso.h"
 #include "platform/obrazky.h"
 #include "platform/okna.h"
+#include "platform/ovladace.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
+#include "platform/polohy.h"
 #include "platform/waveaudio.h"
 #include "sound/zvuky.h"
 #include "engine/diktat.h"
@@ -22,20 +23,6 @@ namespace {
 constexpr int kSirka = 5940;
 constexpr int kVyska = 3840;
 
-void umistit(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
-QPushButton *tlacitko(QWidget *parent, const QString &name, const QString &text, int top)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    umistit(b, 3975, top, 1815, 375);
-    return b;
-}
-
 bool zvukOK()
 {
     const Zvuky *z = app().zvuky;
@@ -48,6 +35,8 @@ QString cestaNahravky(const QString &nazev)
 }
 
 } // namespace
+
+using polohy::umistit;
 
 frmDiktafon::frmDiktafon(RizeniTestu &rizeni, QWidget *parent)
     : QDialog(parent)
@@ -84,11 +73,11 @@ frmDiktafon::frmDiktafon(RizeniTestu &rizeni, QWidget *parent)
     cmdOtevrit->setAutoDefault(false);
     umistit(cmdOtevrit, 120, 3405, 3615, 375);
 
-    cmdOK = tlacitko(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 1140);
+    cmdOK = tlacitko(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 3975, 1140, 1815);
     cmdOK->setDefault(true);
-    cmdSpustit = tlacitko(this, QStringLiteral("cmdSpustit"), QStringLiteral("&Přehrát"), 1620);
-    cmdStop = tlacitko(this, QStringLiteral("cmdStop"), QStringLiteral("Za&stavit"), 2100);
-    cmdStorno = tlacitko(this, QStringLiteral("cmdStorno"), QStringLiteral("Storno"), 2970);
+    cmdSpustit = tlacitko(this, QStringLiteral("cmdSpustit"), QStringLiteral("&Přehrát"), 3975, 1620, 1815);
+    cmdStop = tlacitko(this, QStringLiteral("cmdStop"), QStringLiteral("Za&stavit"), 3975, 2100, 1815);
+    cmdStorno = tlacitko(this, QStringLiteral("cmdStorno"), QStringLiteral("Storno"), 3975, 2970, 1815);
 
     // A click, or a selection made with the keyboard, counts as a click.
     connect(lstDiktafon, &QListWidget::itemClicked, this, [this] { lstDiktafon_Click(); });

@@ -5,7 +5,7 @@
 #include "platform/obrazky.h"
 #include "platform/okna.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
+#include "platform/polohy.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,11 +26,6 @@ namespace {
 constexpr int kSirka = 7950;
 constexpr int kVyska = 5160;
 
-void umistit(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
 QFont tucne(QFont f)
 {
     f.setBold(true);
@@ -45,6 +40,8 @@ bool naJednotce(const QString &cesta, const QString &koren)
 }
 
 } // namespace
+
+using polohy::umistit;
 
 frmSlozka::frmSlozka(QWidget *parent)
     : QDialog(parent)

@@ -13,12 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-void umistit(QWidget *w, const QRect &r)
-{
-    polohy::umistit(w, r.x(), r.y(), r.width(), r.height());
-}
-} // namespace
+using polohy::umistit;
 
 SeznamSNahledem::SeznamSNahledem(const RozvrzeniSeznamu &r, RizeniTestu &rizeni, QWidget *parent)
     : QDialog(parent)

@@ -46,12 +46,6 @@ bool jednotkaCitelna(const QString &koren)
     return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
-QString jednotkaSlozky(const QString &cesta)
-{
-    const QStorageInfo s(cesta);
-    return s.isValid() ? s.rootPath() : QStringLiteral("/");
-}
-
 QStringList souboryDleVzoru(const QString &slozka, const QString &vzor)
 {
     QStringList vzory;

@@ -18,8 +18,6 @@ QList<TJednotka> seznamJednotek();
 QList<TJednotka> seraditJednotky(const QList<TJednotka> &jednotky);
 // True when the file system at `koren` is mounted, ready and its top folder can be read.
 bool jednotkaCitelna(const QString &koren);
-// The mount point of the file system that holds `cesta`.
-QString jednotkaSlozky(const QString &cesta);
 
 // The files of a folder that match the pattern: one or more patterns
 // separated by ";" ("*.txt;*.vyu"); "*.*" and an empty pattern mean every

@@ -1,5 +1,6 @@
 // The wave-audio device of dictation apart from sound: the wave header with
-// the lengths it gives, and the device's commands (last command, start
+// the lengths it gives, both readings of its chunks (the dictation's, and the
+// stricter one of the sound effects), and the device's commands (last command, start
 // position, pause, rewind, close) and the files it refuses, on the scripted
 // device the GUI tests use.
 
@@ -78,6 +79,8 @@ private slots:
     void initTestCase() { pinCzechLocale(); }
     void hlavicka_data();
     void hlavicka();
+    void cteni_data();
+    void cteni();
     void prikazy();
     void odNastavuje_jen_pristiPrehrani();
     void prikazyBezOtevrenehoSouboru();
@@ -90,7 +93,6 @@ private slots:
 void TstWaveAudio::hlavicka_data()
 {
     QTest::addColumn<QByteArray>("soubor");
-    QTest::addColumn<bool>("platna");
     QTest::addColumn<int>("format");
     QTest::addColumn<qint64>("delkaDat");
     QTest::addColumn<qint64>("delkaMs");
@@ -98,82 +100,118 @@ void TstWaveAudio::hlavicka_data()
 
     const QByteArray sekunda16(2 * 8000, '\x01');
     QTest::newRow("PCM 16-bit mono, one second")
-        << riff(kousek("fmt ", format(1, 1, 8000, 16)) + kousek("data", sekunda16)) << true << 1 << qint64(16000)
+        << riff(kousek("fmt ", format(1, 1, 8000, 16)) + kousek("data", sekunda16)) << 1 << qint64(16000)
         << qint64(1000) << true;
     QTest::newRow("mu-law as the shipped recordings")
-        << riff(kousek("fmt ", format(7, 1, 11025, 8)) + kousek("data", QByteArray(22050, '\xFF'))) << true << 7
+        << riff(kousek("fmt ", format(7, 1, 11025, 8)) + kousek("data", QByteArray(22050, '\xFF'))) << 7
         << qint64(22050) << qint64(2000) << true;
     QTest::newRow("A-law stereo") << riff(kousek("fmt ", format(6, 2, 8000, 8))
                                           + kousek("data", QByteArray(8000, '\x55')))
-                                  << true << 6 << qint64(8000) << qint64(500) << true;
+                                  << 6 << qint64(8000) << qint64(500) << true;
     QTest::newRow("odd data chunk, padded")
-        << riff(kousek("fmt ", format(7, 1, 11025, 8)) + kousek("data", QByteArray(11025, 'x'))) << true << 7
-        << qint64(11025) << qint64(1000) << true;
+        << riff(kousek("fmt ", format(7, 1, 11025, 8)) + kousek("data", QByteArray(11025, 'x'))) << 7 << qint64(11025)
+        << qint64(1000) << true;
     QTest::newRow("odd data chunk, not padded")
-        << riff(kousek("fmt ", format(7, 1, 11025, 8)) + kousek("data", QByteArray(11025, 'x'), -1, false)) << true << 7
+        << riff(kousek("fmt ", format(7, 1, 11025, 8)) + kousek("data", QByteArray(11025, 'x'), -1, false)) << 7
         << qint64(11025) << qint64(1000) << true;
     QTest::newRow("data size beyond the end of the file")
         << riff(kousek("fmt ", format(1, 1, 8000, 16)) + QByteArray("data\xff\xff\xff\xff", 8) + QByteArray(8001, 'x'))
-        << true << 1 << qint64(8000) << qint64(500) << true;
+        << 1 << qint64(8000) << qint64(500) << true;
     QTest::newRow("other chunks before the data")
         << riff(kousek("LIST", QByteArray(13, 'i')) + kousek("fmt ", format(1, 2, 44100, 16))
                 + kousek("fact", QByteArray(4, 0)) + kousek("data", QByteArray(4 * 4410, 0)))
-        << true << 1 << qint64(4 * 4410) << qint64(100) << true;
+        << 1 << qint64(4 * 4410) << qint64(100) << true;
     QTest::newRow("24-bit PCM") << riff(kousek("fmt ", format(1, 1, 1000, 24)) + kousek("data", QByteArray(3 * 250, 0)))
-                                << true << 1 << qint64(750) << qint64(250) << true;
+                                << 1 << qint64(750) << qint64(250) << true;
     QTest::newRow("extensible float") << riff(kousek("fmt ", rozsireny(3, 1, 1000, 32))
                                               + kousek("data", QByteArray(4 * 2000, 0)))
-                                      << true << 3 << qint64(8000) << qint64(2000) << true;
+                                      << 3 << qint64(8000) << qint64(2000) << true;
     QTest::newRow("64-bit float") << riff(kousek("fmt ", format(3, 1, 1000, 64))
                                           + kousek("data", QByteArray(8 * 100, 0)))
-                                  << true << 3 << qint64(800) << qint64(100) << true;
+                                  << 3 << qint64(800) << qint64(100) << true;
     QTest::newRow("IMA ADPCM: length from the byte rate")
-        << riff(kousek("fmt ", format(0x11, 1, 8000, 4, 256, 4055)) + kousek("data", QByteArray(4055 * 3, 0))) << true
-        << 0x11 << qint64(4055 * 3 - (4055 * 3) % 256) << qint64((4055 * 3 - (4055 * 3) % 256) * 1000 / 4055) << false;
+        << riff(kousek("fmt ", format(0x11, 1, 8000, 4, 256, 4055)) + kousek("data", QByteArray(4055 * 3, 0))) << 0x11
+        << qint64(4055 * 3 - (4055 * 3) % 256) << qint64((4055 * 3 - (4055 * 3) % 256) * 1000 / 4055) << false;
     QTest::newRow("12-bit PCM is not decoded here")
-        << riff(kousek("fmt ", format(1, 1, 8000, 12)) + kousek("data", QByteArray(200, 0))) << true << 1 << qint64(200)
+        << riff(kousek("fmt ", format(1, 1, 8000, 12)) + kousek("data", QByteArray(200, 0))) << 1 << qint64(200)
         << qint64(12) << false;
     QTest::newRow("a last frame cut short")
-        << riff(kousek("fmt ", format(1, 2, 1000, 16)) + kousek("data", QByteArray(4 * 10 + 3, 0))) << true << 1
-        << qint64(40) << qint64(10) << true;
-    QTest::newRow("not RIFF") << QByteArray("ID3\x04 some mp3 bytes") << false << 0 << qint64(0) << qint64(0) << false;
-    QTest::newRow("empty") << QByteArray() << false << 0 << qint64(0) << qint64(0) << false;
-    QTest::newRow("no format chunk") << riff(kousek("data", QByteArray(100, 0))) << false << 0 << qint64(0) << qint64(0)
-                                     << false;
-    QTest::newRow("no data chunk") << riff(kousek("fmt ", format(1, 1, 8000, 16))) << false << 0 << qint64(0)
-                                   << qint64(0) << false;
-    QTest::newRow("format chunk too short")
-        << riff(kousek("fmt ", QByteArray(10, 1)) + kousek("data", QByteArray(100, 0))) << false << 0 << qint64(0)
-        << qint64(0) << false;
-    QTest::newRow("no channels") << riff(kousek("fmt ", format(1, 0, 8000, 16, 2)) + kousek("data", QByteArray(100, 0)))
-                                 << false << 0 << qint64(0) << qint64(0) << false;
-    QTest::newRow("rate 0") << riff(kousek("fmt ", format(1, 1, 0, 16, 2)) + kousek("data", QByteArray(100, 0)))
-                            << false << 0 << qint64(0) << qint64(0) << false;
-    QTest::newRow("chunk size that runs past the file")
-        << riff(QByteArray("fmt \xff\xff\xff\x7f", 8) + format(1, 1, 8000, 16)) << false << 0 << qint64(0) << qint64(0)
-        << false;
+        << riff(kousek("fmt ", format(1, 2, 1000, 16)) + kousek("data", QByteArray(4 * 10 + 3, 0))) << 1 << qint64(40)
+        << qint64(10) << true;
 }
 
 void TstWaveAudio::hlavicka()
 {
     QFETCH(QByteArray, soubor);
-    QFETCH(bool, platna);
     QFETCH(int, format);
     QFETCH(qint64, delkaDat);
     QFETCH(qint64, delkaMs);
     QFETCH(bool, jednoduchy);
     QString chyba;
     const auto h = precistWaveHlavicku(soubor, &chyba);
-    QCOMPARE(h.has_value(), platna);
-    if (!platna) {
-        QVERIFY(!chyba.isEmpty());
-        return;
-    }
+    QVERIFY2(h.has_value(), qPrintable(chyba));
     QCOMPARE(int(h->format), format);
     QCOMPARE(h->delkaDat, delkaDat);
     QCOMPARE(h->delkaMs(), delkaMs);
     QCOMPARE(h->jednoduchy(), jednoduchy);
     QVERIFY(h->zacatekDat + h->delkaDat <= soubor.size());
+    // The stricter reading finds the same chunks; it only leaves a torn last
+    // block in the data.
+    const auto p = precistWaveHlavickuPrisne(soubor, &chyba);
+    QVERIFY2(p.has_value(), qPrintable(chyba));
+    QCOMPARE(int(p->format), format);
+    QCOMPARE(p->zacatekDat, h->zacatekDat);
+    QCOMPARE(p->delkaDat - p->delkaDat % p->zarovnani, delkaDat);
+    QVERIFY(p->zacatekDat + p->delkaDat <= soubor.size());
+}
+
+void TstWaveAudio::cteni_data()
+{
+    // Files one reading or both refuse: whether the dictation's reading and
+    // the sound effects' stricter one take each.
+    QTest::addColumn<QByteArray>("soubor");
+    QTest::addColumn<bool>("volne");
+    QTest::addColumn<bool>("prisne");
+
+    const QByteArray fmt = kousek("fmt ", format(1, 1, 8000, 16));
+    const QByteArray data = kousek("data", QByteArray(100, 0));
+    QTest::newRow("empty") << QByteArray() << false << false;
+    QTest::newRow("not RIFF") << QByteArray("ID3\x04 some mp3 bytes") << false << false;
+    QTest::newRow("text") << QByteArray("Toto neni zvuk, jen text v souboru .wav") << false << false;
+    QTest::newRow("RIFF header only") << riff(QByteArray()) << false << false;
+    QTest::newRow("no format chunk") << riff(data) << false << false;
+    QTest::newRow("no data chunk") << riff(fmt) << false << false;
+    QTest::newRow("format chunk too short") << riff(kousek("fmt ", QByteArray(10, 1)) + data) << false << false;
+    // The walk ends there: the data chunk behind it is never reached.
+    QTest::newRow("chunk size that runs past the file")
+        << riff(QByteArray("fmt \xff\xff\xff\x7f", 8) + format(1, 1, 8000, 16) + data) << false << false;
+    // The stricter reading leaves the fields to its caller: the sound
+    // effects' decoder refuses these.
+    QTest::newRow("no channels") << riff(kousek("fmt ", format(1, 0, 8000, 16, 2)) + data) << false << true;
+    QTest::newRow("rate 0") << riff(kousek("fmt ", format(1, 1, 0, 16, 2)) + data) << false << true;
+    // What the player can still play from the file, but a sound decoded whole
+    // into memory must not be read from.
+    QTest::newRow("data before format") << riff(data + fmt) << true << false;
+    QByteArray kratky = format(0xFFFE, 1, 8000, 16);
+    kratky += QByteArray(2, 0); // cbSize 0: the extensible part is missing
+    QTest::newRow("extensible wrapper cut short") << riff(kousek("fmt ", kratky) + data) << true << false;
+    QByteArray platnychVic = rozsireny(1, 1, 8000, 16);
+    platnychVic[16 + 2] = 24; // more valid bits than the sample holds
+    QTest::newRow("extensible with more valid bits than stored")
+        << riff(kousek("fmt ", platnychVic) + data) << true << false;
+}
+
+void TstWaveAudio::cteni()
+{
+    QFETCH(QByteArray, soubor);
+    QFETCH(bool, volne);
+    QFETCH(bool, prisne);
+    QString chyba;
+    QCOMPARE(precistWaveHlavicku(soubor, &chyba).has_value(), volne);
+    QVERIFY(volne || !chyba.isEmpty());
+    chyba.clear();
+    QCOMPARE(precistWaveHlavickuPrisne(soubor, &chyba).has_value(), prisne);
+    QVERIFY(prisne || !chyba.isEmpty());
 }
 
 void TstWaveAudio::prikazy()

@@ -1,5 +1,6 @@
 // The wave decoder: every layout the program can meet in a sound file, and the
-// damaged files that must give nothing instead of a crash or noise.
+// damaged files that must give nothing instead of a crash or noise. The files
+// that the chunk reading itself refuses are in tests/platform/tst_waveaudio.cpp.
 
 #include "sound/wave.h"
 #include "zvuktest.h"
@@ -129,15 +130,10 @@ void TestWave::odmitne_data()
     const QByteArray ticho = QByteArray(64, 0);
     const QByteArray dobry = waveSoubor(ticho, 1, 1, 44100, 16);
 
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("text") << QByteArray("Toto neni zvuk, jen text v souboru .wav");
-    QTest::newRow("RIFF header only") << dobry.left(12);
-    QByteArray bezDat = dobry;
-    bezDat.truncate(dobry.indexOf("data"));
-    QTest::newRow("no data chunk") << bezDat;
-    QByteArray dataPrvni
-        = QByteArray("RIFF") + bajty({40, 0, 0, 0}) + "WAVE" + "data" + bajty({4, 0, 0, 0, 0, 0, 0, 0});
-    QTest::newRow("data before format") << dataPrvni;
+    // The decoder reads the chunks strictly: samples before their format are
+    // refused even when the format follows.
+    const qsizetype fmt = dobry.indexOf("fmt "), data = dobry.indexOf("data");
+    QTest::newRow("data before format") << dobry.left(fmt) + dobry.mid(data) + dobry.mid(fmt, data - fmt);
     QTest::newRow("ADPCM") << waveSoubor(ticho, 2, 1, 44100, 4);
     QTest::newRow("mu-law") << waveSoubor(ticho, 7, 1, 8000, 8);
     QTest::newRow("12 bit") << waveSoubor(ticho, 1, 1, 44100, 12);
