@@ -3,7 +3,7 @@
 // characters) with 0 %, 2 % and 10 % of mixed errors, and on the inputs that
 // make the comparison work hardest.
 
-#include "engine/zadani.h"
+#include "evaluation/zadani.h"
 #include "evaluation/vypocet.h"
 
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "platform/regularni.h"
 #include "platform/store.h"
 #include "platform/waveaudio.h"
-#include "settings/options.h"
+#include "app/moznosti.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -10,7 +10,7 @@
 #include "engine/plochazadani.h"
 #include "engine/pruhinformaci.h"
 #include "engine/typingbox.h"
-#include "engine/zadani.h"
+#include "evaluation/zadani.h"
 #include "keyboard/panelklavesnice.h"
 #include "platform/platform.h"
 #include "platform/store.h"

@@ -14,7 +14,7 @@
 #include "engine/pruhinformaci.h"
 #include "engine/pruhpostupu.h"
 #include "engine/typingbox.h"
-#include "engine/zadani.h"
+#include "evaluation/zadani.h"
 #include "keyboard/panelklavesnice.h"
 #include "keyboard/panellimitu.h"
 #include "platform/codec.h"

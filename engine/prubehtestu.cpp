@@ -1,7 +1,7 @@
 #include "prubehtestu.h"
 
 #include "engine/hodiny.h"
-#include "engine/zadani.h"
+#include "evaluation/zadani.h"
 
 #include <QStringView>
 #include <algorithm>

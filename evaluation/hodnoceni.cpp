@@ -1,6 +1,6 @@
 #include "hodnoceni.h"
 
-#include "engine/zadani.h"
+#include "evaluation/zadani.h"
 #include "evaluation/vypocet.h"
 #include "app/verze.h"
 #include "platform/codec.h"

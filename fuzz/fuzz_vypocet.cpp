@@ -6,7 +6,7 @@
 // bit 1 types a prefix of the target instead (which must give no errors);
 // bits 2-7 pick the duration and the loss per error.
 
-#include "engine/zadani.h"
+#include "evaluation/zadani.h"
 #include "evaluation/vypocet.h"
 #include "platform/codec.h"
 

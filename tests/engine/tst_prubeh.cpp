@@ -6,7 +6,7 @@
 
 #include "engine/hodiny.h"
 #include "engine/prubehtestu.h"
-#include "engine/zadani.h"
+#include "evaluation/zadani.h"
 
 #include <QtTest>
 

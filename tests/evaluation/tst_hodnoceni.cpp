@@ -1,6 +1,6 @@
 // The offline scoring command, run as the built executable.
 
-#include "engine/zadani.h"
+#include "evaluation/zadani.h"
 #include "evaluation/vypocet.h"
 #include "platform/codec.h"
 #include "testsupport.h"

@@ -1,6 +1,6 @@
 // The result computation: comparison, figures, grouping, marking.
 
-#include "engine/zadani.h"
+#include "evaluation/zadani.h"
 #include "evaluation/vypocet.h"
 #include "testsupport.h"
 
