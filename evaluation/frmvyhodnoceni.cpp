@@ -175,7 +175,7 @@ void frmVyhodnoceni::Form_Load()
     TVysledky &v = m_test.vysledky;
     m_vyuka = s.vyuka();
 
-    // 1. The error list.
+    // The error list.
     const QList<TSloupecSeznamu> chyby = sloupceChyb(s);
     QLabel *pomlcky[] = {lblPomlcka, lblPomlcka1};
     for (int c = 0; c < 2; ++c) {
@@ -183,17 +183,17 @@ void frmVyhodnoceni::Form_Load()
         pomlcky[c]->setText(chyby.at(c).pomlcky);
         lblSeznamChyb1[c]->setText(chyby.at(c).hodnoty);
     }
-    // 2. The pause list (empty in free copying).
+    // The pause list (empty in free copying).
     const QList<TSloupecSeznamu> prodlevy = sloupceProdlev(s);
     for (int c = 0; c < 3; ++c) {
         lblSeznamProdlev[c]->setText(prodlevy.at(c).znaky);
         lblPomlckaProdlevy[c]->setText(prodlevy.at(c).pomlcky);
         lblProdleva[c]->setText(prodlevy.at(c).hodnoty);
     }
-    // 3. The pauses exist only in practice.
+    // The pauses exist only in practice.
     Label14->setEnabled(m_vyuka);
 
-    // 4. The header and 5. the protocol. Negative net figures are shown, and
+    // The header and the protocol. Negative net figures are shown, and
     // kept, as 0.
     orezatZaporneVysledky(v);
     picProtokol->ukazat({.nazev = s.nazevTestu,
@@ -208,7 +208,7 @@ void frmVyhodnoceni::Form_Load()
                          .sedy = v.textProtokolu});
     vscVertikalni->setVisible(svislyPosuvnikViditelny());
 
-    // 6. The tabs.
+    // The tabs.
     const QStringList zalozky = zalozkyVyhodnoceni(m_vyuka, s.pocetVzorku);
     {
         const QSignalBlocker blok(TabStrip1);
@@ -224,7 +224,7 @@ void frmVyhodnoceni::Form_Load()
         return;
     }
 
-    // 7. The charts: their tables, widths and scroll ranges now; the chart
+    // The charts: their tables, widths and scroll ranges now; the chart
     // itself when its page is first shown, so a long test opens at once.
     m_data[0] = dataGrafu(s.popisyRychlosti, s.uhozyVIntervalu, s.pocetVzorku);
     m_data[1] = dataGrafu(s.popisyPresnosti, s.chybyVIntervalu, s.pocetVzorku);

@@ -69,14 +69,14 @@ int sirkaPruhu(double sirka)
 
 std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &in)
 {
-    // 1. The error percentage; nothing typed yet fails the division.
+    // The error percentage; nothing typed yet fails the division.
     if (in.delka <= 0)
         return std::nullopt;
     const qint64 p = delitSudym(qint64(in.chyby) * 100 * 10000, in.delka);
-    // 2.
+    // Switched off: nothing to show.
     if (!in.viditelne)
         return std::nullopt;
-    // 3. No time since the first keystroke: a clock reading before the rounded
+    // No time since the first keystroke: a clock reading before the rounded
     // second of the first keystroke would give a negative speed.
     const double uplynulo = in.cas - in.startHodin;
     if (!(uplynulo > 0))
@@ -87,17 +87,17 @@ std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &in)
     const double v = double(in.delka) * 60.0 / uplynulo;
 
     UkazateleLimitu u;
-    // 4., 5.
+    // The speed bar: half the box at the speed limit.
     u.sirkaZRychlost = sirkaPruhu(kSirkaBoxuLimitu / 2.0 / in.limitRychlosti * v + kPresahPruhu);
     const double cela = std::floor(v);
     if (!(cela <= double(kNejvetsiCele)))
         return std::nullopt;
     u.rychlost = textCisla(qint64(cela));
-    // 6., 7.
+    // The error bar: half the box at the error limit.
     u.sirkaCChyby = sirkaPruhu(kSirkaBoxuLimitu / 2.0 / in.limitChyb * (double(in.chyby) * 100.0) / double(in.delka)
                                + kPresahPruhu);
     u.chyby = textPevneCarky(p);
-    // 8. The shown speed read back: floor(r * 100 / limit - 100).
+    // The shown speed read back: floor(r * 100 / limit - 100).
     const std::optional<qint64> r = cistPevnouCarku(u.rychlost);
     if (!r)
         return std::nullopt;
@@ -106,7 +106,7 @@ std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &in)
     if (citatel % in.limitRychlosti != 0 && citatel < 0)
         --procento;
     u.procentoRychlosti = textCisla(procento) + QStringLiteral(" %");
-    // 9. The shown percentage read back: its share of the limit less 100, to
+    // The shown percentage read back: its share of the limit less 100, to
     // four decimals.
     const std::optional<qint64> c = cistPevnouCarku(u.chyby);
     if (!c)

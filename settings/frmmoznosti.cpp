@@ -333,10 +333,9 @@ void frmMoznosti::Form_Load()
     nastavitBarvu(2, v.barvaPisma);
     txtZvukChyba->setText(v.zvukChyba);
     txtZvukKonec->setText(v.zvukKonec);
-    // 3.
+    // The sound boxes follow their switches; the window opens on its first tab.
     chkChyba_Click();
     chkKonec_Click();
-    // 4.
     TabStrip1->setCurrentIndex(0);
     ukazatZalozku(0);
 }
@@ -525,12 +524,12 @@ void frmMoznosti::ukazatChybu(const ChybaMoznosti &chyba)
 void frmMoznosti::cmdOK_Click()
 {
     const VolbyMoznosti v = volby();
-    // 1.-5.
+    // The first check that fails is said, and nothing is saved.
     if (const auto chyba = zkontrolovatVolby(v, zvukPouzitelny)) {
         ukazatChybu(*chyba);
         return;
     }
-    // 6. All or nothing, in one write. A store that could not be read at
+    // All or nothing, in one write. A store that could not be read at
     // start saves nothing this run (the user was told then); the options
     // still hold until the program ends.
     AppContext &a = app();

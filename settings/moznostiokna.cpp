@@ -97,7 +97,7 @@ std::optional<ChybaMoznosti> zkontrolovatVolby(const VolbyMoznosti &v,
     auto varovani = [](PoleMoznosti pole, const QString &text, const QString &titulek = kPreruseni) {
         return ChybaMoznosti{pole, text, MsgIcon::Warning, titulek};
     };
-    // 1. The loss per error: a loss that rounds to 0 would let errors cost nothing.
+    // The loss per error: a loss that rounds to 0 would let errors cost nothing.
     const auto chyba = celeCisloVolby(v.chyba);
     if (!chyba)
         return varovani(PoleMoznosti::Chyba,
@@ -105,7 +105,7 @@ std::optional<ChybaMoznosti> zkontrolovatVolby(const VolbyMoznosti &v,
     if (*chyba < 1 || *chyba > 500)
         return varovani(PoleMoznosti::Chyba, QStringLiteral("Pole 'Ztráta úhozů' neobsahuje číselný údaj od 1 do 500"),
                         QStringLiteral("Přerušené"));
-    // 2. The limit of errors.
+    // The limit of errors.
     const auto limitChyb = celeCisloVolby(v.limitChyba);
     if (!limitChyb)
         return varovani(PoleMoznosti::LimitChyba,
@@ -113,7 +113,7 @@ std::optional<ChybaMoznosti> zkontrolovatVolby(const VolbyMoznosti &v,
     if (*limitChyb < 1 || *limitChyb > 10)
         return varovani(PoleMoznosti::LimitChyba,
                         QStringLiteral("Pole 'Limit chyb' neobsahuje číselný údaj od 1 do 10"));
-    // 3. The speed limit.
+    // The speed limit.
     const auto limitRychlosti = celeCisloVolby(v.limitRychlost);
     if (!limitRychlosti)
         return varovani(PoleMoznosti::LimitRychlost,
@@ -121,7 +121,7 @@ std::optional<ChybaMoznosti> zkontrolovatVolby(const VolbyMoznosti &v,
     if (*limitRychlosti < 1 || *limitRychlosti > 500)
         return varovani(PoleMoznosti::LimitRychlost,
                         QStringLiteral("Pole 'Limit rychlosti' neobsahuje číselný údaj od 1 do 500"));
-    // 4., 5. The sounds switched on must be files that can be used.
+    // The sounds switched on must be files that can be used.
     if (v.chkChyba && !zvukPouzitelny(v.zvukChyba))
         return ChybaMoznosti{PoleMoznosti::ZvukChyba,
                              QStringLiteral("Vybraný soubor pro zvuk chyby neexistuje. Zadejte jinou cestu"),

@@ -45,13 +45,13 @@ void nacistHlavniOkno(frmZaklad &w)
             z->Prehrat(z->bufferKonec);
     };
 
-    // 1.
+    // Nothing to type until a test is set up.
     w.skrytPsani();
-    // 2., 3. Dictation needs the sound device.
+    // Dictation needs the sound device.
     zvuky->InicializaceZvuku();
     if (!zvuky->zvukOK)
         w.povolitDiktafon(false);
-    // 4. The main identity's key always exists, and it is current.
+    // The main identity's key always exists, and it is current.
     UlozisteIdentit identity(*a.store, *a.fso);
     identity.ZalozHlavniIdentitu(w.stav().identita);
     // Said once, here, rather than by every save or test that would be lost.
@@ -59,10 +59,10 @@ void nacistHlavniOkno(frmZaklad &w)
         a.platform->MsgBox(zpravaNastaveniNelzeCist(a.store->fileFor(kAppName)), MsgIcon::Warning,
                            QStringLiteral("Přerušení"));
 
-    // 5. Only a first run checks the six sound files, device or not.
+    // Only a first run checks the six sound files, device or not.
     if (ZalozMoznosti(*a.store, a.fso->AppPath()))
         PrvniKontrolaZvuku(*zvuky);
-    // 6., 7. The options and their repair, with the sounds they name.
+    // The options and their repair, with the sounds they name.
     Moznosti &moznosti = w.stav().moznosti;
     nacistMoznostiAZvuky(*zvuky, *a.store, a.fso->AppPath(), moznosti.Options);
     // The main window takes the options (stripes, colours, text size); from
@@ -79,6 +79,6 @@ void nacistHlavniOkno(frmZaklad &w)
         a.platform->MsgBox(*zprava, MsgIcon::Error, QStringLiteral("Přerušení"));
     else if (!identity.slozkaUzivateluExistuje())
         a.platform->MsgBox(identity.zpravaChybiSlozkaUzivatelu(), MsgIcon::Warning, QStringLiteral("Přerušení"));
-    // 9.
+    // The window shows its state before the splash closes.
     a.platform->DoEvents();
 }

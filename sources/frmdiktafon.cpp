@@ -97,10 +97,10 @@ frmDiktafon::frmDiktafon(RizeniTestu &rizeni, QWidget *parent)
 
 void frmDiktafon::Form_Load()
 {
-    // 1. The wave-audio device has the sound output to itself.
+    // The wave-audio device has the sound output to itself.
     if (Zvuky *z = app().zvuky)
         z->UvolnitZvuk();
-    // 2.
+    // Nothing chosen yet: the list of recordings afresh.
     cmdOK->setEnabled(false);
     cmdSpustit->setEnabled(false);
     lstDiktafon->clear();
@@ -168,7 +168,7 @@ void frmDiktafon::cmdOK_Click()
 
 void frmDiktafon::cmdOtevrit_Click()
 {
-    // 1., 2.
+    // Any recording the learner picks, starting in the dictation folder.
     const QString soubor = app().platform->ShowOpen(QString(), QStringLiteral("Zvukový soubor (*.wav)|*.wav|"),
                                                     slozkaDiktafonu(app().fso->AppPath()) + QStringLiteral("\\"));
     if (soubor.isEmpty() || !zvukOK())
