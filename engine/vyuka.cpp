@@ -20,13 +20,15 @@ QString zapis(QChar c)
 // and c is a space. Returns the index and whether the slot is new.
 std::pair<qsizetype, bool> slot(const QStringList &znaky, QChar c)
 {
+    // Views, not copies: a keystroke looks at every slot before its own.
+    const QStringView znak(&c, 1);
     for (qsizetype k = 0; k < znaky.size(); ++k) {
-        QString z = znaky[k];
+        QStringView z(znaky[k]);
         while (z.endsWith(kMezera))
             z.chop(1);
         if (z.isEmpty())
             return {k, true};
-        if (z == QString(c) || (c == kMezera && z == kPodtrzitko))
+        if (z == znak || (c == kMezera && z == kPodtrzitko))
             return {k, false};
     }
     return {znaky.size(), true};
