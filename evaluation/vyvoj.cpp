@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -79,16 +80,41 @@ QString poleCsv(QString pole)
 
 } // namespace
 
+namespace {
+
+// A date with a month's name, in the locales a writer most likely had.
+QDate datumSMesicem(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (const QLocale &jazyk : {QLocale(), QLocale(QLocale::Czech, QLocale::Czechia), QLocale::c()}) {
+        for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            QDate d = jazyk.toDate(t, format);
+            if (!d.isValid())
+                continue;
+            // A two-digit year is read in the last century: tests are of this one.
+            if (d.year() < 2000 && !jazyk.dateFormat(format).contains(QLatin1String("yyyy")))
+                d = d.addYears(100);
+            return d;
+        }
+    }
+    return QDate::fromString(t, Qt::ISODate);
+}
+
+} // namespace
+
 std::optional<QDateTime> casTestu(const QString &datum, const QString &cas)
 {
     const QList<int> d = cisla(datum);
-    if (d.size() != 3)
-        return std::nullopt;
+    static const QRegularExpression pismeno(QStringLiteral("\\p{L}"));
     QDate den;
-    if (datum.trimmed().indexOf(QRegularExpression(QStringLiteral("^\\d{4}\\D"))) == 0)
-        den = datumZ(d, {2, 1, 0});
-    else
-        den = datumZ(d, poradiDatumu());
+    if (d.size() == 3 && !datum.contains(pismeno)) {
+        if (datum.trimmed().indexOf(QRegularExpression(QStringLiteral("^\\d{4}\\D"))) == 0)
+            den = datumZ(d, {2, 1, 0});
+        else
+            den = datumZ(d, poradiDatumu());
+    } else {
+        den = datumSMesicem(datum);
+    }
     if (!den.isValid())
         return std::nullopt;
 
@@ -116,9 +142,31 @@ std::optional<double> desetinneCislo(const QString &text)
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double x = QLocale::c().toDouble(t, &ok);
-    if (!ok)
+    if (!ok || !std::isfinite(x))
         return std::nullopt;
     return x;
+}
+
+std::optional<int> sekundyDoby(const QString &doba)
+{
+    static const QRegularExpression rx(QStringLiteral("^\\s*(\\d+)\\s*:\\s*(\\d+)\\s*$"));
+    const QRegularExpressionMatch m = rx.match(doba);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool okMinuty = false, okSekundy = false;
+    const qint64 minuty = m.captured(1).toLongLong(&okMinuty);
+    const qint64 sekundy = m.captured(2).toLongLong(&okSekundy);
+    if (!okMinuty || !okSekundy || minuty > 1000000)
+        return std::nullopt;
+    return static_cast<int>(minuty * 60 + sekundy);
+}
+
+bool kratkyBeh(const TZaznamVSouboru &z)
+{
+    const std::optional<int> sekundy = sekundyDoby(z.polaUdaju.value(2));
+    bool okHrube = false;
+    const int hrube = z.polaUdaju.value(0).trimmed().toInt(&okHrube);
+    return (sekundy && *sekundy < kNejkratsiBehSekund) || (okHrube && hrube < kNejmeneUhozu);
 }
 
 TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy)
@@ -130,17 +178,51 @@ TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy)
         bool okRychlost = false;
         const qint32 rychlost = z.polaUdaju.value(4).trimmed().toInt(&okRychlost);
         const auto procento = desetinneCislo(z.polaUdaju.value(5));
-        if (!kdy || !okRychlost || !procento) {
+        if (!okRychlost || !procento) {
             ++rada.vynechano;
             continue;
         }
+        if (kratkyBeh(z)) {
+            ++rada.kratkych;
+            continue;
+        }
         TBodVyvoje bod;
-        bod.kdy = *kdy;
+        if (kdy)
+            bod.kdy = *kdy;
+        bod.bezData = !kdy;
         bod.cisteZaMinutu = rychlost;
         bod.procentoChyb = *procento;
         bod.zaznam = static_cast<int>(i + 1);
         rada.body.append(bod);
     }
+    // An undated test takes the moment of the dated test before it in the
+    // file, a millisecond a step later (before the first one: of the first
+    // one, a millisecond a step earlier), so it stands where the file has it.
+    QDateTime predchozi;
+    qint64 kroku = 0;
+    for (TBodVyvoje &bod : rada.body) {
+        if (!bod.bezData) {
+            predchozi = bod.kdy;
+            kroku = 0;
+        } else if (predchozi.isValid()) {
+            bod.kdy = predchozi.addMSecs(++kroku);
+        }
+    }
+    QDateTime nasledujici;
+    kroku = 0;
+    for (qsizetype i = rada.body.size() - 1; i >= 0; --i) {
+        TBodVyvoje &bod = rada.body[i];
+        if (!bod.bezData) {
+            nasledujici = bod.kdy;
+            kroku = 0;
+        } else if (!bod.kdy.isValid() && nasledujici.isValid()) {
+            bod.kdy = nasledujici.addMSecs(-++kroku);
+        }
+    }
+    // Without a single dated test there is no time to place them on.
+    const qsizetype pred = rada.body.size();
+    rada.body.removeIf([](const TBodVyvoje &b) { return !b.kdy.isValid(); });
+    rada.vynechano += static_cast<int>(pred - rada.body.size());
     std::stable_sort(rada.body.begin(), rada.body.end(),
                      [](const TBodVyvoje &a, const TBodVyvoje &b) { return a.kdy < b.kdy; });
     qint32 nejlepsi = std::numeric_limits<qint32>::min();

@@ -11,13 +11,26 @@
 #include <optional>
 
 // The moment of a test from its stored date and time texts. The date was
-// written in the short format of the writer's locale: the order of day, month
-// and year is taken from the current locale (a four-digit first number is a
-// year), two-digit years are in this century. Nothing when it cannot be read.
+// written in the short format of the writer's locale, which may not be the
+// reader's: numbers only are read in the order of day, month and year of the
+// current locale (a four-digit first number is a year; two-digit years are in
+// this century); a date with a month's name in the short or long format of
+// the current locale, then the Czech one, then the C locale's ("14 Dec
+// 2026"); then ISO. Nothing when it cannot be read.
 std::optional<QDateTime> casTestu(const QString &datum, const QString &cas);
 
-// A stored decimal number in either separator ("1,626" or "1.626").
+// A stored decimal number in either separator ("1,626" or "1.626"); nothing
+// for a text that is no finite number ("nan", "inf").
 std::optional<double> desetinneCislo(const QString &text);
+
+// A run too short to say anything of the learner's speed: under 30 seconds
+// or under 20 gross keystrokes. It stays in the history, but the progress and
+// the personal best leave it out.
+inline constexpr int kNejkratsiBehSekund = 30;
+inline constexpr int kNejmeneUhozu = 20;
+bool kratkyBeh(const TZaznamVSouboru &z);
+// A stored duration ("2 : 05", "00 : 07") in seconds; nothing when it cannot be read.
+std::optional<int> sekundyDoby(const QString &doba);
 
 struct TBodVyvoje {
     QDateTime kdy;
@@ -25,14 +38,19 @@ struct TBodVyvoje {
     double procentoChyb = 0;
     qint32 nejlepsiDosud = 0; // the best net keystrokes per minute up to this test
     int zaznam = 0;           // the record's number (from 1)
+    bool bezData = false;     // its date could not be read: it stands where the file has it
 };
 
 struct TRadaVyvoje {
     QList<TBodVyvoje> body;
-    int vynechano = 0; // tests whose date or figures could not be read
+    int vynechano = 0; // tests whose figures could not be read (or none of whose dates could)
+    int kratkych = 0;  // runs left out as too short
 };
 
 // The tests in date order (tests of the same moment keep the file's order).
+// A test whose date cannot be read still counts: it stands at its place in
+// the file, at the moment of the test before it (or, before the first dated
+// one, of the test after it). Short runs are left out.
 TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy);
 
 // The tests as CSV: a header row, then per test the title, date and time,

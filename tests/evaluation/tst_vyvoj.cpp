@@ -27,6 +27,8 @@ private slots:
     void desetinneCislo_data();
     void desetinneCislo();
     void rada();
+    void radaSNecitelnymi_data();
+    void radaSNecitelnymi();
     void csv();
 };
 
@@ -46,6 +48,12 @@ void TstVyvoj::casTestu_data()
                                            << "3:04:05 PM" << QDateTime(QDate(2026, 2, 6), QTime(15, 4, 5));
     QTest::newRow("no time") << "6.2.2026"
                              << "" << QDateTime(QDate(2026, 2, 6), QTime(0, 0));
+    // Written under another locale than the reader's: the C locale's short
+    // format (a program run under C.UTF-8), the Czech long one.
+    QTest::newRow("C locale's date") << "14 Dec 2026"
+                                     << "10:05:07" << QDateTime(QDate(2026, 12, 14), QTime(10, 5, 7));
+    QTest::newRow("Czech long date") << QString::fromUtf8("pondělí 14. prosince 2026") << "7:00"
+                                     << QDateTime(QDate(2026, 12, 14), QTime(7, 0));
     QTest::newRow("not a date") << QString::fromUtf8("neznámé") << "?" << QDateTime();
     QTest::newRow("impossible date") << "31.2.2026"
                                      << "10:00" << QDateTime();
@@ -76,6 +84,9 @@ void TstVyvoj::desetinneCislo_data()
     QTest::newRow("negative") << "-2,5" << -2.5 << true;
     QTest::newRow("empty") << "" << 0.0 << false;
     QTest::newRow("text") << "abc" << 0.0 << false;
+    QTest::newRow("not a number") << "nan" << 0.0 << false;
+    QTest::newRow("infinite") << "inf" << 0.0 << false;
+    QTest::newRow("negative infinite") << "-inf" << 0.0 << false;
 }
 
 void TstVyvoj::desetinneCislo()
@@ -94,7 +105,8 @@ void TstVyvoj::rada()
     const TSouborTestu s = fixture();
     QCOMPARE(s.zaznamy.size(), 6);
     const TRadaVyvoje r = radaVyvoje(s.zaznamy);
-    QCOMPARE(r.vynechano, 1); // the test whose date cannot be read
+    QCOMPARE(r.vynechano, 0);
+    QCOMPARE(r.kratkych, 0);
     QList<int> zaznamy, rychlosti, nejlepsi;
     QList<double> chyby;
     for (const TBodVyvoje &b : r.body) {
@@ -103,12 +115,64 @@ void TstVyvoj::rada()
         nejlepsi << b.nejlepsiDosud;
         chyby << b.procentoChyb;
     }
-    // In date order, not the file's order.
-    QCOMPARE(zaznamy, (QList<int>{2, 1, 3, 6, 4}));
-    QCOMPARE(rychlosti, (QList<int>{150, 220, 145, 160, 310}));
-    QCOMPARE(nejlepsi, (QList<int>{150, 220, 220, 220, 310}));
-    QCOMPARE(chyby, (QList<double>{2.5, 1.2, 0.3333, 1.1111, 0}));
+    // In date order, not the file's order; the test without a readable date
+    // (5) stands where the file has it, after the test before it (4).
+    QCOMPARE(zaznamy, (QList<int>{2, 1, 3, 6, 4, 5}));
+    QCOMPARE(rychlosti, (QList<int>{150, 220, 145, 160, 310, 0}));
+    QCOMPARE(nejlepsi, (QList<int>{150, 220, 220, 220, 310, 310}));
+    QCOMPARE(chyby, (QList<double>{2.5, 1.2, 0.3333, 1.1111, 0, 10}));
     QCOMPARE(r.body.first().kdy, QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
+    QVERIFY(r.body.last().bezData);
+    QCOMPARE(r.body.last().kdy, QDateTime(QDate(2026, 2, 7), QTime(8, 0)).addMSecs(1));
+}
+
+void TstVyvoj::radaSNecitelnymi_data()
+{
+    // Records given as title|date|time|gross|duration|net per minute|error %.
+    QTest::addColumn<QStringList>("zaznamy");
+    QTest::addColumn<QList<int>>("vRade"); // record numbers in the series
+    QTest::addColumn<int>("vynechano");
+    QTest::addColumn<int>("kratkych");
+    QTest::newRow("undated before the first dated one")
+        << QStringList{"a|?|?|100|1 : 00|100|1", "b|?|?|100|1 : 00|110|1", "c|3.2.2026|10:00|100|1 : 00|120|1"}
+        << QList<int>{1, 2, 3} << 0 << 0;
+    QTest::newRow("no date at all") << QStringList{"a|?|?|100|1 : 00|100|1", "b|x|x|100|1 : 00|110|1"} << QList<int>{}
+                                    << 2 << 0;
+    QTest::newRow("figures that are no finite numbers")
+        << QStringList{"a|1.2.2026|10:00|100|1 : 00|100|nan", "b|2.2.2026|10:00|100|1 : 00|110|inf",
+                       "c|3.2.2026|10:00|100|1 : 00|120|1"}
+        << QList<int>{3} << 2 << 0;
+    QTest::newRow("short runs left out") << QStringList{"a|1.2.2026|10:00|300|00 : 06|2440|0",
+                                                        "b|2.2.2026|10:00|19|1 : 00|19|0",
+                                                        "c|3.2.2026|10:00|20|00 : 30|40|0",
+                                                        "d|4.2.2026|10:00|485|00 : 11|485|0"}
+                                         << QList<int>{3} << 0 << 3;
+}
+
+void TstVyvoj::radaSNecitelnymi()
+{
+    QFETCH(QStringList, zaznamy);
+    QFETCH(QList<int>, vRade);
+    QFETCH(int, vynechano);
+    QFETCH(int, kratkych);
+    QList<TZaznamVSouboru> seznam;
+    for (const QString &radek : zaznamy) {
+        const QStringList p = radek.split(QLatin1Char('|'));
+        TZaznamVSouboru z;
+        z.polaHlavicky = {p[0], p[1], p[2]};
+        z.polaUdaju = {p[3], QStringLiteral("0"), p[4], QStringLiteral("0"), p[5], p[6]};
+        seznam << z;
+    }
+    const TRadaVyvoje r = radaVyvoje(seznam);
+    QList<int> cisla;
+    for (const TBodVyvoje &b : r.body)
+        cisla << b.zaznam;
+    QCOMPARE(cisla, vRade);
+    QCOMPARE(r.vynechano, vynechano);
+    QCOMPARE(r.kratkych, kratkych);
+    // The personal best counts only the runs in the series.
+    for (const TBodVyvoje &b : r.body)
+        QVERIFY(b.nejlepsiDosud < 485);
 }
 
 void TstVyvoj::csv()
