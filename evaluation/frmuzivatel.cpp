@@ -416,6 +416,11 @@ void frmUzivatel::obnovitVyvoj()
         QString text = QStringLiteral("Testů v grafu: %1").arg(rada.body.size());
         if (rada.vynechano > 0)
             text += QStringLiteral(" (bez čitelného data nebo výsledků: %1)").arg(rada.vynechano);
+        if (rada.kratkych > 0)
+            text += QStringLiteral(" (krátké běhy pod %1 s nebo %2 hrubých úhozů se nepočítají: %3)")
+                        .arg(kNejkratsiBehSekund)
+                        .arg(kNejmeneUhozu)
+                        .arg(rada.kratkych);
         lblVyvoj->setText(text);
     }
     m_vyvojPlatny = true;

@@ -1,7 +1,11 @@
 #include "historie.h"
 
+#include "evaluation/textyzaznamu.h"
 #include "platform/codec.h"
 #include "platform/fso.h"
+
+#include <deque>
+#include <vector>
 
 namespace {
 
@@ -23,21 +27,55 @@ std::optional<QStringList> rozdelit(const QString &radek, int pocet)
     return pole;
 }
 
-// A text written as physical lines with "#" after its last character.
-std::optional<QString> cistText(TextStream &stream)
+// Physical lines of a stream, with the lines read ahead to find where a
+// record's texts end kept for the records after it.
+class RadkyProudu {
+public:
+    explicit RadkyProudu(TextStream &stream)
+        : m_stream(stream)
+    {
+    }
+    std::optional<QString> dalsi()
+    {
+        if (!m_dopredu.empty()) {
+            QString r = std::move(m_dopredu.front());
+            m_dopredu.pop_front();
+            return r;
+        }
+        return m_stream.ReadLine();
+    }
+    // Line k (from 0) from here on, read ahead as needed.
+    const std::optional<QString> &dopredu(qsizetype k)
+    {
+        while (qsizetype(m_dopredu.size()) <= k) {
+            std::optional<QString> r = m_stream.ReadLine();
+            if (!r) {
+                m_konec = std::nullopt;
+                return m_konec;
+            }
+            m_dopredu.push_back(std::move(*r));
+        }
+        m_radek = m_dopredu[k];
+        return m_radek;
+    }
+
+private:
+    TextStream &m_stream;
+    std::deque<QString> m_dopredu;
+    std::optional<QString> m_radek, m_konec;
+};
+
+// The lines `od`..`po` joined by CR LF, without the last one's "#".
+template <typename Radek> QString spojit(Radek radek, int od, int po)
 {
     QString text;
-    for (;;) {
-        const std::optional<QString> radek = stream.ReadLine();
-        if (!radek)
-            return std::nullopt;
-        text += *radek;
-        if (text.endsWith(kKonecTextu)) {
-            text.chop(1);
-            return text;
-        }
-        text += QStringLiteral("\r\n");
+    for (int k = od; k <= po; ++k) {
+        if (k > od)
+            text += QStringLiteral("\r\n");
+        text += *radek(k);
     }
+    text.chop(1);
+    return text;
 }
 
 void zvetsit(QStringList &seznam, int k)
@@ -97,6 +135,13 @@ public:
         return true;
     }
     qsizetype pozice() const { return m_pos; }
+    // Back to just after a line read before (the lines after it are read again).
+    void vratitNa(qsizetype pozice, bool maKonec, bool konciCR)
+    {
+        m_pos = pozice;
+        m_maKonec = maKonec;
+        m_surovyKonec = konciCR;
+    }
     // Whether the last line read ended with LF; and with a CR before it.
     bool maKonec() const { return m_maKonec; }
     bool konciCR() const { return m_surovyKonec; }
@@ -108,15 +153,35 @@ private:
     bool m_surovyKonec = false;
 };
 
-// A text ended by the physical line whose text so far ends with "#".
-bool preskocitText(RadkyBajtu &radky)
+// Skips a record's two texts: true, with the lines read up to the end of the
+// marked text, when both end.
+bool preskocitTexty(RadkyBajtu &radky)
 {
-    QByteArrayView radek;
-    while (radky.dalsi(radek)) {
-        if (radek.endsWith('#'))
-            return true;
-    }
-    return false;
+    struct Radek {
+        QByteArrayView text;
+        qsizetype pozice;
+        bool maKonec, konciCR;
+    };
+    std::vector<Radek> dopredu;
+    std::optional<QByteArrayView> vysledek;
+    const auto radek = [&](int k) -> const std::optional<QByteArrayView> & {
+        while (int(dopredu.size()) <= k) {
+            QByteArrayView r;
+            if (!radky.dalsi(r)) {
+                vysledek = std::nullopt;
+                return vysledek;
+            }
+            dopredu.push_back({r, radky.pozice(), radky.maKonec(), radky.konciCR()});
+        }
+        vysledek = dopredu[k].text;
+        return vysledek;
+    };
+    const auto konce = textyzaznamu::konceTextu(radek);
+    if (!konce)
+        return false;
+    const Radek &posledni = dopredu[konce->second];
+    radky.vratitNa(posledni.pozice, posledni.maKonec, posledni.konciCR);
+    return true;
 }
 
 } // namespace
@@ -129,7 +194,7 @@ TKonecZaznamu najitKonecZaznamu(const QByteArray &bajty)
     while (radky.dalsi(hlavicka)) {
         if (!radky.dalsi(udaje) || hlavicka.count('_') < 3 || udaje.count('_') < 6)
             break;
-        if (!preskocitText(radky) || !preskocitText(radky))
+        if (!preskocitTexty(radky))
             break;
         ++konec.pocet;
         konec.delka = radky.pozice();
@@ -219,6 +284,7 @@ TZaznamTestu THistorie::zaznam(int k) const
 
 int Otevrit(TextStream &stream, THistorie &h, const std::function<void(int)> &pridatPolozku)
 {
+    RadkyProudu radky(stream);
     for (int k = 1; k <= kNejviceZaznamu; ++k) {
         zvetsit(h.hlavickyTestu, k);
         zvetsit(h.udajeTestu, k);
@@ -230,11 +296,11 @@ int Otevrit(TextStream &stream, THistorie &h, const std::function<void(int)> &pr
             h.polaUdaju.append(QStringList(6));
         const qsizetype i = k - 1;
 
-        const std::optional<QString> hlavicka = stream.ReadLine();
+        const std::optional<QString> hlavicka = radky.dalsi();
         if (!hlavicka)
             return k - 1;
         h.hlavickyTestu[i] = *hlavicka;
-        const std::optional<QString> udaje = stream.ReadLine();
+        const std::optional<QString> udaje = radky.dalsi();
         if (!udaje)
             return k - 1;
         h.udajeTestu[i] = *udaje;
@@ -253,14 +319,22 @@ int Otevrit(TextStream &stream, THistorie &h, const std::function<void(int)> &pr
 
         // A text may begin with a line end (Enter pressed first): an empty
         // first physical line is part of it, not the end of the file.
-        const std::optional<QString> napsany = cistText(stream);
-        if (!napsany)
+        const auto radek = [&radky](int n) -> const std::optional<QString> & { return radky.dopredu(n); };
+        const auto konce = textyzaznamu::konceTextu(radek);
+        if (!konce) {
+            // The file ends inside the record: its typed text is kept as far
+            // as it was read.
+            for (int n = 0; radek(n); ++n)
+                if (radek(n)->endsWith(kKonecTextu)) {
+                    h.napsaneTexty[i] = spojit(radek, 0, n);
+                    break;
+                }
             return k - 1;
-        h.napsaneTexty[i] = *napsany;
-        const std::optional<QString> oznaceny = cistText(stream);
-        if (!oznaceny)
-            return k - 1;
-        h.oznaceneTexty[i] = *oznaceny;
+        }
+        h.napsaneTexty[i] = spojit(radek, 0, konce->first);
+        h.oznaceneTexty[i] = spojit(radek, konce->first + 1, konce->second);
+        for (int n = 0; n <= konce->second; ++n)
+            radky.dalsi();
     }
     return kNejviceZaznamu;
 }

@@ -1,9 +1,12 @@
 #include "soubortestu.h"
 
+#include "evaluation/textyzaznamu.h"
+
 #include "platform/codec.h"
 #include "platform/fso.h"
 
 #include <QFileInfo>
+#include <vector>
 #include <optional>
 
 namespace {
@@ -32,6 +35,7 @@ public:
         return radek;
     }
     qsizetype pozice() const { return m_pos; }
+    void vratitNa(qsizetype pozice) { m_pos = pozice; }
 
 private:
     const QString &m_text;
@@ -53,20 +57,42 @@ std::optional<QStringList> rozdelitPole(const QString &radek, int pocet)
     return pole;
 }
 
-std::optional<QString> cistText(Radky &radky)
+// A record's two texts, the lines read up to the end of the marked one.
+std::optional<std::pair<QString, QString>> cistTexty(Radky &radky)
 {
-    QString text;
-    for (;;) {
-        const std::optional<QString> radek = radky.dalsi();
-        if (!radek)
-            return std::nullopt;
-        text += *radek;
-        if (text.endsWith(QLatin1Char('#'))) {
-            text.chop(1);
-            return text;
+    struct Radek {
+        QString text;
+        qsizetype pozice;
+    };
+    std::vector<Radek> dopredu;
+    std::optional<QString> vysledek;
+    const auto radek = [&](int k) -> const std::optional<QString> & {
+        while (int(dopredu.size()) <= k) {
+            std::optional<QString> r = radky.dalsi();
+            if (!r) {
+                vysledek = std::nullopt;
+                return vysledek;
+            }
+            dopredu.push_back({std::move(*r), radky.pozice()});
         }
-        text += QStringLiteral("\r\n");
-    }
+        vysledek = dopredu[k].text;
+        return vysledek;
+    };
+    const auto konce = textyzaznamu::konceTextu(radek);
+    if (!konce)
+        return std::nullopt;
+    const auto spojit = [&](int od, int po) {
+        QString text;
+        for (int k = od; k <= po; ++k) {
+            if (k > od)
+                text += QStringLiteral("\r\n");
+            text += dopredu[k].text;
+        }
+        text.chop(1);
+        return text;
+    };
+    radky.vratitNa(dopredu[konce->second].pozice);
+    return std::make_pair(spojit(0, konce->first), spojit(konce->first + 1, konce->second));
 }
 
 void nastavit(QString *chyba, const QString &text)
@@ -108,13 +134,10 @@ TSouborTestu rozebratSouborTestu(const QByteArray &data)
         auto polaU = rozdelitPole(*udaje, 6);
         if (!polaU)
             break;
-        const std::optional<QString> napsany = cistText(radky);
-        if (!napsany)
+        const auto texty = cistTexty(radky);
+        if (!texty)
             break;
-        const std::optional<QString> oznaceny = cistText(radky);
-        if (!oznaceny)
-            break;
-        z.zaznam = {*hlavicka, *udaje, *napsany, *oznaceny};
+        z.zaznam = {*hlavicka, *udaje, texty->first, texty->second};
         z.polaHlavicky = std::move(*polaH);
         z.polaUdaju = std::move(*polaU);
         z.po = radky.pozice();

@@ -161,10 +161,11 @@ void TstHistorie::cteni_data()
         << dobry + zaznamVSouboru("B_1.1.2026_10:00_", "1_2_3_4_5", "x", "x") << 1 << QStringList{"ab\r\ncd", ""};
     QTest::newRow("text after the last field ignored")
         << zaznamVSouboru("A_1.1.2026_10:00_navic", kUdaje + "navic", "x", "x") << 1 << QStringList{"x", ""};
-    // The one thing the format cannot hold: a typed line that ends in "#" ends
-    // the text there, and the rest of the record is read as the next lines.
-    QTest::newRow("typed line ending in #")
-        << zaznamVSouboru("A_1.1.2026_10:00_", kUdaje, "ab#\r\ncd", "ab#\r\ncd") + dobry << 1 << QStringList{"ab", ""};
+    // A typed line that ends in "#" looks like the end of the text; the
+    // marked text, which is the typed one with "_" at its errors, tells the
+    // real end.
+    QTest::newRow("typed line ending in #") << zaznamVSouboru("A_1.1.2026_10:00_", kUdaje, "ab#\r\ncd", "ab#\r\ncd")
+            + dobry << 2 << QStringList{"ab#\r\ncd", "ab\r\ncd", ""};
 }
 
 void TstHistorie::cteni()

@@ -77,7 +77,14 @@ void TstSouborTestu::jakoOtevrit_data()
         << dobry + "B_1.1.2026\r\n" + kUdaje + "\r\nx#\r\nx#\r\n" + dobry << true;
     QTest::newRow("typed text begins with a line end") << zaznam("A", "\r\nab", "\r\n_b") << false;
     QTest::newRow("empty texts") << zaznam("A", "", "") << false;
-    QTest::newRow("typed line ending in #") << zaznam("A", "ab#\r\ncd", "ab#\r\ncd") + dobry << true;
+    // The texts that agree, "_" aside, tell where a text with a line ending
+    // in "#" ends; a saved test file whose texts differ otherwise is read
+    // at the first "#".
+    QTest::newRow("typed line ending in #") << zaznam("A", "ab#\r\ncd", "ab#\r\ncd") + dobry << false;
+    QTest::newRow("typed line ending in #, errors marked") << zaznam("A", "ab#\r\ncx", "a_#\r\nc_") + dobry << false;
+    QTest::newRow("typed line ending in #, error past the end")
+        << zaznam("A", "ab#\r\ncd", "ab#\r\ncd_") + dobry << false;
+    QTest::newRow("texts that do not agree") << zaznam("A", "ab#\r\ncd", "ab# cd") + dobry << true;
 }
 
 void TstSouborTestu::jakoOtevrit()
@@ -107,6 +114,10 @@ void TstSouborTestu::jakoOtevrit()
     }
     QCOMPARE(s.konecCteni, konec);
     QCOMPARE(s.zbyvaNecitelne(), necitelnyZbytek);
+    // The append's check of the tail agrees on where the whole records end.
+    const TKonecZaznamu k = najitKonecZaznamu(data);
+    QCOMPARE(k.pocet, *precteno);
+    QCOMPARE(k.delka, konec);
 }
 
 void TstSouborTestu::viceNezSto()

@@ -484,10 +484,11 @@ void TstUzivatel::vyvoj()
     QCOMPARE(g.nazvyRad,
              (QStringList{QString::fromUtf8("Nejlepší dosud"), QString::fromUtf8("Čisté úhozy za minutu"),
                           "Procento chyb"}));
-    QCOMPARE(g.rady.value(1), (QList<qreal>{150, 220, 145, 160, 310}));
+    // The test without a readable date stands last, where the file has it.
+    QCOMPARE(g.rady.value(1), (QList<qreal>{150, 220, 145, 160, 310, 0}));
     QCOMPARE(g.rady.value(0), (QList<qreal>{310, 310})); // the best so far, across the chart
-    QCOMPARE(g.rady.value(2), (QList<qreal>{2.5, 1.2, 0.3333, 1.1111, 0}));
-    QCOMPARE(b.dlg->lblVyvoj->text(), QString::fromUtf8("Testů v grafu: 5 (bez čitelného data nebo výsledků: 1)"));
+    QCOMPARE(g.rady.value(2), (QList<qreal>{2.5, 1.2, 0.3333, 1.1111, 0, 10}));
+    QCOMPARE(b.dlg->lblVyvoj->text(), QString::fromUtf8("Testů v grafu: 6"));
 
     // Back to the list; a deletion redraws the progress next time.
     b.dlg->TabStrip1->setCurrentIndex(0);
@@ -498,7 +499,7 @@ void TstUzivatel::vyvoj()
     b.dlg->cmdVymazat_Click();
     QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 5);
     b.dlg->TabStrip1->setCurrentIndex(1);
-    QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(1), (QList<qreal>{150, 220, 145, 160}));
+    QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(1), (QList<qreal>{150, 220, 145, 0, 160}));
     QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(0), (QList<qreal>{220, 220}));
 }
 
