@@ -176,7 +176,7 @@ void frmUzivatel::Form_Load()
 
     const QString soubor = m_zdroj.soubor;
     QByteArray data;
-    const CteniSouboru cteni = nacistSouborTestu(soubor, data);
+    const CteniSouboru cteni = nacistSouborTestu(soubor, data, odkazy());
     if (cteni == CteniSouboru::PrilisVelky) {
         m_platform.MsgBox(
             QStringLiteral("Soubor s testy je příliš velký, nelze jej otevřít:\n%1").arg(nazevSouboru(soubor)),
@@ -330,7 +330,7 @@ void frmUzivatel::smazatJeden()
     const QString soubor = m_zdroj.soubor;
     TSouborTestu novy;
     QString chyba;
-    switch (smazatZaznam(soubor, n, m_soubor.zaznamy.at(n - 1).zaznam, &novy, &chyba)) {
+    switch (smazatZaznam(soubor, n, m_soubor.zaznamy.at(n - 1).zaznam, &novy, &chyba, odkazy())) {
     case VysledekMazani::Smazano: {
         m_soubor = std::move(novy);
         {
@@ -357,8 +357,8 @@ void frmUzivatel::smazatJeden()
                           MsgIcon::Warning, kTitulek);
         break;
     case VysledekMazani::Chyba:
-        m_platform.MsgBox(QStringLiteral("Test se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)), MsgIcon::Error,
-                          kTitulek);
+        m_platform.MsgBox(QStringLiteral("Test se nepodařilo smazat:\n%1\nDůvod: %2").arg(nazevSouboru(soubor), chyba),
+                          MsgIcon::Error, kTitulek);
         break;
     }
 }
@@ -371,9 +371,9 @@ void frmUzivatel::smazatVse()
         return;
     const QString soubor = m_zdroj.soubor;
     QString chyba;
-    if (!vyprazdnitSouborTestu(soubor, &chyba)) {
-        m_platform.MsgBox(QStringLiteral("Testy se nepodařilo smazat:\n%1").arg(nazevSouboru(soubor)), MsgIcon::Error,
-                          kTitulek);
+    if (!vyprazdnitSouborTestu(soubor, &chyba, odkazy())) {
+        m_platform.MsgBox(QStringLiteral("Testy se nepodařilo smazat:\n%1\nDůvod: %2").arg(nazevSouboru(soubor), chyba),
+                          MsgIcon::Error, kTitulek);
         return;
     }
     m_soubor = rozebratSouborTestu(QByteArray());
@@ -454,7 +454,8 @@ void frmUzivatel::cmdExportovat_Click()
             != MsgAnswer::Yes)
             return;
     }
-    if (!zapsatAtomicky(cil, csvTestu(m_soubor.zaznamy))) {
+    // The file chosen in the save dialog: a link to it is the learner's choice.
+    if (!zapsatAtomicky(cil, csvTestu(m_soubor.zaznamy), nullptr, Links::Follow)) {
         m_platform.MsgBox(QStringLiteral("Soubor se nepodařilo uložit:\n%1").arg(nazevSouboru(cil)), MsgIcon::Error,
                           kTitulek);
         return;

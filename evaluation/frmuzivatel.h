@@ -5,6 +5,7 @@
 // the only place where tests are deleted.
 
 #include "evaluation/soubortestu.h"
+#include "platform/fso.h"
 #include "evaluation/stranaprotokolu.h"
 
 #include <QDialog>
@@ -101,6 +102,9 @@ private:
     bool svislyPosuvnikViditelny() const;
 
     SouborProhlizece m_zdroj;
+    // An identity's history is never reached through a link; a test file
+    // the learner opened is followed where it leads.
+    Links odkazy() const { return m_zdroj.otevreny ? Links::Follow : Links::Refuse; }
     Platform &m_platform;
     TSouborTestu m_soubor;
     bool m_rezimVse = false;

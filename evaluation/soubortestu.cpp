@@ -147,7 +147,7 @@ TSouborTestu rozebratSouborTestu(const QByteArray &data)
     return soubor;
 }
 
-CteniSouboru nacistSouborTestu(const QString &soubor, QByteArray &data)
+CteniSouboru nacistSouborTestu(const QString &soubor, QByteArray &data, Links odkazy)
 {
     data.clear();
     if (soubor.isEmpty())
@@ -156,7 +156,7 @@ CteniSouboru nacistSouborTestu(const QString &soubor, QByteArray &data)
     // checked on the open handle, never blocking on a FIFO.
     ReadFailure proc = ReadFailure::None;
     std::optional<QByteArray> precteno
-        = readRegularFile(Fso::resolve(soubor), kNejvetsiSouborTestu, nullptr, Links::Follow, &proc);
+        = readRegularFile(Fso::resolve(soubor), kNejvetsiSouborTestu, nullptr, odkazy, &proc);
     if (precteno) {
         data = std::move(*precteno);
         return CteniSouboru::Precteno;
@@ -192,11 +192,26 @@ QByteArray bezZaznamu(const TSouborTestu &soubor, int n)
 }
 
 VysledekMazani smazatZaznam(const QString &soubor, int n, const TZaznamTestu &ocekavany, TSouborTestu *novy,
-                            QString *chyba)
+                            QString *chyba, Links odkazy)
 {
     QByteArray data;
-    if (nacistSouborTestu(soubor, data) != CteniSouboru::Precteno) {
-        nastavit(chyba, QStringLiteral("Soubor %1 nelze přečíst.").arg(soubor));
+    switch (nacistSouborTestu(soubor, data, odkazy)) {
+    case CteniSouboru::Precteno:
+        break;
+    case CteniSouboru::Chybi:
+        nastavit(chyba, QStringLiteral("soubor neexistuje"));
+        return VysledekMazani::Chyba;
+    case CteniSouboru::NeniSoubor:
+        nastavit(chyba,
+                 odkazy == Links::Refuse && QFileInfo(Fso::resolve(soubor)).isSymLink()
+                     ? QStringLiteral("je to symbolický odkaz")
+                     : QStringLiteral("není to obyčejný soubor"));
+        return VysledekMazani::Chyba;
+    case CteniSouboru::PrilisVelky:
+        nastavit(chyba, QStringLiteral("soubor je příliš velký"));
+        return VysledekMazani::Chyba;
+    case CteniSouboru::Nelze:
+        nastavit(chyba, QStringLiteral("soubor nelze přečíst"));
         return VysledekMazani::Chyba;
     }
     TSouborTestu precteny = rozebratSouborTestu(data);
@@ -206,7 +221,7 @@ VysledekMazani smazatZaznam(const QString &soubor, int n, const TZaznamTestu &oc
         return VysledekMazani::Zmeneno;
     }
     const QByteArray zbytek = bezZaznamu(precteny, n);
-    if (!zapsatAtomicky(Fso::resolve(soubor), zbytek, chyba))
+    if (!zapsatAtomicky(Fso::resolve(soubor), zbytek, chyba, odkazy))
         return VysledekMazani::Chyba;
     if (novy) {
         // The records after n moved up by the deleted record's length.
@@ -223,19 +238,22 @@ VysledekMazani smazatZaznam(const QString &soubor, int n, const TZaznamTestu &oc
     return VysledekMazani::Smazano;
 }
 
-bool vyprazdnitSouborTestu(const QString &soubor, QString *chyba)
+bool vyprazdnitSouborTestu(const QString &soubor, QString *chyba, Links odkazy)
 {
     const QString cesta = Fso::resolve(soubor);
-    if (soubor.isEmpty() || !QFileInfo(cesta).isFile()) {
-        nastavit(chyba, QStringLiteral("Soubor %1 neexistuje.").arg(soubor));
+    const QFileInfo info(cesta);
+    if (soubor.isEmpty() || (odkazy == Links::Refuse && info.isSymLink()) || !info.isFile()) {
+        nastavit(chyba,
+                 info.isSymLink() && odkazy == Links::Refuse ? QStringLiteral("je to symbolický odkaz")
+                                                             : QStringLiteral("soubor neexistuje"));
         return false;
     }
-    return zapsatAtomicky(cesta, QByteArray(), chyba);
+    return zapsatAtomicky(cesta, QByteArray(), chyba, odkazy);
 }
 
-bool zapsatAtomicky(const QString &soubor, const QByteArray &data, QString *chyba)
+bool zapsatAtomicky(const QString &soubor, const QByteArray &data, QString *chyba, Links odkazy)
 {
     // Through the file-system service: flushed to disk, renamed over the old
-    // file, never over a special file.
-    return replaceFile(soubor, data, chyba);
+    // file, never over a special file (nor through a link, when refused).
+    return replaceFile(soubor, data, chyba, -1, odkazy);
 }

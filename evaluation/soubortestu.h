@@ -49,8 +49,11 @@ enum class CteniSouboru {
 inline constexpr qint64 kNejvetsiSouborTestu = 256 * 1024 * 1024; // sizeCap(FileKind::History)
 
 // Reads a test file's bytes. Only regular files under the size cap are
-// opened, so a FIFO or a device cannot block the program.
-CteniSouboru nacistSouborTestu(const QString &soubor, QByteArray &data);
+// opened, so a FIFO or a device cannot block the program. An identity's
+// history is never reached through a symbolic link (`odkazy` Refuse, a link
+// reads as NeniSoubor); a test file the learner opened is the learner's
+// choice, and a link to it is followed.
+CteniSouboru nacistSouborTestu(const QString &soubor, QByteArray &data, Links odkazy = Links::Refuse);
 
 // True when the two records have the same four lines.
 bool stejnyZaznam(const TZaznamTestu &a, const TZaznamTestu &b);
@@ -68,13 +71,16 @@ enum class VysledekMazani {
 // Deletes record `n` (from 1) from the file when it is still `ocekavany`: the
 // file is read afresh, checked, and replaced whole. `novy` receives the file as
 // it is afterwards (Smazano) or as it was found (Zmeneno).
+// `chyba` says why when the file could not be read or replaced.
 VysledekMazani smazatZaznam(const QString &soubor, int n, const TZaznamTestu &ocekavany, TSouborTestu *novy = nullptr,
-                            QString *chyba = nullptr);
+                            QString *chyba = nullptr, Links odkazy = Links::Refuse);
 
 // Empties an existing test file through an atomic replace. A missing file, or
-// one that is not a regular file, is left alone (false).
-bool vyprazdnitSouborTestu(const QString &soubor, QString *chyba = nullptr);
+// one that is not a regular file (a link, when links are refused), is left
+// alone (false).
+bool vyprazdnitSouborTestu(const QString &soubor, QString *chyba = nullptr, Links odkazy = Links::Refuse);
 
 // Replaces a file's content by these bytes: written to a temporary file in the
 // same folder and renamed over the old one.
-bool zapsatAtomicky(const QString &soubor, const QByteArray &data, QString *chyba = nullptr);
+bool zapsatAtomicky(const QString &soubor, const QByteArray &data, QString *chyba = nullptr,
+                    Links odkazy = Links::Refuse);

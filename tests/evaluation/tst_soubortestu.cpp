@@ -51,6 +51,7 @@ private slots:
     void zmenenySouborNemaze();
     void smazatZChybejicihoSouboru();
     void vyprazdnit();
+    void historieNeniOdkaz();
     void coSeCte_data();
     void coSeCte();
 
@@ -225,7 +226,8 @@ void TstSouborTestu::smazatZChybejicihoSouboru()
     const TSouborTestu seznam = rozebratSouborTestu(encodeCp1250(zaznam("A")));
     QString chyba;
     QCOMPARE(smazatZaznam(soubor("chybi.ide"), 1, seznam.zaznamy.at(0).zaznam, nullptr, &chyba), VysledekMazani::Chyba);
-    QVERIFY(!chyba.isEmpty());
+    // The reason, for the message that says why nothing was deleted.
+    QCOMPARE(chyba, QStringLiteral("soubor neexistuje"));
     QVERIFY(!QFileInfo::exists(soubor("chybi.ide")));
 }
 
@@ -241,6 +243,40 @@ void TstSouborTestu::vyprazdnit()
     QVERIFY(QDir().mkpath(soubor("slozka.ide")));
     QVERIFY(!vyprazdnitSouborTestu(soubor("slozka.ide")));
     QVERIFY(QFileInfo(soubor("slozka.ide")).isDir());
+}
+
+void TstSouborTestu::historieNeniOdkaz()
+{
+    // A link planted as an identity's history must not let the browser
+    // rewrite or empty the file it leads to: reading, deleting one test and
+    // deleting all refuse it and say why. A test file the learner opened is
+    // followed where it leads.
+    const QString jinde = m_kontext->programFolder() + "/jinde.tst";
+    const QByteArray cizi = encodeCp1250(zaznamy(2));
+    QVERIFY(writeBytes(jinde, cizi));
+    const QString odkaz = soubor("Bob.ide");
+    QVERIFY(QFile::link(jinde, odkaz));
+    const TSouborTestu seznam = rozebratSouborTestu(cizi);
+
+    QByteArray data;
+    QCOMPARE(nacistSouborTestu(odkaz, data), CteniSouboru::NeniSoubor);
+    QVERIFY(data.isEmpty());
+    QString chyba;
+    QCOMPARE(smazatZaznam(odkaz, 1, seznam.zaznamy.at(0).zaznam, nullptr, &chyba), VysledekMazani::Chyba);
+    QVERIFY2(chyba.contains("odkaz"), qPrintable(chyba));
+    chyba.clear();
+    QVERIFY(!vyprazdnitSouborTestu(odkaz, &chyba));
+    QVERIFY2(chyba.contains("odkaz"), qPrintable(chyba));
+    QCOMPARE(readBytes(jinde), cizi);
+    QVERIFY(QFileInfo(odkaz).isSymLink());
+
+    QCOMPARE(nacistSouborTestu(odkaz, data, Links::Follow), CteniSouboru::Precteno);
+    QCOMPARE(smazatZaznam(odkaz, 1, seznam.zaznamy.at(0).zaznam, nullptr, nullptr, Links::Follow),
+             VysledekMazani::Smazano);
+    QCOMPARE(rozebratSouborTestu(readBytes(jinde)).zaznamy.size(), 1);
+    QVERIFY(vyprazdnitSouborTestu(odkaz, nullptr, Links::Follow));
+    QCOMPARE(readBytes(jinde), QByteArray());
+    QVERIFY(QFileInfo(odkaz).isSymLink()); // the link stays, its target was emptied
 }
 
 void TstSouborTestu::coSeCte_data()

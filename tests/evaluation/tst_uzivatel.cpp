@@ -110,6 +110,7 @@ private slots:
     void esc();
     void vyvoj();
     void exportCsv();
+    void nesmazanoRikaProc();
     void zMenu();
 };
 
@@ -555,6 +556,31 @@ void TstUzivatel::zMenu()
     QCOMPARE(okno.pocet(), 1);
     QCOMPARE(polozek, 3);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TstUzivatel::nesmazanoRikaProc()
+{
+    // A deletion that fails says why, and an identity's history reached
+    // through a link is never rewritten.
+    Prohlizec b;
+    b.identita(tri());
+    b.otevrit();
+    QVERIFY(QFile::remove(b.ide()));
+    b.vybrat(0);
+    b.p().answers.enqueue(MsgAnswer::Yes);
+    b.dlg->cmdVymazat_Click();
+    QCOMPARE(b.p().messages.last().text,
+             QString::fromUtf8("Test se nepodařilo smazat:\n%1\nDůvod: soubor neexistuje")
+                 .arg(QDir::toNativeSeparators(b.ide())));
+    QCOMPARE(b.p().messages.last().icon, MsgIcon::Error);
+
+    const QString jinde = b.t.programFolder() + QStringLiteral("/jinde.tst");
+    const QByteArray cizi = encodeCp1250(tri());
+    QVERIFY(writeBytes(jinde, cizi));
+    QVERIFY(QFile::link(jinde, b.ide()));
+    b.otevrit();
+    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 0);
+    QCOMPARE(readBytes(jinde), cizi);
 }
 
 QTEST_MAIN(TstUzivatel)
