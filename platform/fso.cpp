@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -263,6 +266,75 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QStri
     return bytes;
 }
 
+namespace {
+
+// The program's own temporary files: ".tastro-" and 16 hexadecimal digits.
+bool jmenoDocasneho(const char *jmeno)
+{
+    static constexpr char kZacatek[] = ".tastro-";
+    static constexpr char kKonec[] = ".tmp";
+    if (std::strncmp(jmeno, kZacatek, sizeof kZacatek - 1) != 0)
+        return false;
+    const char *hex = jmeno + sizeof kZacatek - 1;
+    for (int i = 0; i < 16; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(hex[i])))
+            return false;
+    return std::strcmp(hex + 16, kKonec) == 0;
+}
+
+// A new temporary file in `folder`, created exclusively and locked at once:
+// the lock, which the system drops when the writer dies, tells a file being
+// written from one left by a crash.
+int novyDocasny(const QString &folder, int mode, QString &temp)
+{
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder
+            + QStringLiteral("/.tastro-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        fd = openNoIntr(QFile::encodeName(temp), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        mode >= 0 ? mode : 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd >= 0)
+        ::flock(fd, LOCK_EX);
+    return fd;
+}
+
+} // namespace
+
+int uklidDocasne(const QString &folder, int stariSekund)
+{
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    DIR *d = ::opendir(nativeFolder.constData());
+    if (!d)
+        return 0;
+    const int dirFd = ::dirfd(d);
+    const std::time_t ted = std::time(nullptr);
+    int uklizeno = 0;
+    while (const dirent *e = ::readdir(d)) {
+        if (!jmenoDocasneho(e->d_name))
+            continue;
+        // Only a regular file, never through a link, and not a new one: a
+        // writer locks its file the moment it makes it.
+        struct stat st { };
+        if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || ted - st.st_mtime < stariSekund)
+            continue;
+        const int fd = ::openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat otevreny { };
+        // Another running copy still writing holds the lock: its file stays.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &otevreny) == 0 && otevreny.st_ino == st.st_ino
+            && otevreny.st_dev == st.st_dev && ::unlinkat(dirFd, e->d_name, 0) == 0)
+            ++uklizeno;
+        ::close(fd);
+    }
+    ::closedir(d);
+    return uklizeno;
+}
+
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *error, int mode, Links links)
 {
     QString target = path;
@@ -287,16 +359,10 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *error, i
     }
 
     const QString folder = QFileInfo(target).absolutePath();
+    // What a crash left here before is cleared first.
+    uklidDocasne(folder);
     QString temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder
-            + QStringLiteral("/.tastro-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        fd = openNoIntr(QFile::encodeName(temp), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                        mode >= 0 ? mode : 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const int fd = novyDocasny(folder, mode, temp);
     if (fd < 0) {
         setError(error, reason(errno));
         return false;
@@ -332,10 +398,10 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *error, i
 QString keepDamagedCopy(const QString &path, const QByteArray &bytes, QString *error, int mode)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    const QString temp = folder
-        + QStringLiteral("/.tastro-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    uklidDocasne(folder);
+    QString temp;
+    const int fd = novyDocasny(folder, mode, temp);
     const QByteArray nativeTemp = QFile::encodeName(temp);
-    const int fd = openNoIntr(nativeTemp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
     if (fd < 0) {
         setError(error, reason(errno));
         return QString();

@@ -27,6 +27,14 @@ qint64 sizeCap(FileKind kind);
 // Whether the last component of a path may be a symbolic link.
 enum class Links { Follow, Refuse };
 
+// Removes the program's own stale temporary files from `folder`: only names
+// of its own pattern (".tastro-" and 16 hexadecimal digits, ".tmp"), only
+// regular files, never through a link. A file is stale when it is older than
+// `stariSekund` and no process holds its lock: a writer locks its temporary
+// file as it makes it and the system drops the lock when the writer ends, so
+// a file another running copy is still writing stays. Gives how many went.
+int uklidDocasne(const QString &folder, int stariSekund = 60);
+
 // Why a file could not be read.
 enum class ReadFailure { None, Missing, NotRegular, TooLarge, Unreadable };
 
@@ -43,6 +51,9 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QStri
 // file is refused; a link is followed to its target unless links are refused.
 // `mode` is the new file's permission bits; -1 keeps those of the file it
 // replaces (0666 less the umask for a new file).
+// Before each replacement (and each kept damaged copy) the folder is cleared of
+// the program's own temporary files that a crash or a kill left there
+// (uklidDocasne).
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr, int mode = -1,
                  Links links = Links::Follow);
 

@@ -19,9 +19,12 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace {
 
@@ -47,6 +50,7 @@ private slots:
     void createTextFileEmptiesAtOnce();
     void appendKeepsExistingContent();
     void replaceIsAtomicWhenTheWriteFails();
+    void staleTemporaryFilesAreCleared();
     void failuresAreReportedNotThrown();
     void specialFilesAreRefusedAtOnce_data();
     void specialFilesAreRefusedAtOnce();
@@ -548,6 +552,47 @@ void TstPlatform::realMessageIsPlainTextOverItsOwner()
         QCOMPARE(p.messageOwner(), nullptr);
     }
     QCOMPARE(p.messageOwner(), &owner);
+}
+
+void TstPlatform::staleTemporaryFilesAreCleared()
+{
+    // Temporary files a kill left behind go at the next replacement in their
+    // folder; a file another copy is still writing (locked), a fresh one,
+    // links, folders and other names stay.
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    const auto stary = [&](const QString &jmeno) {
+        const QString cesta = d + QLatin1Char('/') + jmeno;
+        QVERIFY(writeBytes(cesta, "kopie"));
+        utimbuf pred{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
+        QVERIFY(::utime(QFile::encodeName(cesta).constData(), &pred) == 0);
+    };
+    stary(QStringLiteral(".tastro-0123456789abcdef.tmp"));
+    stary(QStringLiteral(".tastro-fedcba9876543210.tmp"));
+    stary(QStringLiteral(".tastro-0000000000000001.tmp")); // locked below
+    QVERIFY(writeBytes(d + QStringLiteral("/.tastro-0000000000000002.tmp"), "právě se píše"));
+    stary(QStringLiteral(".tastro-notahexnumber.tmp"));
+    stary(QStringLiteral("Tastro.conf.tmp"));
+    QVERIFY(QDir(d).mkdir(QStringLiteral(".tastro-0000000000000003.tmp")));
+    stary(QStringLiteral("cil"));
+    QVERIFY(QFile::link(d + QStringLiteral("/cil"), d + QStringLiteral("/.tastro-0000000000000004.tmp")));
+    const int zamcen = ::open(QFile::encodeName(d + QStringLiteral("/.tastro-0000000000000001.tmp")).constData(),
+                              O_RDONLY | O_CLOEXEC);
+    QVERIFY(zamcen >= 0);
+    QVERIFY(::flock(zamcen, LOCK_EX) == 0);
+
+    QVERIFY(replaceFile(d + QStringLiteral("/Tastro.conf"), "[Moznosti]\n"));
+    const QStringList zbylo
+        = QDir(d).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(zbylo,
+             (QStringList{".tastro-0000000000000001.tmp", ".tastro-0000000000000002.tmp",
+                          ".tastro-0000000000000003.tmp", ".tastro-0000000000000004.tmp", ".tastro-notahexnumber.tmp",
+                          "Tastro.conf", "Tastro.conf.tmp", "cil"}));
+    QCOMPARE(readBytes(d + QStringLiteral("/cil")), QByteArray("kopie"));
+    // Once its writer has gone, a locked file goes at the next replacement.
+    ::close(zamcen);
+    QVERIFY(replaceFile(d + QStringLiteral("/Tastro.conf"), "[Moznosti]\n"));
+    QVERIFY(!QFileInfo::exists(d + QStringLiteral("/.tastro-0000000000000001.tmp")));
 }
 
 QTEST_MAIN(TstPlatform)
