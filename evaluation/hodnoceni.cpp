@@ -6,6 +6,7 @@
 #include "platform/codec.h"
 #include "platform/fso.h"
 
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -15,14 +16,18 @@
 #include <QTextStream>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
 const QString kPrikaz = QStringLiteral("tastro-hodnoceni");
 
 struct Volby {
+    // The files as they are shown and as the system names them.
     QString zadani;
     QString opis;
+    QByteArray zadaniNativni;
+    QByteArray opisNativni;
     qint32 sekundy = 60;
     qint16 ztrata = 20;
     bool utf8 = false;
@@ -45,14 +50,17 @@ std::optional<qint64> cislo(const QString &text, qint64 od, qint64 do_)
 }
 
 // Parses the arguments; an error message when they are wrong.
-std::optional<QString> rozebrat(const QStringList &argumenty, Volby &v)
+std::optional<QString> rozebrat(const QList<QByteArray> &nativni, Volby &v)
 {
-    QStringList soubory;
+    QStringList argumenty;
+    for (const QByteArray &a : nativni)
+        argumenty.append(QFile::decodeName(a));
+    QList<QByteArray> soubory;
     bool jenSoubory = false;
     for (qsizetype i = 0; i < argumenty.size(); ++i) {
         const QString &a = argumenty[i];
         if (jenSoubory || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
-            soubory.append(a);
+            soubory.append(nativni[i]);
             continue;
         }
         if (a == QLatin1String("--")) {
@@ -111,23 +119,27 @@ std::optional<QString> rozebrat(const QStringList &argumenty, Volby &v)
         return std::nullopt;
     if (soubory.size() != 2)
         return QStringLiteral("čekám právě dva soubory, zadání a opis (dostal jsem %1)").arg(soubory.size());
-    v.zadani = soubory[0];
-    v.opis = soubory[1];
+    v.zadaniNativni = soubory[0];
+    v.opisNativni = soubory[1];
+    v.zadani = QFile::decodeName(soubory[0]);
+    v.opis = QFile::decodeName(soubory[1]);
     return std::nullopt;
 }
 
 // Reads and decodes a text file; an error message when it cannot.
-std::optional<QString> nacist(const QString &cesta, bool utf8, QString &text)
+std::optional<QString> nacist(const QString &cesta, const QByteArray &nativni, bool utf8, QString &text)
 {
-    const QFileInfo info(cesta);
-    if (!info.exists())
-        return QStringLiteral("soubor „%1“ neexistuje").arg(cesta);
-    if (info.isDir())
-        return QStringLiteral("„%1“ je složka, ne soubor").arg(cesta);
     // A regular file of at most 1 MB: a FIFO or a device given by mistake is
     // refused at once instead of waited on or read without end.
     QString proc;
-    const std::optional<QByteArray> precteno = readRegularFile(cesta, sizeCap(FileKind::Text), &proc);
+    ReadFailure selhani = ReadFailure::None;
+    const std::optional<QByteArray> precteno
+        = readRegularFileNative(nativni, sizeCap(FileKind::Text), &proc, Links::Follow, &selhani);
+    if (!precteno && selhani == ReadFailure::Missing)
+        return QStringLiteral("soubor „%1“ neexistuje").arg(cesta);
+    struct stat st { };
+    if (!precteno && ::stat(nativni.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return QStringLiteral("„%1“ je složka, ne soubor").arg(cesta);
     if (!precteno)
         return QStringLiteral("soubor „%1“ nelze přečíst: %2").arg(cesta, proc);
     const QByteArray &bajty = *precteno;
@@ -168,7 +180,7 @@ QString napovedaHodnoceni()
 namespace {
 
 // The command itself; its caller checks that the output was written.
-int spustitHodnoceniBezKontroly(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby)
+int spustitHodnoceniBezKontroly(const QList<QByteArray> &argumenty, QTextStream &vystup, QTextStream &chyby)
 {
     auto selhat = [&](const QString &zprava) {
         chyby << kPrikaz << ": " << zprava << "\n"
@@ -192,11 +204,11 @@ int spustitHodnoceniBezKontroly(const QStringList &argumenty, QTextStream &vystu
     }
 
     QString zadani, opis;
-    if (const auto chyba = nacist(volby.zadani, volby.utf8, zadani))
+    if (const auto chyba = nacist(volby.zadani, volby.zadaniNativni, volby.utf8, zadani))
         return selhat(*chyba);
     if (zadani.isEmpty())
         return selhat(QStringLiteral("soubor se zadáním „%1“ je prázdný").arg(volby.zadani));
-    if (const auto chyba = nacist(volby.opis, volby.utf8, opis))
+    if (const auto chyba = nacist(volby.opis, volby.opisNativni, volby.utf8, opis))
         return selhat(*chyba);
     // Error positions are 16-bit.
     if (opis.size() > std::numeric_limits<qint16>::max())
@@ -272,6 +284,14 @@ QString zpravaVystupNezapsan()
 } // namespace
 
 int spustitHodnoceni(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby)
+{
+    QList<QByteArray> nativni;
+    for (const QString &a : argumenty)
+        nativni.append(QFile::encodeName(a));
+    return spustitHodnoceni(nativni, vystup, chyby);
+}
+
+int spustitHodnoceni(const QList<QByteArray> &argumenty, QTextStream &vystup, QTextStream &chyby)
 {
     const int kod = spustitHodnoceniBezKontroly(argumenty, vystup, chyby);
     if (kod == kHodnoceniOk && !vystupZapsan(vystup)) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -17,8 +18,14 @@ int main(int argc, char *argv[])
     QTextStream vystup(&out), chyby(&err);
     vystup.setEncoding(QStringConverter::Utf8);
     chyby.setEncoding(QStringConverter::Utf8);
-    QStringList argumenty = QCoreApplication::arguments();
-    argumenty.removeFirst();
+    // A closed pipe on the output is a failed write reported below, not a
+    // silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    // File names as the system gave them: a name that is no valid text in the
+    // system's encoding still opens.
+    QList<QByteArray> argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty.append(QByteArray(argv[i]));
     const int kod = spustitHodnoceni(argumenty, vystup, chyby);
     // What the C library still holds must reach the output too.
     if (kod == kHodnoceniOk && (std::fflush(stdout) != 0 || std::ferror(stdout))) {

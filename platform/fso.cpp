@@ -137,13 +137,12 @@ QString notRegular(const struct stat &st)
 // look at the entry first (a special file is never opened at all), then the
 // open handle is checked, which closes the race with a swapped entry. The
 // descriptor is left blocking, as for any file. -1 with the reason otherwise.
-int openRegular(const QString &path, int flags, Links links, QString *why, struct stat *out = nullptr,
+int openRegular(const QByteArray &native, int flags, Links links, QString *why, struct stat *out = nullptr,
                 ReadFailure *failure = nullptr)
 {
     ReadFailure ignored;
     ReadFailure &kind = failure ? *failure : ignored;
     kind = ReadFailure::Unreadable;
-    const QByteArray native = QFile::encodeName(path);
     struct stat st { };
     const int looked = links == Links::Refuse ? ::lstat(native.constData(), &st) : ::stat(native.constData(), &st);
     if (looked != 0) {
@@ -237,10 +236,16 @@ qint64 sizeCap(FileKind kind)
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QString *error, Links links,
                                           ReadFailure *failure)
 {
+    return readRegularFileNative(QFile::encodeName(path), cap, error, links, failure);
+}
+
+std::optional<QByteArray> readRegularFileNative(const QByteArray &nativePath, qint64 cap, QString *error, Links links,
+                                                ReadFailure *failure)
+{
     QString why;
     struct stat st { };
     ReadFailure kind = ReadFailure::None;
-    const int fd = openRegular(path, O_RDONLY, links, &why, &st, &kind);
+    const int fd = openRegular(nativePath, O_RDONLY, links, &why, &st, &kind);
     if (fd < 0) {
         setError(error, why);
         if (failure)
@@ -489,7 +494,7 @@ AppendFile::~AppendFile()
 std::unique_ptr<AppendFile> AppendFile::open(const QString &path, Links links, QString *error)
 {
     QString why;
-    const int fd = openRegular(path, O_RDWR | O_APPEND, links, &why);
+    const int fd = openRegular(QFile::encodeName(path), O_RDWR | O_APPEND, links, &why);
     if (fd < 0) {
         setError(error, why);
         return nullptr;

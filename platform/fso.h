@@ -44,6 +44,10 @@ enum class ReadFailure { None, Missing, NotRegular, TooLarge, Unreadable };
 // read error.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 cap, QString *error = nullptr,
                                           Links links = Links::Follow, ReadFailure *failure = nullptr);
+// The same for a path in the system's own bytes, which need not be valid in
+// any text encoding (a file name as the command line gave it).
+std::optional<QByteArray> readRegularFileNative(const QByteArray &nativePath, qint64 cap, QString *error = nullptr,
+                                                Links links = Links::Follow, ReadFailure *failure = nullptr);
 
 // Replaces the file whole: the bytes go to a temporary file beside it, are
 // flushed to disk and renamed over the old file, so a crash leaves the old

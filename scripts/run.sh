@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTASTRO_TESTS=OFF -DTASTRO_BENCH=OFF
-cmake --build build --target tastro
+cmake --build build --target tastro tastro-hodnoceni
 exec build/tastro "$@"

@@ -12,7 +12,11 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,46 @@ Beh spustit(const QStringList &argumenty)
     b.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     b.vystup = p.readAllStandardOutput();
     b.chyby = QString::fromUtf8(p.readAllStandardError());
+    return b;
+}
+
+// Runs the command with arguments in the system's own bytes, its output going
+// to `vystupFd` (the test's descriptor, e.g. a pipe), its messages to a file.
+Beh spustitNativne(const QList<QByteArray> &argumenty, int vystupFd, const QString &slozka)
+{
+    Beh b;
+    const QByteArray chybyCesta = QFile::encodeName(slozka + QStringLiteral("/stderr.txt"));
+    QList<QByteArray> vse{QByteArray(TASTRO_HODNOCENI)};
+    vse += argumenty;
+    std::vector<char *> argv;
+    for (QByteArray &a : vse)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // The same Czech locale as the other runs.
+    QList<QByteArray> prostredi{"LC_ALL=cs_CZ.UTF-8", "LANG=cs_CZ.UTF-8"};
+    for (char **e = environ; *e; ++e)
+        if (!QByteArray(*e).startsWith("LC_ALL=") && !QByteArray(*e).startsWith("LANG="))
+            prostredi.append(QByteArray(*e));
+    std::vector<char *> envp;
+    for (QByteArray &e : prostredi)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const QByteArray cwd = QFile::encodeName(slozka);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return b;
+    if (pid == 0) {
+        const int err = ::open(chybyCesta.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (err < 0 || ::dup2(vystupFd, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(cwd.constData()) != 0)
+            ::_exit(127);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    int stav = 0;
+    if (::waitpid(pid, &stav, 0) != pid)
+        return b;
+    b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -WTERMSIG(stav);
+    b.chyby = QString::fromUtf8(readBytes(QFile::decodeName(chybyCesta)));
     return b;
 }
 
@@ -65,6 +109,8 @@ private slots:
     void zvlastniSoubory();
     void vystupNelzeZapsat_data();
     void vystupNelzeZapsat();
+    void zavrenaRoura();
+    void jmenoMimoKodovani();
 };
 
 void TstHodnoceni::vysledekJson_data()
@@ -293,6 +339,63 @@ void TstHodnoceni::vystupNelzeZapsat()
     QCOMPARE(p.exitCode(), 2);
     const QString chyby = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(chyby.contains("nelze zapsat"), qPrintable(chyby));
+}
+
+void TstHodnoceni::zavrenaRoura()
+{
+    // Output into a pipe whose reader has gone: a message and status 2, not an
+    // end by signal.
+    QTemporaryDir tmp;
+    int roura[2];
+    QVERIFY(::pipe(roura) == 0);
+    ::close(roura[0]);
+    const QByteArray zadani = TASTRO_FIXTURES_DIR "/evaluation/zadani.txt";
+    const QByteArray opis = TASTRO_FIXTURES_DIR "/evaluation/opis_chyby.txt";
+    const Beh b = spustitNativne({zadani, opis}, roura[1], tmp.path());
+    ::close(roura[1]);
+    QCOMPARE(b.kod, 2);
+    QVERIFY2(b.chyby.contains("nelze zapsat"), qPrintable(b.chyby));
+}
+
+void TstHodnoceni::jmenoMimoKodovani()
+{
+    // File names whose bytes are no valid UTF-8 open as the system names them
+    // and score as the same files under plain names.
+    QTemporaryDir tmp;
+    const QByteArray slozka = QFile::encodeName(tmp.path());
+    const QByteArray zadani = slozka
+        + "/zad\xff\xfe"
+          "ani.txt";
+    const QByteArray opis = slozka + "/opis\xff.txt";
+    // Qt cannot name these files, so they go by their bytes at the end.
+    const auto uklid = qScopeGuard([&] {
+        ::unlink(zadani.constData());
+        ::unlink(opis.constData());
+    });
+    const QByteArray textZadani = encodeCp1250(QStringLiteral("Jaro přichází."));
+    const QByteArray textOpisu = encodeCp1250(QStringLiteral("Jaro prichází."));
+    for (const auto &[jmeno, obsah] : {std::pair{zadani, textZadani}, std::pair{opis, textOpisu}}) {
+        const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, obsah.constData(), size_t(obsah.size())), ssize_t(obsah.size()));
+        ::close(fd);
+    }
+    QVERIFY(writeBytes(tmp.filePath("zadani.txt"), textZadani));
+    QVERIFY(writeBytes(tmp.filePath("opis.txt"), textOpisu));
+    const Beh obycejne = spustit({tmp.filePath("zadani.txt"), tmp.filePath("opis.txt"), "--json"});
+    QCOMPARE(obycejne.kod, 0);
+    QCOMPARE(json(obycejne).value("chybyTestu").toInt(-1), 1);
+
+    QTemporaryFile vystup;
+    QVERIFY(vystup.open());
+    const Beh b = spustitNativne({zadani, opis, "--json"}, vystup.handle(), tmp.path());
+    QCOMPARE(b.kod, 0);
+    vystup.seek(0);
+    QCOMPARE(vystup.readAll(), obycejne.vystup);
+    // A missing file of such a name is named in the message, not mistaken.
+    const Beh chybi = spustitNativne({slozka + "/nic\xff.txt", opis}, vystup.handle(), tmp.path());
+    QCOMPARE(chybi.kod, 2);
+    QVERIFY2(chybi.chyby.contains("neexistuje"), qPrintable(chybi.chyby));
 }
 
 QTEST_GUILESS_MAIN(TstHodnoceni)
