@@ -251,6 +251,10 @@ SettingsStore::Content SettingsStore::parse(const QByteArray &bytes)
         const QString k = folded(key);
         const auto at = index.constFind(k);
         if (at != index.constEnd()) {
+            // The store never writes a key twice: a repeated one is damage,
+            // and the original with all its values is kept before a save
+            // drops the others. The last one is read.
+            content.damaged = true;
             pairs[*at].second = value;
         } else {
             index.insert(k, pairs.size());

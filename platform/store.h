@@ -10,7 +10,8 @@
 // defaults, the repair, an options window's OK) into a single write.
 //
 // A file that cannot be read or holds damaged lines does not stop anything:
-// - damaged lines: the readable pairs are used, and before the first save
+// - damaged lines (a key repeated in its section, in any case, counts too:
+//   the last one is read): the readable pairs are used, and before the first save
 //   over the file its damaged original is kept beside it ("<name>.poskozeny",
 //   then ".poskozeny.2", ... never replacing an earlier copy); the file is
 //   written only once that copy exists;

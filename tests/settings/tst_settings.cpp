@@ -60,6 +60,7 @@ private slots:
     void unreadableStoreIsNeverWritten_data();
     void unreadableStoreIsNeverWritten();
     void everyDamagedOriginalIsKept();
+    void repeatedKeyIsDamage();
     void mendedStoreIsNotDamagedAgain();
     void damagedStoreIsWrittenOnlyAfterItsCopy();
     void storeIsPrivate();
@@ -241,6 +242,30 @@ void TstSettings::unreadableStoreIsNeverWritten()
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(readBytes(file), kept);
     }
+}
+
+void TstSettings::repeatedKeyIsDamage()
+{
+    // A key twice in its section (in any case) was not written by the store:
+    // the last value is read, and the original with the others is kept before
+    // the first save drops them. A repeated section header merges its keys and
+    // loses nothing, so it alone is no damage.
+    QTemporaryDir dir;
+    SettingsStore s(dir.path());
+    const QString file = s.fileFor("Tastro");
+    const QByteArray puvodni = "[Uzivatele]\nJana = hash1\njana = hash2\n[Moznosti]\nZastav = 6\n";
+    QVERIFY(writeBytes(file, puvodni));
+    QCOMPARE(s.GetSetting("Tastro", "Uzivatele", "Jana"), QString("hash2"));
+    QVERIFY(s.SaveSetting("Tastro", "Moznosti", "Klik", "2"));
+    QCOMPARE(readBytes(file + ".poskozeny"), puvodni);
+
+    QTemporaryDir dir2;
+    SettingsStore s2(dir2.path());
+    QVERIFY(writeBytes(s2.fileFor("Tastro"), "[Moznosti]\nZastav = 6\n[Uzivatele]\nJana = h\n[moznosti]\nKlik = 1\n"));
+    QCOMPARE(s2.GetSetting("Tastro", "Moznosti", "Klik"), QString("1"));
+    QVERIFY(s2.SaveSetting("Tastro", "Moznosti", "Posun", "3"));
+    QVERIFY(!QFileInfo::exists(s2.fileFor("Tastro") + ".poskozeny"));
+    QCOMPARE(s2.GetSetting("Tastro", "Moznosti", "Zastav"), QString("6"));
 }
 
 void TstSettings::everyDamagedOriginalIsKept()
