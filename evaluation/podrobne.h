@@ -31,8 +31,8 @@ QList<TSloupecSeznamu> sloupceChyb(const ModPromenne &stav);
 // The typed characters with their average pause before them: columns of 16,
 // three at most; later entries are not shown.
 QList<TSloupecSeznamu> sloupceProdlev(const ModPromenne &stav);
-// The average pause (fixed-point seconds over a count) as a general number
-// with the locale's decimal separator.
+// The average pause (fixed-point seconds over a count) in seconds with at most
+// two decimals, the locale's decimal separator and no trailing zeros.
 QString textPrumerneProdlevy(qint64 prodlevy, qint32 pocet);
 
 // One bar of a chart.

@@ -67,7 +67,7 @@ int sirkaPruhu(double sirka)
 
 } // namespace
 
-std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &in)
+std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &in, const UkazateleLimitu &dosud)
 {
     // The error percentage; nothing typed yet fails the division.
     if (in.delka <= 0)
@@ -81,36 +81,43 @@ std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &in)
     const double uplynulo = in.cas - in.startHodin;
     if (!(uplynulo > 0))
         return std::nullopt;
-    // A limit of 0 or below leaves the indicators at rest.
-    if (in.limitRychlosti <= 0 || in.limitChyb <= 0)
+    // A limit of 0 or below leaves its own indicator as it is; the other one
+    // still moves.
+    const bool rychlost = in.limitRychlosti > 0;
+    const bool chyby = in.limitChyb > 0;
+    if (!rychlost && !chyby)
         return std::nullopt;
-    const double v = double(in.delka) * 60.0 / uplynulo;
+    UkazateleLimitu u = dosud;
 
-    UkazateleLimitu u;
-    // The speed bar: half the box at the speed limit.
-    u.sirkaZRychlost = sirkaPruhu(kSirkaBoxuLimitu / 2.0 / in.limitRychlosti * v + kPresahPruhu);
-    const double cela = std::floor(v);
-    if (!(cela <= double(kNejvetsiCele)))
-        return std::nullopt;
-    u.rychlost = textCisla(qint64(cela));
-    // The error bar: half the box at the error limit.
-    u.sirkaCChyby = sirkaPruhu(kSirkaBoxuLimitu / 2.0 / in.limitChyb * (double(in.chyby) * 100.0) / double(in.delka)
-                               + kPresahPruhu);
-    u.chyby = textPevneCarky(p);
-    // The shown speed read back: floor(r * 100 / limit - 100).
-    const std::optional<qint64> r = cistPevnouCarku(u.rychlost);
-    if (!r)
-        return std::nullopt;
-    const qint64 citatel = (*r / 10000) * 100 - qint64(in.limitRychlosti) * 100;
-    qint64 procento = citatel / in.limitRychlosti;
-    if (citatel % in.limitRychlosti != 0 && citatel < 0)
-        --procento;
-    u.procentoRychlosti = textCisla(procento) + QStringLiteral(" %");
-    // The shown percentage read back: its share of the limit less 100, to
-    // four decimals.
-    const std::optional<qint64> c = cistPevnouCarku(u.chyby);
-    if (!c)
-        return std::nullopt;
-    u.procentoChyb = textPevneCarky(delitSudym(*c * 100, in.limitChyb) - 100 * 10000) + QStringLiteral(" %");
+    if (rychlost) {
+        const double v = double(in.delka) * 60.0 / uplynulo;
+        // The speed bar: half the box at the speed limit.
+        u.sirkaZRychlost = sirkaPruhu(kSirkaBoxuLimitu / 2.0 / in.limitRychlosti * v + kPresahPruhu);
+        const double cela = std::floor(v);
+        if (!(cela <= double(kNejvetsiCele)))
+            return std::nullopt;
+        u.rychlost = textCisla(qint64(cela));
+        // The shown speed read back: floor(r * 100 / limit - 100).
+        const std::optional<qint64> r = cistPevnouCarku(u.rychlost);
+        if (!r)
+            return std::nullopt;
+        const qint64 citatel = (*r / 10000) * 100 - qint64(in.limitRychlosti) * 100;
+        qint64 procento = citatel / in.limitRychlosti;
+        if (citatel % in.limitRychlosti != 0 && citatel < 0)
+            --procento;
+        u.procentoRychlosti = textCisla(procento) + QStringLiteral(" %");
+    }
+    if (chyby) {
+        // The error bar: half the box at the error limit.
+        u.sirkaCChyby = sirkaPruhu(kSirkaBoxuLimitu / 2.0 / in.limitChyb * (double(in.chyby) * 100.0) / double(in.delka)
+                                   + kPresahPruhu);
+        u.chyby = textPevneCarky(p);
+        // The shown percentage read back: its share of the limit less 100, to
+        // four decimals.
+        const std::optional<qint64> c = cistPevnouCarku(u.chyby);
+        if (!c)
+            return std::nullopt;
+        u.procentoChyb = textPevneCarky(delitSudym(*c * 100, in.limitChyb) - 100 * 10000) + QStringLiteral(" %");
+    }
     return u;
 }

@@ -35,9 +35,11 @@ struct VstupLimitu {
     bool viditelne = false; // the indicators are switched on
 };
 
-// One tick. Nothing (the indicators keep what they show) when nothing has been
-// typed, the indicators are off, no time has passed since the first keystroke
-// (a clock read in the same second as a first keystroke rounded up lies before
-// it), or a limit is 0 or below. Numbers are written and read back in the
-// user's number format; a bar never reaches outside its box.
-std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &vstup);
+// One tick from what the indicators show now (`dosud`). Nothing (the
+// indicators keep what they show) when nothing has been typed, the indicators
+// are off, no time has passed since the first keystroke (a clock read in the
+// same second as a first keystroke rounded up lies before it), or both limits
+// are 0 or below; a single limit of 0 or below keeps only its own indicator as
+// it was. Numbers are written and read back in the user's number format; a bar
+// never reaches outside its box.
+std::optional<UkazateleLimitu> krokLimitu(const VstupLimitu &vstup, const UkazateleLimitu &dosud = {});

@@ -113,6 +113,20 @@ PanelLimitu::PanelLimitu(QWidget *parent)
              QStringLiteral("lblCChyby"), kCervena, QStringLiteral("lblChyby"), QStringLiteral("lblProcentoChyb"),
              {lblLimitChyb, picLimitChyby, picStred2, lblZChyby, lblCChyby, lblChyby, lblProcentoChyb});
 
+    // What the shares of the limits mean, on every part of each half.
+    const QString vyznamRychlosti = QStringLiteral(
+        "Rychlost (úhozy za minutu) a o kolik procent je nad limitem (kladné číslo) nebo pod ním (záporné).\n"
+        "0 % je přesně limit; zelený pruh dosahuje ke značce uprostřed právě na limitu.");
+    const QString vyznamChyb = QStringLiteral(
+        "Procento chyb a o kolik procent je nad limitem (kladné číslo) nebo pod ním (záporné).\n"
+        "-100 % znamená žádnou chybu, 0 % právě limit; červený pruh dosahuje ke značce uprostřed na limitu.");
+    for (QWidget *w : std::initializer_list<QWidget *>{lblLimitRychlosti, picLimitRychlosti, picStred1, lblCRychlost,
+                                                       lblZRychlost, lblRychlost, lblProcentoRychlosti})
+        w->setToolTip(vyznamRychlosti);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblLimitChyb, picLimitChyby, picStred2, lblZChyby, lblCChyby,
+                                                       lblChyby, lblProcentoChyb})
+        w->setToolTip(vyznamChyb);
+
     tmrLimit = new Casovac(QStringLiteral("tmrLimit"), 50, this);
     tmrLimit->setHandler([this] { tik(); });
 }
@@ -142,7 +156,7 @@ void PanelLimitu::tik()
 {
     if (!vstup)
         return;
-    if (const std::optional<UkazateleLimitu> u = krokLimitu(vstup()))
+    if (const std::optional<UkazateleLimitu> u = krokLimitu(vstup(), m_stav))
         zobrazit(*u);
 }
 

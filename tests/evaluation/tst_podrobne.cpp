@@ -252,7 +252,11 @@ void TstPodrobne::prumernaProdleva_data()
 
     QTest::newRow("a quarter") << qint64(5000) << 2 << "0,25";
     QTest::newRow("whole") << qint64(30000) << 3 << "1";
-    QTest::newRow("a third") << qint64(10000) << 3 << "0,333333333333333";
+    // At most two decimals, so the column stays narrow enough for its place.
+    QTest::newRow("a third") << qint64(10000) << 3 << "0,33";
+    QTest::newRow("two thirds, rounded") << qint64(20000) << 3 << "0,67";
+    QTest::newRow("a tenth") << qint64(1000) << 1 << "0,1";
+    QTest::newRow("rounds up to whole") << qint64(19999) << 1 << "2";
     QTest::newRow("long pause, no grouping") << qint64(12345670000) << 1 << "1234567";
     QTest::newRow("first character only") << qint64(0) << 1 << "0";
 }

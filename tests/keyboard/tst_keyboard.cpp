@@ -1218,11 +1218,18 @@ void TstKeyboard::krokLimitu_data()
     QTest::newRow("nothing typed") << qint64(0) << 0 << 160.0 << 100 << 160 << 5 << true << nic;
     QTest::newRow("switched off") << qint64(50) << 1 << 160.0 << 100 << 160 << 5 << false << nic;
     QTest::newRow("both limits 0") << qint64(50) << 1 << 160.0 << 100 << 0 << 0 << true << nic;
-    QTest::newRow("speed limit 0") << qint64(50) << 1 << 160.0 << 100 << 0 << 5 << true << nic;
-    // Mended: a limit of 0 or below leaves the indicators at rest.
-    QTest::newRow("error limit 0") << qint64(50) << 1 << 160.0 << 100 << 160 << 0 << true << nic;
-    QTest::newRow("negative speed limit") << qint64(50) << 1 << 160.0 << 100 << -160 << 5 << true << nic;
-    QTest::newRow("negative error limit") << qint64(50) << 1 << 160.0 << 100 << 160 << -1 << true << nic;
+    QTest::newRow("both limits negative") << qint64(50) << 1 << 160.0 << 100 << -1 << -1 << true << nic;
+    // Mended: a limit of 0 or below leaves its own indicator at rest; the
+    // other one moves ("no errors allowed" must not freeze the speed bar).
+    QTest::newRow("speed limit 0") << qint64(50) << 1 << 160.0 << 100 << 0 << 5 << true
+                                   << std::optional(ukazatele(kSirkaPruhuVKlidu, 459, "0", "2", "0 %", "-60 %"));
+    QTest::newRow("negative speed limit") << qint64(50) << 1 << 160.0 << 100 << -160 << 5 << true
+                                          << std::optional(ukazatele(kSirkaPruhuVKlidu, 459, "0", "2", "0 %", "-60 %"));
+    QTest::newRow("error limit 0") << qint64(50) << 1 << 160.0 << 100 << 160 << 0 << true
+                                   << std::optional(ukazatele(385, kSirkaPruhuVKlidu, "50", "0", "-69 %", "0 %"));
+    QTest::newRow("negative error limit")
+        << qint64(50) << 1 << 160.0 << 100 << 160 << -1 << true
+        << std::optional(ukazatele(385, kSirkaPruhuVKlidu, "50", "0", "-69 %", "0 %"));
     // Mended: a first keystroke at 100.6 s rounds to 101; a tick at 100.65 s
     // lies before it and is skipped instead of showing a negative speed.
     QTest::newRow("negative time") << qint64(1) << 0 << 100.65 << 101 << 160 << 5 << true << nic;
