@@ -25,7 +25,7 @@ PRACTICE = [
     "SHIFT",                       # capitals of the letters learned so far
     ".", "v", "y-", "c", "n", "b", "x", "íč", "ář", "éš", "ěýž",
     "ČŘŠŽĚĎŤŇďťň",                 # the háček dead key
-    "?!:()„“ÁÉÍÓÚÝ",               # punctuation; capitals with čárka from here on
+    "?!:()\"ÁÉÍÓÚÝ",               # punctuation; capitals with čárka from here on
     "58§", "49%", "30", "1+=", "67", "2",
 ]
 
