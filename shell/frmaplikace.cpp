@@ -1,5 +1,7 @@
 #include "frmaplikace.h"
 
+#include "app/verze.h"
+
 #include "app/context.h"
 #include "platform/polohy.h"
 #include "platform/obrazky.h"
@@ -23,7 +25,7 @@ frmAplikace::frmAplikace(QWidget *parent)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     polohy::umistit(Picture1, 0, 0, 5250, 4095);
 
-    Label1 = new QLabel(QStringLiteral("Verze 2.0     18. 11. 2002"), Picture1);
+    Label1 = new QLabel(radekVerze(), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 // menu command dispatcher and shutdown. Run with a scripted platform and clock.
 
 #include "testsupport.h"
+#include "app/verze.h"
 
 #include "modalni.h"
 
@@ -27,6 +28,8 @@
 #include "sound/zvuky.h"
 
 #include <QAction>
+#include <QDate>
+#include <QRegularExpression>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -570,7 +573,12 @@ void TstShell::oknoOAplikaci()
     QVERIFY(!(dlg.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(dlg.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(dlg.Picture1->geometry(), twipsRect(0, 0, 5250, 4095));
-    QCOMPARE(dlg.Label1->text(), QStringLiteral("Verze 2.0     18. 11. 2002"));
+    // The version and release date of this build, the same as `tastro --version`.
+    const QRegularExpression radek(QStringLiteral("^Verze (\\d+)\\.(\\d+)     (\\d{1,2})\\. (\\d{1,2})\\. (\\d{4})$"));
+    const QRegularExpressionMatch shoda = radek.match(dlg.Label1->text());
+    QVERIFY2(shoda.hasMatch(), qPrintable(dlg.Label1->text()));
+    QVERIFY(verzeProgramu().startsWith(shoda.captured(1) + QLatin1Char('.') + shoda.captured(2) + QLatin1Char('.')));
+    QVERIFY(QDate(shoda.captured(5).toInt(), shoda.captured(4).toInt(), shoda.captured(3).toInt()).isValid());
     QCOMPARE(dlg.Label1->parentWidget(), dlg.Picture1);
     QVERIFY(dlg.Label1->width() >= dlg.Label1->fontMetrics().horizontalAdvance(dlg.Label1->text()));
     QCOMPARE(dlg.Command1->text(), QString::fromUtf8("&Zpět"));
