@@ -66,7 +66,7 @@ frmPrepnoutIde::frmPrepnoutIde(AktualniIdentita &aktualni, QWidget *parent)
         if (!lstIdentita->selectedItems().isEmpty())
             lstIdentita_Click();
     });
-    connect(lstIdentita, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
+    connect(lstIdentita, &QListWidget::itemDoubleClicked, this, [this] { lstIdentita_DblClick(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdSpravaIdentit, &QPushButton::clicked, this, [this] { cmdSpravaIdentit_Click(); });
     connect(cmdStorno, &QPushButton::clicked, this, [this] { cmdStorno_Click(); });
@@ -124,6 +124,21 @@ void frmPrepnoutIde::lstIdentita_Click()
     txtHeslo->setEnabled(heslo);
     if (heslo)
         txtHeslo->setFocus();
+}
+
+void frmPrepnoutIde::lstIdentita_DblClick()
+{
+    // A protected identity asks for its password first: the box, usually
+    // empty yet, is not sent as a wrong password. The main one switches.
+    const QString jmeno = vybranaIdentita();
+    if (jmeno.isEmpty())
+        return;
+    if (jeHlavni(jmeno)) {
+        cmdOK_Click();
+        return;
+    }
+    lstIdentita_Click();
+    txtHeslo->setFocus();
 }
 
 void frmPrepnoutIde::cmdOK_Click()
@@ -186,9 +201,13 @@ void frmPrepnoutIde::reject()
     QDialog::reject();
 }
 
-void frmPrepnoutIde::ukazat(QWidget *parent, AktualniIdentita &aktualni)
+void frmPrepnoutIde::ukazat(QWidget *parent, AktualniIdentita &aktualni, const QString &vybrat)
 {
     frmPrepnoutIde dlg(aktualni, parent);
+    if (!vybrat.isEmpty()) {
+        dlg.naplnit(vybrat);
+        dlg.lstIdentita_Click();
+    }
     vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

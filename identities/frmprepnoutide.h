@@ -42,7 +42,13 @@ public:
     // True while a password is being checked.
     bool pracuje() const;
 
-    static void ukazat(QWidget *parent, AktualniIdentita &aktualni);
+    // A double-click on a name: the password box of a protected identity
+    // takes the focus; the main identity switches at once.
+    void lstIdentita_DblClick();
+
+    // Opens the window modally, with `vybrat` selected and its password box
+    // ready when it names an identity of the list.
+    static void ukazat(QWidget *parent, AktualniIdentita &aktualni, const QString &vybrat = QString());
 
 public slots:
     void reject() override;

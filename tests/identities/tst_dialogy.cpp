@@ -141,6 +141,7 @@ private slots:
     void zalozeniOdmitnuto_data();
     void zalozeniOdmitnuto();
     void prepnutiSpatnymASpravnymHeslem();
+    void dvojklikNaIdentitu();
     void prepnutiNaHlavni();
     void prepnutiVyradiIdentituBezSouboru();
     void prepnutiKdyzSouborZmizel();
@@ -493,6 +494,56 @@ void TstDialogy::prepnutiSpatnymASpravnymHeslem()
     QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
     QCOMPARE(m_zmeny, QStringList{"Karel"});
     QCOMPARE(p().messages.size(), 1);
+}
+
+void TstDialogy::dvojklikNaIdentitu()
+{
+    // A double-click on a protected identity moves to its password box: the
+    // empty box is not sent, no wrong password is counted. On the main
+    // identity it switches at once.
+    QVERIFY(ZalozIdentitu("Karel", "kolo"));
+    frmPrepnoutIde dlg{aktualniIdentita()};
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto dvojklik = [&](const QString &jmeno) {
+        const QList<QListWidgetItem *> polozka = dlg.lstIdentita->findItems(jmeno, Qt::MatchExactly);
+        QCOMPARE(polozka.size(), 1);
+        const QPoint kde = dlg.lstIdentita->visualItemRect(polozka[0]).center();
+        // A double-click: the first click's press and release, then the second.
+        QTest::mouseClick(dlg.lstIdentita->viewport(), Qt::LeftButton, {}, kde);
+        QTest::mouseDClick(dlg.lstIdentita->viewport(), Qt::LeftButton, {}, kde);
+    };
+    int dvojkliku = 0;
+    connect(dlg.lstIdentita, &QListWidget::itemDoubleClicked, [&] { ++dvojkliku; });
+    dvojklik("Karel");
+    QCOMPARE(dvojkliku, 1);
+    QVERIFY(!dlg.pracuje());
+    QVERIFY(p().messages.isEmpty());
+    QCOMPARE(aktualniIdentita().spatnaHeslaZaSebou, 0);
+    QVERIFY(dlg.isVisible());
+    QVERIFY(dlg.txtHeslo->isEnabled());
+    QVERIFY(dlg.txtHeslo->hasFocus());
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
+    // The password then switches as usual.
+    QTest::keyClicks(dlg.txtHeslo, "kolo");
+    QTest::keyClick(dlg.txtHeslo, Qt::Key_Return);
+    QTRY_VERIFY(!dlg.isVisible());
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
+
+    frmPrepnoutIde zpet{aktualniIdentita()};
+    zpet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&zpet));
+    const QList<QListWidgetItem *> hlavni = zpet.lstIdentita->findItems("Hlavni", Qt::MatchExactly);
+    QCOMPARE(hlavni.size(), 1);
+    dvojkliku = 0;
+    connect(zpet.lstIdentita, &QListWidget::itemDoubleClicked, [&] { ++dvojkliku; });
+    const QPoint kde = zpet.lstIdentita->visualItemRect(hlavni[0]).center();
+    QTest::mouseClick(zpet.lstIdentita->viewport(), Qt::LeftButton, {}, kde);
+    QTest::mouseDClick(zpet.lstIdentita->viewport(), Qt::LeftButton, {}, kde);
+    QCOMPARE(dvojkliku, 1);
+    QVERIFY(!zpet.isVisible());
+    QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
+    QVERIFY(p().messages.isEmpty());
 }
 
 void TstDialogy::prepnutiNaHlavni()
