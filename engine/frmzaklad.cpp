@@ -304,6 +304,23 @@ void frmZaklad::zaostritPsani()
 
 void frmZaklad::closeEvent(QCloseEvent *event)
 {
+    if (!m_ukoncuje && testBezi()) {
+        // A running test is not thrown away without a word.
+        m_ptaSeNaKonec = true;
+        const MsgAnswer odpoved
+            = app().platform->MsgBox(QStringLiteral("Test právě běží. Opravdu ukončit?"), MsgIcon::Warning,
+                                     QStringLiteral("Ukončení"), MsgButtons::YesNo);
+        m_ptaSeNaKonec = false;
+        if (odpoved != MsgAnswer::Yes) {
+            event->ignore();
+            if (m_vysledekPoOtazce) {
+                m_vysledekPoOtazce = false;
+                ukazatVysledek();
+            }
+            return;
+        }
+        m_vysledekPoOtazce = false;
+    }
     if (!m_ukoncuje) {
         m_ukoncuje = true;
         // A test that is running ends here: no timer of it may open the

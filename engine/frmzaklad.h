@@ -74,6 +74,9 @@ struct PrikazyMenu {
     std::function<void()> klavesnice;            // "&Klávesnice"
     std::function<void()> moznosti;              // "&Možnosti..."
     std::function<void()> oAplikaci;             // "O &aplikaci"
+    // The result window's "Vytvořit identitu...": a new identity, made current;
+    // its name, or nothing.
+    std::function<QString()> vytvoritIdentitu;
 };
 
 class frmZaklad : public QMainWindow, public RizeniTestu, public KonecTestu {
@@ -149,6 +152,7 @@ public:
     void zaostritPsani();
     // "Uložit jako..." may be used now.
     bool lzeUlozitJako() const override;
+    QString vytvoritIdentitu() override { return prikazy.vytvoritIdentitu ? prikazy.vytvoritIdentitu() : QString(); }
     // Nothing can be typed until the next test is set up.
     void zakazatPsani() override;
     // The load: the free-copying box hidden, dictation available or not.
@@ -344,6 +348,8 @@ private:
     void naplanovatHodiny(double ted);
     // The end of a test with its end time: timers stopped, the result window.
     void ukoncit(qint32 ukonceni);
+    // Opens the result window of the test that has ended.
+    void ukazatVysledek();
     int aktualniPismo() const;
 
     bool m_vRozvrzeni = false;
@@ -351,6 +357,10 @@ private:
     // The end of a practice text has been reached and its result window is
     // about to open.
     bool m_vysledekCeka = false;
+    // The close box asks whether to quit a running test; a test that ends
+    // meanwhile shows its result after a "No".
+    bool m_ptaSeNaKonec = false;
+    bool m_vysledekPoOtazce = false;
     QActionGroup *m_skupinaPisma = nullptr;
     StavProgramu &m_stav;
     PrubehTestu m_prubeh;

@@ -84,8 +84,7 @@ void frmZaklad::ukoncit(qint32 ukonceni)
     // time of day.
     if (!m_prubeh.ukoncit(ukonceni))
         return;
-    if (otevritVysledek)
-        otevritVysledek();
+    ukazatVysledek();
 }
 
 void frmZaklad::zastavitCasovace()
@@ -138,4 +137,16 @@ void frmZaklad::poZavreni()
 {
     Vymazat();
     zaostritPsani();
+}
+
+void frmZaklad::ukazatVysledek()
+{
+    // While the learner is asked whether to quit, the result waits for the
+    // answer.
+    if (m_ptaSeNaKonec) {
+        m_vysledekPoOtazce = true;
+        return;
+    }
+    if (otevritVysledek)
+        otevritVysledek();
 }

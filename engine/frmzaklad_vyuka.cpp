@@ -107,8 +107,7 @@ void frmZaklad::konecVyuky()
             if (!m_vysledekCeka)
                 return;
             m_vysledekCeka = false;
-            if (otevritVysledek)
-                otevritVysledek();
+            ukazatVysledek();
         },
         Qt::QueuedConnection);
 }

@@ -113,6 +113,7 @@ bool PrubehTestu::zapocitatUhoz(double ted)
         m_s.testZahajen = true;
         m_s.TestParameters.zahajeni = celeSekundy(ted);
         m_uhozy.vymazat();
+        m_konecNecinnosti = 0;
         m_uhozy.rezervovat(ocekavanychUhozu(m_s));
         m_puvod.reserve(m_uhozy.kapacita());
         zahajen = true;
@@ -295,7 +296,10 @@ bool PrubehTestu::necinnost(bool hraje, qint16 zastav)
         return false;
     }
     m_s.necinnost += 1;
-    return m_s.necinnost == zastav;
+    if (m_s.necinnost != zastav)
+        return false;
+    m_konecNecinnosti = zastav;
+    return true;
 }
 
 bool PrubehTestu::ukoncit(qint32 ukonceni)
@@ -324,11 +328,13 @@ HotovyTest PrubehTestu::vyhodnotit(const QString &datum, const Udalosti &udalost
     }
     h.stav = m_s;
     h.uhozy = m_uhozy;
+    h.konecNecinnosti = m_konecNecinnosti;
     return h;
 }
 
 void PrubehTestu::poVyhodnoceni()
 {
+    m_konecNecinnosti = 0;
     m_s.TestParameters.ukonceni = 0;
     m_s.TestParameters.zahajeni = 0;
 }

@@ -114,8 +114,9 @@ public:
     bool hodinyBezi() const { return m_hodiny; }
     void zastavitHodiny() { m_hodiny = false; }
     // One second more without a keystroke; true when the inactivity stop
-    // (`zastav` seconds) ends the test now. A recording that plays (`hraje`)
-    // is no idleness: the count starts again.
+    // (`zastav` seconds) ends the test now, which the finished test then
+    // tells. A recording that plays (`hraje`) is no idleness: the count
+    // starts again.
     bool necinnost(bool hraje, qint16 zastav);
     // The end of a test at `ukonceni` (whole seconds); false for a test that
     // never started, which has no result.
@@ -145,6 +146,8 @@ private:
     QList<qint32> m_puvod;
     bool m_diktat = false;
     bool m_hodiny = false;
+    // Seconds of inactivity that ended this test; 0 for any other end.
+    qint16 m_konecNecinnosti = 0;
     bool m_mazaniBezOprav = false;
     Uhoz::Druh m_dalsiMazani = Uhoz::JinaUprava;
 };

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/polohy.h"
 #include "platform/store.h"
+#include "platform/twips.h"
 
 #include <QAction>
 #include <QFrame>
@@ -91,7 +92,33 @@ frmVysledek::frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, 
             UlozitJako(*m_test, *m_sluzby.fso, *m_sluzby.platform);
     });
 
+    lblPoznamka = popisek(this, QStringLiteral("lblPoznamka"), QString(), 240, kVyska - 60, kPravyOkraj - 240);
+    lblPoznamka->setWordWrap(true);
+    lblPoznamka->hide();
+    cmdVytvoritIdentitu = tlacitko(this, QStringLiteral("cmdVytvoritIdentitu"), QStringLiteral("Vytvořit identitu..."),
+                                   240, kVyska, 2055);
+    cmdVytvoritIdentitu->hide();
+    connect(cmdVytvoritIdentitu, &QPushButton::clicked, this, [this] { cmdVytvoritIdentitu_Click(); });
+
+    // Keys pressed right after the window appears reach none of its controls.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+
     povolitTlacitka(false);
+}
+
+bool frmVysledek::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    const QEvent::Type typ = udalost->type();
+    if ((typ == QEvent::KeyPress || typ == QEvent::KeyRelease || typ == QEvent::ShortcutOverride)
+        && m_sluzby.platform->MonotonicMs() < m_strazDo) {
+        // An accepted override keeps the mnemonics and shortcuts from firing;
+        // the key press that follows is dropped here.
+        udalost->accept();
+        return true;
+    }
+    return QDialog::eventFilter(objekt, udalost);
 }
 
 void frmVysledek::povolitTlacitka(bool povolit)
@@ -124,18 +151,74 @@ void frmVysledek::Form_Load()
     lblPocetChyb->setText(textCisla(t.stav.pocetChyb));
 
     // The history record, under any identity but the main one.
-    m_historieSelhala = false;
-    if (!jeHlavni(m_identita)) {
-        QString chyba;
-        const UlozisteIdentit identity(*m_sluzby.store, *m_sluzby.fso);
-        m_historieSelhala = !PripsatZaznam(*m_sluzby.fso, identity.SouborIdentity(m_identita),
-                                           t.zaznamHistorie(p.DateText(), p.TimeText()), Links::Refuse, &chyba,
-                                           ChybejiciSoubor::Selhat);
-    }
+    m_historieSelhala = !zapsatHistorii();
     m_konec.poVyhodnoceni(t);
+    ukazatPoznamku();
 
     m_nacteno = true;
     povolitTlacitka(true);
+    cmdOK->setFocus();
+}
+
+bool frmVysledek::zapsatHistorii()
+{
+    if (!m_test || jeHlavni(m_identita))
+        return true;
+    Platform &p = *m_sluzby.platform;
+    QString chyba;
+    const UlozisteIdentit identity(*m_sluzby.store, *m_sluzby.fso);
+    return PripsatZaznam(*m_sluzby.fso, identity.SouborIdentity(m_identita),
+                         m_test->zaznamHistorie(p.DateText(), p.TimeText()), Links::Refuse, &chyba,
+                         ChybejiciSoubor::Selhat);
+}
+
+void frmVysledek::ukazatPoznamku()
+{
+    QStringList vety;
+    if (m_test && m_test->konecNecinnosti > 0)
+        vety.append(QStringLiteral("Ukončeno po %1 s nečinnosti.").arg(m_test->konecNecinnosti));
+    const bool hlavni = jeHlavni(m_identita);
+    if (hlavni)
+        vety.append(QStringLiteral("Test se nezaznamenává: pod hlavní identitou „Hlavni“ se historie nevede. "
+                                   "Chcete-li své výsledky sledovat, vytvořte si identitu."));
+    lblPoznamka->setText(vety.join(QLatin1Char(' ')));
+    lblPoznamka->setVisible(!vety.isEmpty());
+    cmdVytvoritIdentitu->setVisible(hlavni);
+    // The window grows by what the note needs, under the prescribed part.
+    int vyska = kVyska;
+    if (!vety.isEmpty()) {
+        const int sirka = lblPoznamka->width();
+        const int px = lblPoznamka->heightForWidth(sirka);
+        lblPoznamka->resize(sirka, px);
+        vyska += pxToTwips(px) + 60;
+    }
+    if (hlavni) {
+        cmdVytvoritIdentitu->move(cmdVytvoritIdentitu->x(), twipsToPx(vyska - 60));
+        vyska += 495;
+    }
+    if (vyska != kVyska) {
+        setFixedSize(twipsSize(kSirka, vyska));
+        vycentrovat(this, *m_sluzby.platform);
+    }
+}
+
+void frmVysledek::cmdVytvoritIdentitu_Click()
+{
+    if (!m_nacteno || m_zavreno || !jeHlavni(m_identita))
+        return;
+    const QString nova = m_konec.vytvoritIdentitu();
+    if (nova.isEmpty() || jeHlavni(nova))
+        return;
+    // The test just shown goes into the new identity's history.
+    m_identita = nova;
+    cmdVytvoritIdentitu->hide();
+    if (!zapsatHistorii()) {
+        m_historieSelhala = true;
+        lblPoznamka->setText(QString());
+        m_sluzby.platform->MsgBox(zpravaHistorieNezapsana(m_identita), MsgIcon::Warning, QStringLiteral("Přerušení"));
+        return;
+    }
+    lblPoznamka->setText(QStringLiteral("Test je zaznamenán v historii identity „%1“.").arg(m_identita));
     cmdOK->setFocus();
 }
 
@@ -143,7 +226,9 @@ void frmVysledek::otevrit()
 {
     vycentrovat(this, *m_sluzby.platform);
     // Shown before it loads, so that the main window takes no input while the
-    // load lets events run.
+    // load lets events run; the keys of the next moment are the learner's
+    // typing still, not an answer.
+    m_strazDo = m_sluzby.platform->MonotonicMs() + kStrazKlavesMs;
     show();
     Form_Load();
     if (m_historieSelhala)

@@ -37,7 +37,14 @@ public:
     virtual void poZavreni() = 0;
     // "Uložit jako..." may be used now.
     virtual bool lzeUlozitJako() const = 0;
+    // "Vytvořit identitu..." of a result under the main identity: a new
+    // identity made and made current; its name, or nothing when none was.
+    virtual QString vytvoritIdentitu() { return QString(); }
 };
+
+// How long after the result window appears keystrokes press nothing in it:
+// a key the learner meant for the text must not dismiss the result.
+inline constexpr qint64 kStrazKlavesMs = 700;
 
 class frmVysledek : public QDialog {
     Q_OBJECT
@@ -81,11 +88,17 @@ public:
     QPushButton *cmdOK = nullptr;
     // Opens the detailed evaluation over this window.
     QPushButton *cmdPodrobne = nullptr;
+    // Below the buttons, shown only when there is something to say: why the
+    // test ended early, and that a test under the main identity is not
+    // recorded (with the button that makes an identity and records it there).
+    QLabel *lblPoznamka = nullptr;
+    QPushButton *cmdVytvoritIdentitu = nullptr;
 
     // Handlers (public so tests can drive them like events).
     void cmdOK_Click();
     void cmdUloz_Click();
     void cmdPodrobne_Click();
+    void cmdVytvoritIdentitu_Click();
 
 public slots:
     // The close box.
@@ -93,12 +106,18 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
     // The close step shared by every way out: the practice rows back, the
     // window away, the reset, the focus back in the typing box.
     void zavrit();
     void povolitTlacitka(bool povolit);
+    // Appends the shown test to the current identity's history (none under
+    // the main identity); false when the append failed.
+    bool zapsatHistorii();
+    // The note below the buttons for the shown test, and the window's height.
+    void ukazatPoznamku();
 
     KonecTestu &m_konec;
     AppContext &m_sluzby;
@@ -107,4 +126,6 @@ private:
     bool m_nacteno = false;
     bool m_zavreno = false;
     bool m_historieSelhala = false;
+    // Keys press nothing until this moment of the monotonic clock.
+    qint64 m_strazDo = 0;
 };

@@ -23,6 +23,9 @@ struct HotovyTest {
     // protocol texts were made from it: what the history record holds.
     TTextyZaznamu texty;
     ZaznamUhozu uhozy;
+    // The seconds without a keystroke that ended the test (the inactivity
+    // stop); 0 when it ended otherwise.
+    qint16 konecNecinnosti = 0;
 
     bool vyuka() const { return stav.vyuka(); }
 

@@ -147,7 +147,12 @@ void frmNovaIdentita::reject()
 
 bool frmNovaIdentita::ukazat(QWidget *parent)
 {
+    return !vytvorit(parent).isEmpty();
+}
+
+QString frmNovaIdentita::vytvorit(QWidget *parent)
+{
     frmNovaIdentita dlg(parent);
     vycentrovat(&dlg, *app().platform);
-    return dlg.exec() == QDialog::Accepted;
+    return dlg.exec() == QDialog::Accepted ? dlg.m_jmeno : QString();
 }

@@ -36,6 +36,8 @@ public:
 
     // Opens the window modally, centred; true when an identity was created.
     static bool ukazat(QWidget *parent);
+    // The same, giving the name of the identity made ("" when none was).
+    static QString vytvorit(QWidget *parent);
 
 public slots:
     // Esc and the close box do what "Storno" does.

@@ -23,6 +23,7 @@
 #include "sources/testyzmenu.h"
 #include "sources/otevrit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 void pripojitPrikazy(frmZaklad &w)
@@ -40,6 +41,13 @@ void pripojitPrikazy(frmZaklad &w)
     p.slozka = [&w] { frmSlozka::ukazat(&w); };
     p.prepnoutIdentitu = [&w, &stav] { frmPrepnoutIde::ukazat(&w, stav.identita); };
     p.novaIdentita = [&w] { frmNovaIdentita::ukazat(&w); };
+    p.vytvoritIdentitu = [&w, &stav] {
+        const QString jmeno
+            = frmNovaIdentita::vytvorit(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &w);
+        if (!jmeno.isEmpty())
+            UlozisteIdentit(*app().store, *app().fso).PrepniIdentitu(stav.identita, jmeno);
+        return jmeno.isEmpty() ? QString() : stav.identita.jmeno();
+    };
     p.spravaIdentit = [&w, &stav] { frmSpravaIdentit::ukazat(&w, stav.identita); };
     p.odhlasitIdentitu = [&stav] { Odhlaseni(stav.identita, *app().platform); };
     p.testPresnosti = [&w] { testPresnosti(&w, w); };

@@ -135,6 +135,7 @@ private slots:
     void f5BeforeTheFirstKeystroke();
     void shortcutsFollowTheRulesWhenTheyFire();
     void closingDuringATestStopsItsTimers();
+    void closingDuringATestAsksFirst();
     void f2RestartsAfterHalfAMinute();
     void backspaceWithoutCorrections_data();
     void backspaceWithoutCorrections();
@@ -716,9 +717,48 @@ void TstEngine::closingDuringATestStopsItsTimers()
         for (int i = 0; i < 10; ++i)
             f.w.tmrVypnuti->tick();
     };
+    f.p().answers.enqueue(MsgAnswer::Yes);
+    const qsizetype zprav = f.p().messages.size();
     f.w.close();
+    QCOMPARE(f.p().messageTexts().mid(zprav), QStringList{"Test právě běží. Opravdu ukončit?"});
     QCOMPARE(bezi, QStringList());
     QCOMPARE(f.results, 0);
+}
+
+void TstEngine::closingDuringATestAsksFirst()
+{
+    // "No" keeps the window and the test: its clock runs on, and a test that
+    // ended while the question was open shows its result after the answer.
+    Fixture f;
+    f.prepare();
+    f.type("abc");
+    bool ukonceno = false;
+    f.w.priUkonceni = [&] { ukonceno = true; };
+    const qsizetype zprav = f.p().messages.size();
+    QVERIFY(!f.w.close());
+    QCOMPARE(f.p().messageTexts().mid(zprav), QStringList{"Test právě běží. Opravdu ukončit?"});
+    QCOMPARE(f.p().messages.last().buttons, MsgButtons::YesNo);
+    QVERIFY(!ukonceno);
+    QVERIFY(f.w.tmrCas->Enabled() && f.s().testZahajen);
+    f.type("d");
+    QCOMPARE(f.s().napsanyText, QStringLiteral("abcd"));
+
+    f.p().onMessage = [&](const ShownMessage &) { f.run(61.0, 0.05); };
+    QVERIFY(!f.w.close());
+    QCOMPARE(f.p().messages.size(), zprav + 2);
+    QVERIFY(!ukonceno);
+    QCOMPARE(f.results, 1);
+    f.p().onMessage = nullptr;
+
+    // No running test: no question.
+    Fixture g;
+    g.prepare();
+    bool zavreno = false;
+    g.w.priUkonceni = [&] { zavreno = true; };
+    const qsizetype zpravG = g.p().messages.size();
+    QVERIFY(g.w.close());
+    QCOMPARE(g.p().messages.size(), zpravG);
+    QVERIFY(zavreno);
 }
 
 void TstEngine::f2RestartsAfterHalfAMinute()

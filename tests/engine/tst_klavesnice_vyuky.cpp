@@ -408,13 +408,17 @@ void TstKlavesniceVyuky::limitTickBeforeTheRoundedStartIsSkipped()
 
 void TstKlavesniceVyuky::limitsWithoutLimitsOrSwitchedOffStayAtRest_data()
 {
+    // A limit of 0 or below keeps only its own indicator at rest: "no errors
+    // allowed" must not freeze the speed bar.
     QTest::addColumn<int>("limitR");
     QTest::addColumn<int>("limitC");
     QTest::addColumn<QString>("viditelne");
-    QTest::newRow("both limits 0") << 0 << 0 << "1";
-    QTest::newRow("error limit 0") << 160 << 0 << "1";
-    QTest::newRow("negative speed limit") << -5 << 1 << "1";
-    QTest::newRow("indicators switched off") << 160 << 1 << "0";
+    QTest::addColumn<bool>("rychlostStoji");
+    QTest::addColumn<bool>("chybyStoji");
+    QTest::newRow("both limits 0") << 0 << 0 << "1" << true << true;
+    QTest::newRow("error limit 0") << 160 << 0 << "1" << false << true;
+    QTest::newRow("negative speed limit") << -5 << 1 << "1" << true << false;
+    QTest::newRow("indicators switched off") << 160 << 1 << "0" << true << true;
 }
 
 void TstKlavesniceVyuky::limitsWithoutLimitsOrSwitchedOffStayAtRest()
@@ -422,14 +426,27 @@ void TstKlavesniceVyuky::limitsWithoutLimitsOrSwitchedOffStayAtRest()
     QFETCH(int, limitR);
     QFETCH(int, limitC);
     QFETCH(QString, viditelne);
+    QFETCH(bool, rychlostStoji);
+    QFETCH(bool, chybyStoji);
     Praxe f;
     moznosti().LimityVisible = cistPrepinac(viditelne);
     f.zahajit({QStringLiteral("fjfjfjfj\r")}, qint16(limitR), qint16(limitC));
     QCOMPARE(f.l().isHidden(), viditelne != QLatin1String("1"));
+    const UkazateleLimitu klid;
     for (int i = 0; i < 4; ++i) {
         f.napsat(QStringLiteral("x"), 0.7);
         f.l().tmrLimit->tick();
-        QVERIFY(f.vKlidu());
+        const UkazateleLimitu u = f.w.panelLimitu->zobrazeno();
+        const bool rychlostVKlidu = u.rychlost == klid.rychlost && u.sirkaZRychlost == klid.sirkaZRychlost
+            && u.procentoRychlosti == klid.procentoRychlosti;
+        const bool chybyVKlidu
+            = u.chyby == klid.chyby && u.sirkaCChyby == klid.sirkaCChyby && u.procentoChyb == klid.procentoChyb;
+        if (i > 0) {
+            QCOMPARE(rychlostVKlidu, rychlostStoji);
+            QCOMPARE(chybyVKlidu, chybyStoji);
+        }
+        if (rychlostStoji && chybyStoji)
+            QVERIFY(f.vKlidu());
     }
 }
 

@@ -17,8 +17,10 @@
 #include "platform/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -124,6 +126,10 @@ private slots:
     void nezapsanaHistorieVaruje();
     void zavreni_data();
     void zavreni();
+    void klavesyHnedPoOtevreni_data();
+    void klavesyHnedPoOtevreni();
+    void konecNecinnosti();
+    void hlavniNabidneIdentitu();
     void behemNacitaniNelzeZavrit();
     void zrusenyDialogNechaOknoOtevrene();
     void ulozitDoExistujiciho_data();
@@ -450,6 +456,8 @@ void TstVysledek::zavreni()
     QVERIFY(v.dlg && v.dlg->nacteno());
     QVERIFY(!v.w->panelOpisu->txtVysledek->isEnabled()); // the end at full time disabled it
     const QString zadani = v.s().zadaniCil;
+    // Past the moment in which keys press nothing.
+    v.p().advance(kStrazKlavesMs / 1000.0);
 
     if (jak == QLatin1String("ok")) {
         QTest::mouseClick(v.dlg->cmdOK, Qt::LeftButton);
@@ -488,6 +496,113 @@ void TstVysledek::zavreni()
     QCOMPARE(v.s().TestParameters.zahajeni, celeSekundy(app().platform->casHodin()));
     QCOMPARE(v.s().TestParameters.startHodin, v.s().TestParameters.zahajeni);
     QCOMPARE(v.s().napsanyText, QStringLiteral("J"));
+}
+
+void TstVysledek::klavesyHnedPoOtevreni_data()
+{
+    // The keys a learner still typing might press as the window appears.
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("modifikatory");
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Alt+U (Uložit)") << int(Qt::Key_U) << int(Qt::AltModifier);
+}
+
+void TstVysledek::klavesyHnedPoOtevreni()
+{
+    // Keys in the first 0.7 s after the result appears press nothing in it;
+    // after that they work as always.
+    QFETCH(int, klavesa);
+    QFETCH(int, modifikatory);
+    Vysledek v;
+    v.pripravit(20);
+    v.test(QString::fromUtf8("Jaro přichází"), 61);
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QVERIFY(v.dlg->isVisible());
+    QWidget *fokus = v.dlg->focusWidget();
+    QVERIFY(fokus);
+    const auto stisk = [&] {
+        QTest::keyClick(fokus, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
+        QCoreApplication::processEvents();
+    };
+    stisk();
+    v.p().advance((kStrazKlavesMs - 20) / 1000.0);
+    stisk();
+    QVERIFY(v.dlg->isVisible());
+    QVERIFY(v.w->hotovyTest());
+    QVERIFY(QApplication::activeModalWidget() == v.dlg.get() || !QApplication::activeModalWidget());
+    QVERIFY(v.p().saveCalls.isEmpty());
+
+    // Then Enter is the OK button again.
+    v.p().advance(0.02);
+    QTest::keyClick(fokus, Qt::Key_Return);
+    QVERIFY(!v.dlg->isVisible());
+}
+
+void TstVysledek::konecNecinnosti()
+{
+    // A test ended by the inactivity stop says so below the results; one
+    // ended otherwise says nothing of it.
+    Vysledek v;
+    v.identita(QStringLiteral("Jana"));
+    moznosti().Zastav = 6;
+    v.pripravit(20);
+    v.napsat(QStringLiteral("Jaro"));
+    for (int i = 0; i < 10 && !v.dlg; ++i) {
+        v.bezet(1);
+        v.w->tmrVypnuti->tick();
+    }
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QVERIFY(v.dlg->lblPoznamka->isVisible());
+    QCOMPARE(v.dlg->lblPoznamka->text(), QString::fromUtf8("Ukončeno po 6 s nečinnosti."));
+    QVERIFY(v.dlg->rect().contains(v.dlg->lblPoznamka->geometry()));
+    QVERIFY(!v.dlg->cmdVytvoritIdentitu->isVisible());
+    v.p().advance(1);
+    QTest::mouseClick(v.dlg->cmdOK, Qt::LeftButton);
+
+    v.dlg.reset();
+    v.napsat(QStringLiteral("Jaro"));
+    v.bezet(2);
+    v.w->miVyhodnoceniTestu->trigger();
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QVERIFY(!v.dlg->lblPoznamka->isVisible());
+    QCOMPARE(v.dlg->size(), twipsSize(3750, 3090));
+}
+
+void TstVysledek::hlavniNabidneIdentitu()
+{
+    // Under the main identity the window says the test is not recorded and
+    // offers an identity; made, it becomes current and gets this test.
+    Vysledek v;
+    v.pripravit(20);
+    v.test(QString::fromUtf8("Jaro přichází"), 61);
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QVERIFY(v.dlg->lblPoznamka->isVisible());
+    QVERIFY(v.dlg->lblPoznamka->text().contains(QString::fromUtf8("nezaznamenává")));
+    QVERIFY(v.dlg->cmdVytvoritIdentitu->isVisible());
+    QCOMPARE(v.dlg->cmdVytvoritIdentitu->text(), QString::fromUtf8("Vytvořit identitu..."));
+    for (QWidget *c : {static_cast<QWidget *>(v.dlg->lblPoznamka), static_cast<QWidget *>(v.dlg->cmdVytvoritIdentitu)})
+        QVERIFY(v.dlg->rect().contains(c->geometry()));
+
+    // Cancelled: nothing changes.
+    v.w->prikazy.vytvoritIdentitu = [] { return QString(); };
+    QTest::mouseClick(v.dlg->cmdVytvoritIdentitu, Qt::LeftButton);
+    QVERIFY(v.dlg->cmdVytvoritIdentitu->isVisible());
+    QVERIFY(!QFileInfo::exists(v.ide(QStringLiteral("Petr"))));
+
+    v.w->prikazy.vytvoritIdentitu = [&v] {
+        if (!ZalozIdentitu(QStringLiteral("Petr"), QStringLiteral("heslo")))
+            return QString();
+        PrepniIdentitu(QStringLiteral("Petr"));
+        return aktualniIdentita().jmeno();
+    };
+    QTest::mouseClick(v.dlg->cmdVytvoritIdentitu, Qt::LeftButton);
+    QVERIFY(!v.dlg->cmdVytvoritIdentitu->isVisible());
+    QVERIFY(v.dlg->lblPoznamka->text().contains(QString::fromUtf8("Petr")));
+    const QByteArray historie = readBytes(v.ide(QStringLiteral("Petr")));
+    QVERIFY2(historie.startsWith(encodeCp1250(kJaro + QLatin1Char('_'))), historie.constData());
+    QVERIFY(historie.contains("\r\n14_"));
 }
 
 void TstVysledek::behemNacitaniNelzeZavrit()
@@ -657,8 +772,10 @@ void TstVysledek::ulozitJako()
     const QString h = hlavicka(v.p());
     if (jak == QLatin1String("menu"))
         v.w->miUlozit->trigger();
-    else
+    else {
+        v.p().advance(kStrazKlavesMs / 1000.0);
         QTest::keyClick(v.dlg->cmdOK, Qt::Key_S, Qt::ControlModifier);
+    }
     QCOMPARE(v.p().saveCalls.size(), 1);
     QCOMPARE(v.p().saveCalls[0].filter, QStringLiteral("Test soubor (*.tst)|*.tst|"));
     QCOMPARE(v.p().saveCalls[0].initDir, v.t.programFolder());
