@@ -9,6 +9,7 @@
 #include "shell/start.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QIcon>
 
 int main(int argc, char *argv[])
@@ -33,5 +34,8 @@ int main(int argc, char *argv[])
     const std::unique_ptr<frmZaklad> zaklad = spustitProgram(stav);
     if (!zaklad)
         return 1;
+    // The identity of the last run, once the main window is up.
+    pamatovatIdentitu(stav);
+    QTimer::singleShot(0, zaklad.get(), [&zaklad, &stav] { obnovitPosledniIdentitu(zaklad.get(), stav); });
     return a.exec();
 }

@@ -5,6 +5,12 @@
 #include "engine/rozvrzeni.h"
 #include "app/context.h"
 #include "shell/frmuvod.h"
+#include "app/identita.h"
+#include "app/moznosti.h"
+#include "app/stavprogramu.h"
+#include "identities/frmprepnoutide.h"
+#include "identities/identity.h"
+#include "platform/store.h"
 #include "shell/nacteni.h"
 #include "platform/okna.h"
 #include "platform/platform.h"
@@ -76,4 +82,24 @@ std::unique_ptr<frmZaklad> spustitProgram(StavProgramu &stav, const std::functio
         zaklad->setGeometry(screen->availableGeometry());
     zaklad->showMaximized();
     return zaklad;
+}
+
+void pamatovatIdentitu(StavProgramu &stav)
+{
+    QObject::connect(&stav.identita, &AktualniIdentita::zmenena, &stav.identita, [](const QString &jmeno) {
+        SettingsStore &store = *app().store;
+        if (store.GetSetting(kAppName, kSekceStavu, kPosledniIdentita) != jmeno)
+            store.SaveSetting(kAppName, kSekceStavu, kPosledniIdentita, jmeno);
+    });
+}
+
+void obnovitPosledniIdentitu(QWidget *okno, StavProgramu &stav)
+{
+    const QString posledni = app().store->GetSetting(kAppName, kSekceStavu, kPosledniIdentita);
+    if (posledni.isEmpty() || jeHlavni(posledni) || !jeHlavni(stav.identita.jmeno()))
+        return;
+    const UlozisteIdentit identity(*app().store, *app().fso);
+    if (!identity.ExistujeIdentita(posledni) || !app().fso->FileExists(identity.SouborIdentity(posledni)))
+        return;
+    frmPrepnoutIde::ukazat(okno, stav.identita, posledni);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
 class frmZaklad;
 struct StavProgramu;
 
@@ -30,3 +31,13 @@ void cekatNaUvod(double zacatek, const std::function<void()> &pauza);
 // when the program must end (the font check failed). An empty `pauza`
 // sleeps briefly.
 std::unique_ptr<frmZaklad> spustitProgram(StavProgramu &stav, const std::function<void()> &pauza = {});
+
+// The identity of the last run: every change of the current identity is kept
+// in the settings ("Stav", "PosledniIdentita"), and at start the program asks
+// for the last one's password in the switch window, with it selected.
+// "Storno" stays on "Hlavni"; a name that is no identity any more, or the main
+// one, asks nothing.
+inline const QString kSekceStavu = QStringLiteral("Stav");
+inline const QString kPosledniIdentita = QStringLiteral("PosledniIdentita");
+void pamatovatIdentitu(StavProgramu &stav);
+void obnovitPosledniIdentitu(QWidget *okno, StavProgramu &stav);

@@ -12,7 +12,11 @@
 #include "engine/pismo.h"
 #include "engine/rozvrzeni.h"
 #include "engine/textblok.h"
+#include "identities/frmprepnoutide.h"
 #include "identities/identity.h"
+#include "identities/polehesla.h"
+#include "app/moznosti.h"
+#include "app/stavprogramu.h"
 #include "settings/options.h"
 #include "platform/store.h"
 #include "shell/frmaplikace.h"
@@ -115,6 +119,7 @@ class TstShell : public QObject {
     Q_OBJECT
 
 private slots:
+    void posledniIdentita();
     void initTestCase()
     {
         Casovac::setManual(true);
@@ -148,6 +153,55 @@ private slots:
 };
 
 // --- the font check -------------------------------------------------------------------
+
+void TstShell::posledniIdentita()
+{
+    // Each change of identity is kept; at the next start the switch window
+    // asks for the last one's password, with it selected. "Storno" stays on
+    // "Hlavni"; a name that is no identity any more asks nothing.
+    TestContext t;
+    StavProgramu &stav = t.stav();
+    pamatovatIdentitu(stav);
+    QVERIFY(ZalozIdentitu(QStringLiteral("Jana"), QStringLiteral("kolo")));
+    PrepniIdentitu(QStringLiteral("Jana"));
+    QCOMPARE(app().store->GetSetting(kAppName, kSekceStavu, kPosledniIdentita), QStringLiteral("Jana"));
+
+    // The next start, still under "Hlavni".
+    stav.identita.nastavit(QStringLiteral("Hlavni"));
+    app().store->SaveSetting(kAppName, kSekceStavu, kPosledniIdentita, QStringLiteral("Jana"));
+    {
+        PriModalnim<frmPrepnoutIde> zrusit([](frmPrepnoutIde *d) {
+            QCOMPARE(d->vybranaIdentita(), QStringLiteral("Jana"));
+            QVERIFY(d->txtHeslo->isEnabled());
+            d->cmdStorno->click();
+        });
+        obnovitPosledniIdentitu(nullptr, stav);
+        QVERIFY(zrusit.probehlo());
+    }
+    QCOMPARE(stav.identita.jmeno(), QStringLiteral("Hlavni"));
+    {
+        PriModalnim<frmPrepnoutIde> heslo([](frmPrepnoutIde *d) {
+            QVERIFY(d->txtHeslo->hasFocus());
+            QTest::keyClicks(d->txtHeslo, QStringLiteral("kolo"));
+            QTest::keyClick(d->txtHeslo, Qt::Key_Return);
+        });
+        app().store->SaveSetting(kAppName, kSekceStavu, kPosledniIdentita, QStringLiteral("Jana"));
+        obnovitPosledniIdentitu(nullptr, stav);
+        QVERIFY(heslo.probehlo());
+    }
+    QCOMPARE(stav.identita.jmeno(), QStringLiteral("Jana"));
+
+    // Nothing to ask: the last one was the main one, or it is gone.
+    stav.identita.nastavit(QStringLiteral("Hlavni"));
+    for (const QString &jmeno : {QStringLiteral("Hlavni"), QStringLiteral("Nikdo")}) {
+        app().store->SaveSetting(kAppName, kSekceStavu, kPosledniIdentita, jmeno);
+        PriModalnim<frmPrepnoutIde> nic([](frmPrepnoutIde *d) { d->cmdStorno->click(); });
+        obnovitPosledniIdentitu(nullptr, stav);
+        QCoreApplication::processEvents();
+        QVERIFY(!nic.probehlo());
+    }
+    QCOMPARE(stav.identita.jmeno(), QStringLiteral("Hlavni"));
+}
 
 void TstShell::kontrolaPisma_data()
 {
