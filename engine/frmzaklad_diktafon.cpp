@@ -28,6 +28,7 @@ bool frmZaklad::diktafonOtevren() const
 void frmZaklad::otevritDiktafon(const QString &nazev, const std::optional<QString> &prepis)
 {
     WaveAudio &mci = app().zarizeniDiktatu();
+    plochaZadani->skrytUvitani();
     // No text to copy is shown.
     panelKlavesnice->hide();
     panelVyuky->hide();

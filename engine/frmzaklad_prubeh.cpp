@@ -267,6 +267,7 @@ void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
     if (diktafonOtevren())
         zavritDiktafon();
     m_prubeh.zahajitVyuku(nazev, radky);
+    plochaZadani->skrytUvitani();
     // The practice panel over the target area, in the text size of the level.
     panelVyuky->show();
     panelOpisu->txtVysledek->hide();

@@ -12,6 +12,21 @@
 
 using namespace polohy;
 
+namespace {
+
+QString textUvitani()
+{
+    return QStringLiteral(
+        "Vítejte v programu Tastro!\n\n"
+        "Začínáte-li s psaním všemi deseti, otevřete výuku: Začátečník → Výuka (Ctrl+V) a vyberte lekci 1. "
+        "Na které klávesy patří který prst, ukáže Zobrazit → Klávesnice (Ctrl+K).\n\n"
+        "Chcete-li si změřit rychlost, spusťte test: Procvičování → minutový test.\n\n"
+        "Své výsledky uvidíte v historii, když si nejdřív vytvoříte identitu: "
+        "Soubor → Identity Uživatelů → Vytvořit novou identitu...");
+}
+
+} // namespace
+
 PlochaZadani::PlochaZadani(QWidget *parent)
     : QWidget(parent)
 {
@@ -49,6 +64,22 @@ PlochaZadani::PlochaZadani(QWidget *parent)
     tmrPosun1 = new Casovac(QStringLiteral("tmrPosun1"), 50, this);
     tmrPosun1->setHandler([this] { tmrPosun1_Timer(); });
 
+    lblUvitani = new QLabel(textUvitani(), picZadani);
+    lblUvitani->setObjectName(QStringLiteral("lblUvitani"));
+    lblUvitani->setTextFormat(Qt::PlainText);
+    lblUvitani->setWordWrap(true);
+    lblUvitani->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblUvitani->setMargin(12);
+    lblUvitani->setAutoFillBackground(true);
+    QPalette paleta = lblUvitani->palette();
+    paleta.setColor(QPalette::Window, QColor(0xfb, 0xfc, 0xfe));
+    paleta.setColor(QPalette::WindowText, QColor(0x1c, 0x2c, 0x44));
+    lblUvitani->setPalette(paleta);
+    QFont pismo = lblUvitani->font();
+    pismo.setPointSizeF(pismo.pointSizeF() * 1.2);
+    lblUvitani->setFont(pismo);
+    lblUvitani->raise();
+
     // Level 1 as designed.
     for (TextBlok *k : {lblZadani[1], lblZadani[2], lblZadani[3]}) {
         k->setTextFont(pismoTextu(velikostPisma(1)));
@@ -63,8 +94,20 @@ QString PlochaZadani::text() const
     return lblZadani[1]->text();
 }
 
+void PlochaZadani::skrytUvitani()
+{
+    lblUvitani->hide();
+}
+
+bool PlochaZadani::uvitaniViditelne() const
+{
+    return !lblUvitani->isHidden();
+}
+
 void PlochaZadani::nastavitText(const QString &text)
 {
+    if (!text.isEmpty())
+        skrytUvitani();
     for (int i = 1; i <= 3; ++i) {
         lblZadani[i]->setText(QString());
         lblZadani[i]->hide();
@@ -181,6 +224,7 @@ void PlochaZadani::rozmistit(int W, int H)
     umistit(picVpravo, (W - 240) - 975, 0, 975, 0);
     umistit(picStred, 0, hZadani, W - 360, 105);
     umistit(picStredKonec, W - 240, hZadani, 120, 105);
+    umistit(lblUvitani, 1200, 240, qMax(2400, W - 240 - 2400), qMax(600, hZadani - 480));
     // At another width the copies take other heights: each is placed again
     // directly below the one before it, so none covers another.
     napasovatKopie();

@@ -47,6 +47,10 @@ public:
     void nastavitBarvuPruhuB(const QColor &barva);
     void nastavitBarvuPruhuA(const QColor &barva);
     void nastavitBarvuTextu(const QColor &barva);
+    // The welcome of a first look, shown in the area until something is
+    // started (a text set here, or a lesson or dictation told by the window).
+    void skrytUvitani();
+    bool uvitaniViditelne() const;
     // Places the area for an inner window size W x H (twips); the panel itself
     // lies at left 120, top 1365, and reaches the window's right edge.
     void rozmistit(int W, int H);
@@ -69,6 +73,7 @@ public:
     Prechod *picStred = nullptr;
     Prechod *picStredKonec = nullptr;
     Casovac *tmrPosun1 = nullptr;
+    QLabel *lblUvitani = nullptr;
 
 private:
     void rozmistitPruhy();

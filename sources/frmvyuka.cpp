@@ -83,8 +83,10 @@ void frmVyuka::Form_Load()
 {
     cmbVyuka->clear();
     cmbVyuka->addItems(seznamLekci());
-    cmbVyuka->setCurrentIndex(-1);
-    cmdVyuka->setEnabled(false);
+    // A learner who opens the chooser for the first time starts at lesson 1,
+    // ready to go with Enter.
+    cmbVyuka->setCurrentIndex(1);
+    cmbVyuka_Click();
 }
 
 void frmVyuka::cmbVyuka_Click()

@@ -136,6 +136,7 @@ private slots:
     void shortcutsFollowTheRulesWhenTheyFire();
     void closingDuringATestStopsItsTimers();
     void closingDuringATestAsksFirst();
+    void welcomeUntilSomethingStarts();
     void f2RestartsAfterHalfAMinute();
     void backspaceWithoutCorrections_data();
     void backspaceWithoutCorrections();
@@ -723,6 +724,29 @@ void TstEngine::closingDuringATestStopsItsTimers()
     QCOMPARE(f.p().messageTexts().mid(zprav), QStringList{"Test právě běží. Opravdu ukončit?"});
     QCOMPARE(bezi, QStringList());
     QCOMPARE(f.results, 0);
+}
+
+void TstEngine::welcomeUntilSomethingStarts()
+{
+    // A first look at the main window finds a welcome that names the first
+    // steps and their menu keys; it goes once an exercise or a lesson starts.
+    Fixture f;
+    QLabel *uvitani = f.w.findChild<QLabel *>(QStringLiteral("lblUvitani"));
+    QVERIFY(uvitani);
+    QVERIFY(uvitani->isVisible());
+    for (const char *cast : {"Výuka (Ctrl+V)", "lekci 1", "Klávesnice (Ctrl+K)", "minutový test"})
+        QVERIFY2(uvitani->text().contains(QString::fromUtf8(cast)), cast);
+    // It fits its area and lies over the stripes.
+    QVERIFY(uvitani->parentWidget()->rect().contains(uvitani->geometry()));
+    QVERIFY(uvitani->heightForWidth(uvitani->width()) <= uvitani->height());
+    f.prepare();
+    QVERIFY(!uvitani->isVisible());
+
+    Fixture g;
+    QLabel *druhe = g.w.findChild<QLabel *>(QStringLiteral("lblUvitani"));
+    QVERIFY(druhe && druhe->isVisible());
+    g.w.zahajitVyuku(QStringLiteral("01 lekce D F J K"), {QStringLiteral("fjfj\r")});
+    QVERIFY(!druhe->isVisible());
 }
 
 void TstEngine::closingDuringATestAsksFirst()

@@ -159,9 +159,9 @@ void TstZacatecnik::vybiracLekci()
         QVERIFY2(!radkySouboru(z.lekce(popisek)).isEmpty(), qPrintable(popisek));
     }
     QCOMPARE(QDir(z.t.programFolder() + QStringLiteral("/lekce")).entryList(QDir::Files).size(), 62);
-    // Nothing chosen: "Výuka" waits for a choice.
-    QCOMPARE(c->currentIndex(), -1);
-    QVERIFY(!dlg.cmdVyuka->isEnabled());
+    // Lesson 1 is chosen at first, ready for "Výuka".
+    QCOMPARE(c->currentIndex(), 1);
+    QVERIFY(dlg.cmdVyuka->isEnabled());
     QCOMPARE(dlg.cmdVyuka->text(), QString::fromUtf8("&Výuka"));
     QCOMPARE(dlg.Command1->text(), QString::fromUtf8("&Klávesnice"));
     QCOMPARE(dlg.cmdStorno->text(), QStringLiteral("Storno"));
