@@ -125,6 +125,10 @@ void frmZaklad::pripojitCasovace()
     tmrCas->setHandler([this] { tmrCas_Timer(); });
     tmrCasik->setHandler([this] { tmrCasik_Timer(); });
     tmrVypnuti->setHandler([this] { tmrVypnuti_Timer(); });
+    // The second of the block after three errors in a row, shown on the
+    // cursor box.
+    tmrBlok = new Casovac(QStringLiteral("tmrBlok"), 1000, this);
+    tmrBlok->setHandler([this] { ukoncitBlok(); });
 }
 
 // --- layout ---------------------------------------------------------------------

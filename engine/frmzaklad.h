@@ -236,6 +236,7 @@ public:
     Casovac *tmrCas = nullptr;
     Casovac *tmrCasik = nullptr;
     Casovac *tmrVypnuti = nullptr;
+    Casovac *tmrBlok = nullptr;
 
     // Menu.
     QMenu *mnuSoubor = nullptr;
@@ -350,6 +351,8 @@ private:
     void ukoncit(qint32 ukonceni);
     // Opens the result window of the test that has ended.
     void ukazatVysledek();
+    // The block's second is over: the cursor box in its own colour again.
+    void ukoncitBlok();
     int aktualniPismo() const;
 
     bool m_vRozvrzeni = false;

@@ -95,6 +95,7 @@ void frmZaklad::zastavitCasovace()
     m_prubeh.zastavitHodiny();
     tmrCasik->stop();
     tmrVypnuti->stop();
+    ukoncitBlok();
 }
 
 // --- around the result window -------------------------------------------------------
@@ -136,6 +137,9 @@ void frmZaklad::obnovitRadky(bool sirkaUrovne)
 void frmZaklad::poZavreni()
 {
     Vymazat();
+    // A practice shows its first key again, ready for the next attempt.
+    if (m_prubeh.priprava().vyuka())
+        ukazatDalsiKlavesu();
     zaostritPsani();
 }
 

@@ -107,6 +107,7 @@ void frmZaklad::Vymazat()
     seznamChyb->vymazat();
     // No key stays lit or held into the next test.
     zhasnoutKlavesnici();
+    ukoncitBlok();
     // A practice's result that has not opened yet belongs to the test just reset.
     m_vysledekCeka = false;
 }
@@ -248,6 +249,7 @@ void frmZaklad::SpustitZnovu()
         // The keyboard as the options say: a learner who switched it off
         // does not get it back from a restart.
         zobrazitPanelyVyuky();
+        ukazatDalsiKlavesu();
         panelVyuky->txtVVysledek->show();
         panelVyuky->txtVVysledek->setFocus();
     }
@@ -280,6 +282,8 @@ void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
     panelVyuky->ObnovitRadky(radky);
     panelVyuky->kurzorNaZacatek(uroven);
     zobrazitPanelyVyuky();
+    // The first key is lit, with its finger, before anything is typed.
+    ukazatDalsiKlavesu();
     app().platform->DoEvents();
     panelVyuky->txtVVysledek->show();
     panelVyuky->txtVVysledek->setFocus();

@@ -62,8 +62,15 @@ void frmZaklad::uhozVyuky(QChar c, const Okamzik &ted)
 
     const UhozVyuky &u = r.u;
     const ModPromenne &s = m_prubeh.stav();
-    if (u.blokovano && m_stav.moznosti.Options.zvukChyby() && zvukChyba)
-        zvukChyba();
+    if (u.blokovano) {
+        // The block is seen, not only heard: the cursor box turns red for its
+        // second, and the key wanted next stays lit below.
+        panelVyuky->ukazatBlok(true);
+        tmrBlok->stop();
+        tmrBlok->start();
+        if (m_stav.moznosti.Options.zvukChyby() && zvukChyba)
+            zvukChyba();
+    }
     if (u.radekSeznamu >= 0)
         seznamChyb->ukazat(u.radekSeznamu, radekSeznamuChyb(s, u.radekSeznamu));
     switch (u.druh) {
@@ -81,6 +88,12 @@ void frmZaklad::uhozVyuky(QChar c, const Okamzik &ted)
         konecVyuky();
         break;
     }
+}
+
+void frmZaklad::ukoncitBlok()
+{
+    tmrBlok->stop();
+    panelVyuky->ukazatBlok(false);
 }
 
 void frmZaklad::ukazatDalsiKlavesu()

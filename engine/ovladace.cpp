@@ -21,6 +21,13 @@ Prechod::Prechod(QWidget *parent, const QString &name, QGradientStops stops, Qt:
     setAttribute(Qt::WA_OpaquePaintEvent, !m_stops.isEmpty());
 }
 
+void Prechod::nastavitOkraj(const QColor &okraj, int sirkaOkraje)
+{
+    m_okraj = okraj;
+    m_sirkaOkraje = sirkaOkraje;
+    update();
+}
+
 void Prechod::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -17,6 +17,10 @@ public:
     Prechod(QWidget *parent, const QString &name, QGradientStops stops, Qt::Orientation smer = Qt::Vertical,
             const QColor &okraj = QColor(), int sirkaOkraje = 1);
 
+    // The border's colour and width, drawn again at once.
+    void nastavitOkraj(const QColor &okraj, int sirkaOkraje);
+    QColor okraj() const { return m_okraj; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

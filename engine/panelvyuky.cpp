@@ -15,6 +15,11 @@
 
 using namespace polohy;
 
+namespace {
+// The cursor box's own border.
+const QColor kBarvaKurzoru(0x1c3f78);
+} // namespace
+
 PanelVyuky::PanelVyuky(QWidget *parent)
     : QWidget(parent)
 {
@@ -28,7 +33,7 @@ PanelVyuky::PanelVyuky(QWidget *parent)
     QPalette cervena = lblRadek[1]->palette();
     cervena.setColor(QPalette::WindowText, QColor(0xc00000));
     lblRadek[1]->setPalette(cervena);
-    Shape1 = new Prechod(this, QStringLiteral("Shape1"), {}, Qt::Vertical, QColor(0x1c3f78), 2);
+    Shape1 = new Prechod(this, QStringLiteral("Shape1"), {}, Qt::Vertical, kBarvaKurzoru, 2);
     // The input takes one character at a time and is emptied after each; it
     // lies outside the visible area.
     txtVVysledek = new TypingBox(this);
@@ -101,6 +106,15 @@ void PanelVyuky::kurzorNaZacatek(int n)
     m_levaZacatku = levaKurzoru(n);
     umistit(Shape1, m_levaZacatku, horni(Shape1), sirkaKurzoru(n), vyska(Shape1));
     umistitKurzor();
+}
+
+void PanelVyuky::ukazatBlok(bool blok)
+{
+    if (blok == m_blok)
+        return;
+    m_blok = blok;
+    Shape1->nastavitOkraj(blok ? QColor(0xd0, 0x10, 0x10) : kBarvaKurzoru, blok ? 4 : 2);
+    Shape1->setToolTip(blok ? QStringLiteral("Tři chyby za sebou: na vteřinu se nepíše nic.") : QString());
 }
 
 void PanelVyuky::kurzorNaLevyOkraj()

@@ -42,6 +42,10 @@ public:
     void kurzorNaLevyOkraj();
     // Font level n: the rows' text size.
     void nastavitUroven(int n);
+    // The block after three errors in a row made visible: the cursor box red
+    // while it lasts, its own colour again after.
+    void ukazatBlok(bool blok);
+    bool blokUkazan() const { return m_blok; }
     // Places the panel over the target area for an inner window width W and
     // the area's height (twips).
     void rozmistit(int W, int vyskaZadani);
@@ -57,6 +61,7 @@ private:
     // drifts from the character, whatever the font's widths.
     void umistitKurzor();
 
+    bool m_blok = false;
     qsizetype m_pozice = 0;   // characters typed in the line shown
     int m_levaZacatku = 1080; // twips
 };

@@ -7,6 +7,7 @@
 
 #include "program.h"
 #include "testsupport.h"
+#include "engine/ovladace.h"
 
 #include "platform/casovac.h"
 #include "engine/hodiny.h"
@@ -152,7 +153,9 @@ void TstKlavesniceVyuky::nextKey_data()
     QTest::addColumn<int>("zvyraznena");
 
     const QStringList fej{QString::fromUtf8("fěj\r"), QStringLiteral("dk\r")};
-    QTest::newRow("nothing before the first keystroke") << fej << "" << Kody{} << QString() << 0;
+    // Mended: the first key is lit as soon as the practice is prepared.
+    QTest::newRow("the first key before any keystroke")
+        << fej << "" << Kody{70} << QStringLiteral("levým ukazováčkem") << 70;
     QTest::newRow("ě lights the key of 2") << fej << "f" << Kody{50} << kLm << 50;
     QTest::newRow("2 lights the same key") << QStringList{QStringLiteral("f2j\r")} << "f" << Kody{50} << kLm << 50;
     QTest::newRow("after a wrong character too") << fej << "x" << Kody{50} << kLm << 50;
@@ -196,13 +199,31 @@ void TstKlavesniceVyuky::blockedKeystrokeMovesNoHint()
 {
     Praxe f;
     f.zahajit({QStringLiteral("fjdkfjdk\r")});
-    f.napsat(QStringLiteral("xyz"), 0.1);
+    QVERIFY(!f.w.panelVyuky->blokUkazan());
+    f.napsat(QStringLiteral("xy"), 0.1);
+    QVERIFY(!f.w.panelVyuky->blokUkazan());
+    f.napsat(QStringLiteral("z"), 0.1);
     QVERIFY(f.s().blokovano);
+    // The block is seen: the cursor box red for its second, the key wanted
+    // next lit.
+    QVERIFY(f.w.panelVyuky->blokUkazan());
+    QCOMPARE(f.w.panelVyuky->Shape1->okraj(), QColor(0xd0, 0x10, 0x10));
+    QVERIFY(f.w.tmrBlok->Enabled());
     QCOMPARE(f.k().zvyraznene(), Kody{75}); // "k", the fourth character
     f.napsat(QStringLiteral("k"), 0.3);
     QCOMPARE(f.k().zvyraznene(), Kody{75});
+    QVERIFY(f.w.panelVyuky->blokUkazan());
+    f.w.tmrBlok->tick();
+    QVERIFY(!f.w.panelVyuky->blokUkazan());
+    QVERIFY(!f.w.tmrBlok->Enabled());
+    QCOMPARE(f.w.panelVyuky->Shape1->okraj(), QColor(0x1c3f78));
     f.napsat(QStringLiteral("k"), 1.0);
     QCOMPARE(f.k().zvyraznene(), Kody{70});
+    // F2 mid-block puts the box back too.
+    f.napsat(QStringLiteral("xyz"), 0.1);
+    QVERIFY(f.w.panelVyuky->blokUkazan());
+    QTest::keyClick(f.box(), Qt::Key_F2);
+    QVERIFY(!f.w.panelVyuky->blokUkazan());
 }
 
 // The keys held on the practice input, by their scan codes on a Czech
@@ -251,11 +272,11 @@ void TstKlavesniceVyuky::restartLeavesNothingLit()
     QCOMPARE(f.k().zvyraznene(), Kody{70});
     QVERIFY(!f.k().stisknute().isEmpty());
     QTest::keyClick(f.box(), Qt::Key_F2);
-    QCOMPARE(f.k().zvyraznene(), Kody{});
+    // Nothing held; only the practice's first key is lit again, with its finger.
+    QCOMPARE(f.k().zvyraznene(), Kody{70});
     QCOMPARE(f.k().stisknute(), Kody{});
-    QCOMPARE(f.k().lblPopis->text(), QString());
-    QCOMPARE(f.w.zvyraznenaKlavesa(), 0);
-    // The next practice lights again from its first keystroke.
+    QCOMPARE(f.k().lblPopis->text(), QStringLiteral("levým ukazováčkem"));
+    QCOMPARE(f.w.zvyraznenaKlavesa(), 70);
     f.napsat(QStringLiteral("f"));
     QCOMPARE(f.k().zvyraznene(), Kody{74});
     // The reset before another test leaves nothing lit or held either.
@@ -304,9 +325,10 @@ void TstKlavesniceVyuky::resultLeavesNothingLit()
     QCOMPARE(p.w->panelLimitu->zobrazeno(), UkazateleLimitu{});
     QVERIFY(!p.w->panelLimitu->bezi());
     QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
-    QCOMPARE(k.zvyraznene(), Kody{});
+    // Ready for the next attempt: nothing held, the first key lit.
+    QCOMPARE(k.zvyraznene(), Kody{70});
     QCOMPARE(k.stisknute(), Kody{});
-    QCOMPARE(p.w->zvyraznenaKlavesa(), 0);
+    QCOMPARE(p.w->zvyraznenaKlavesa(), 70);
     dlg.reset();
 }
 
