@@ -200,9 +200,22 @@ void frmUzivatel::naplnitSeznam()
     ListView1->clear();
     QList<QTreeWidgetItem *> polozky;
     polozky.reserve(m_soubor.zaznamy.size());
-    for (const TZaznamVSouboru &z : std::as_const(m_soubor.zaznamy))
-        polozky.append(
-            new QTreeWidgetItem(QStringList{z.polaHlavicky.value(0), z.polaHlavicky.value(1), z.polaUdaju.value(4)}));
+    for (const TZaznamVSouboru &z : std::as_const(m_soubor.zaznamy)) {
+        auto *polozka
+            = new QTreeWidgetItem(QStringList{z.polaHlavicky.value(0), z.polaHlavicky.value(1), z.polaUdaju.value(4)});
+        // A run too short to tell the speed stays listed, greyed and in
+        // italics, with why it is left out of the progress.
+        if (kratkyBeh(z)) {
+            QFont kurziva = ListView1->font();
+            kurziva.setItalic(true);
+            for (int sloupec = 0; sloupec < 3; ++sloupec) {
+                polozka->setForeground(sloupec, ListView1->palette().brush(QPalette::Disabled, QPalette::Text));
+                polozka->setFont(sloupec, kurziva);
+                polozka->setToolTip(sloupec, zpravaKratkehoBehu());
+            }
+        }
+        polozky.append(polozka);
+    }
     ListView1->addTopLevelItems(polozky);
     if (!polozky.isEmpty())
         ListView1->setCurrentItem(polozky.first());

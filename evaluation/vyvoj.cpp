@@ -161,6 +161,14 @@ std::optional<int> sekundyDoby(const QString &doba)
     return static_cast<int>(minuty * 60 + sekundy);
 }
 
+QString zpravaKratkehoBehu()
+{
+    return QStringLiteral("Krátký běh (méně než %1 s nebo méně než %2 hrubých úhozů): zůstává v historii, "
+                          "ale do vývoje a osobního rekordu se nepočítá.")
+        .arg(kNejkratsiBehSekund)
+        .arg(kNejmeneUhozu);
+}
+
 bool kratkyBeh(const TZaznamVSouboru &z)
 {
     const std::optional<int> sekundy = sekundyDoby(z.polaUdaju.value(2));

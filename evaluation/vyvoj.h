@@ -29,6 +29,8 @@ std::optional<double> desetinneCislo(const QString &text);
 inline constexpr int kNejkratsiBehSekund = 30;
 inline constexpr int kNejmeneUhozu = 20;
 bool kratkyBeh(const TZaznamVSouboru &z);
+// What the history browser says of such a run.
+QString zpravaKratkehoBehu();
 // A stored duration ("2 : 05", "00 : 07") in seconds; nothing when it cannot be read.
 std::optional<int> sekundyDoby(const QString &doba);
 

@@ -109,6 +109,7 @@ private slots:
     void vymazatVseNezustava();
     void esc();
     void vyvoj();
+    void kratkyBehOznacen();
     void exportCsv();
     void nesmazanoRikaProc();
     void zMenu();
@@ -502,6 +503,27 @@ void TstUzivatel::vyvoj()
     b.dlg->TabStrip1->setCurrentIndex(1);
     QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(1), (QList<qreal>{150, 220, 145, 0, 160}));
     QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(0), (QList<qreal>{220, 220}));
+}
+
+void TstUzivatel::kratkyBehOznacen()
+{
+    // A run under 30 s or 20 gross keystrokes stays in the list, greyed and
+    // in italics with a tooltip saying why the progress leaves it out.
+    Prohlizec b;
+    b.identita(QString());
+    QVERIFY(writeBytes(b.ide(),
+                       "001 Jaro_3.2.2026_10:15:00_\r\n250_3_1 : 00_220_220_1,2_\r\nJaro je tu#\r\nJaro j_ tu#\r\n"
+                       "001 Jaro_3.2.2026_10:20:00_\r\n40_0_0 : 06_40_400_0_\r\nJaro#\r\nJaro#\r\n"
+                       "001 Jaro_3.2.2026_10:25:00_\r\n12_0_1 : 00_12_12_0_\r\nJaro#\r\nJaro#\r\n"));
+    b.otevrit();
+    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 3);
+    const QList<bool> kratke{false, true, true};
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidgetItem *polozka = b.dlg->ListView1->topLevelItem(i);
+        QCOMPARE(polozka->font(0).italic(), kratke[i]);
+        QCOMPARE(polozka->toolTip(0).contains(QString::fromUtf8("Krátký běh")), kratke[i]);
+        QCOMPARE(polozka->text(2), (QStringList{"220", "400", "12"}).at(i));
+    }
 }
 
 void TstUzivatel::exportCsv()
