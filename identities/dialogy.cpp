@@ -78,32 +78,6 @@ QLabel *oddelovac(QWidget *parent, const QString &name, int left, int top, int w
     return cara;
 }
 
-bool textSeVejde(const QLabel *popisek)
-{
-    const QFontMetrics fm(popisek->font());
-    const QRect misto = popisek->contentsRect();
-    if (popisek->wordWrap())
-        return fm.boundingRect(misto, int(popisek->alignment()) | Qt::TextWordWrap, popisek->text()).height()
-            <= misto.height();
-    return fm.horizontalAdvance(popisek->text()) <= misto.width();
-}
-
-void vejitSeDoMist(QWidget *okno)
-{
-    constexpr double kNejmensi = 7.0;
-    for (QLabel *popisek : okno->findChildren<QLabel *>()) {
-        if (popisek->text().isEmpty())
-            continue;
-        QFont pismo = popisek->font();
-        if (pismo.pointSizeF() <= 0)
-            continue;
-        while (!textSeVejde(popisek) && pismo.pointSizeF() > kNejmensi) {
-            pismo.setPointSizeF(qMax(kNejmensi, pismo.pointSizeF() - 0.25));
-            popisek->setFont(pismo);
-        }
-    }
-}
-
 void vybiratPriZamereni(QLineEdit *box)
 {
     box->installEventFilter(new VyberPriZamereni(box));

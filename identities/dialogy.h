@@ -1,4 +1,6 @@
 #pragma once
+
+#include "platform/ovladace.h"
 // Pieces the identity windows share: the framed help box with the
 // information picture, the separator line, a text box that
 // selects its whole text when it gets the focus, and the wait cursor shown
@@ -23,13 +25,6 @@ QFrame *ramecekNapovedy(QWidget *parent, int left, int top, int width, int heigh
 
 // A label 60 twips high with a single border, used as a horizontal line.
 QLabel *oddelovac(QWidget *parent, const QString &name, int left, int top, int width);
-
-// The captions of a window laid out for a smaller system font: each label
-// whose text would be cut at its prescribed place is drawn a little smaller
-// (down to 7 points), so every word shows.
-void vejitSeDoMist(QWidget *okno);
-// True when the label's text fits its place in its present font.
-bool textSeVejde(const QLabel *popisek);
 
 // The box selects its whole text whenever it gets the focus.
 void vybiratPriZamereni(QLineEdit *box);

@@ -2,6 +2,8 @@
 
 #include "platform/polohy.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -61,4 +63,67 @@ void pozadi(QWidget *w, const QColor &barva)
     p.setColor(QPalette::Window, barva);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+bool textSeVejde(const QLabel *popisek)
+{
+    const QFontMetrics fm(popisek->font());
+    const QRect misto = popisek->contentsRect();
+    if (popisek->wordWrap())
+        return fm.boundingRect(misto, int(popisek->alignment()) | Qt::TextWordWrap, popisek->text()).height()
+            <= misto.height();
+    return fm.horizontalAdvance(popisek->text()) <= misto.width();
+}
+
+bool textSeVejde(const QAbstractButton *tlacitko)
+{
+    return tlacitko->sizeHint().width() <= tlacitko->width();
+}
+
+namespace {
+
+template <typename T> void zmensitDoMista(T *ovladac)
+{
+    constexpr double kNejmensi = 7.0;
+    if (ovladac->text().isEmpty())
+        return;
+    QFont pismo = ovladac->font();
+    if (pismo.pointSizeF() <= 0)
+        return;
+    while (!textSeVejde(ovladac) && pismo.pointSizeF() > kNejmensi) {
+        pismo.setPointSizeF(qMax(kNejmensi, pismo.pointSizeF() - 0.25));
+        ovladac->setFont(pismo);
+    }
+}
+
+} // namespace
+
+// A wrapped caption that is still cut at the smallest size takes the lines it
+// needs, when nothing of its window lies below it there.
+static void prodlouzitDoVolna(QLabel *popisek)
+{
+    if (!popisek->wordWrap() || textSeVejde(popisek) || !popisek->parentWidget())
+        return;
+    const QFontMetrics fm(popisek->font());
+    const QRect misto = popisek->contentsRect();
+    const int potreba = fm.boundingRect(misto, int(popisek->alignment()) | Qt::TextWordWrap, popisek->text()).height()
+        + (popisek->height() - misto.height());
+    const QRect nove(popisek->x(), popisek->y(), popisek->width(), potreba);
+    const QRect pridane(nove.left(), popisek->geometry().bottom() + 1, nove.width(), potreba - popisek->height());
+    for (const QWidget *soused : popisek->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (soused != popisek && soused->geometry().intersects(pridane))
+            return;
+    if (!popisek->parentWidget()->rect().contains(nove))
+        return;
+    popisek->setGeometry(nove);
+}
+
+void vejitSeDoMist(QWidget *okno)
+{
+    for (QLabel *popisek : okno->findChildren<QLabel *>()) {
+        zmensitDoMista(popisek);
+        prodlouzitDoVolna(popisek);
+    }
+    for (QAbstractButton *tlacitko : okno->findChildren<QAbstractButton *>())
+        zmensitDoMista(tlacitko);
 }

@@ -33,3 +33,14 @@ QFrame *dvojitaCara(QWidget *parent, const QString &name, int left, int top, int
 
 // A solid background of the given colour.
 void pozadi(QWidget *w, const QColor &barva);
+
+class QAbstractButton;
+
+// The captions of a window laid out for a smaller system font: each label,
+// check box and button whose text would be cut at its prescribed place is
+// drawn a little smaller (down to 7 points), so every word shows.
+void vejitSeDoMist(QWidget *okno);
+// True when the label's text fits its place in its present font.
+bool textSeVejde(const QLabel *popisek);
+// True when the button's text (with its box or frame) fits its width.
+bool textSeVejde(const QAbstractButton *tlacitko);

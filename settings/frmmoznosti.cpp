@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,6 +174,8 @@ frmMoznosti::frmMoznosti(Moznosti &moznosti, QWidget *parent)
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdStorno, &QPushButton::clicked, this, [this] { cmdStorno_Click(); });
 
+    // Every caption shows whole at the system's font.
+    vejitSeDoMist(this);
     Form_Load();
 }
 
@@ -331,8 +334,8 @@ void frmMoznosti::Form_Load()
     nastavitBarvu(0, v.barva);
     nastavitBarvu(1, v.barva2);
     nastavitBarvu(2, v.barvaPisma);
-    txtZvukChyba->setText(v.zvukChyba);
-    txtZvukKonec->setText(v.zvukKonec);
+    ukazatCestu(txtZvukChyba, v.zvukChyba);
+    ukazatCestu(txtZvukKonec, v.zvukKonec);
     // The sound boxes follow their switches; the window opens on its first tab.
     chkChyba_Click();
     chkKonec_Click();
@@ -358,9 +361,9 @@ VolbyMoznosti frmMoznosti::volby() const
     v.posunDikt = cmbPosunDikt->currentIndex();
     v.zvukKlik = cmbZvukKlik->currentIndex();
     v.chkChyba = chkChyba->isChecked();
-    v.zvukChyba = txtZvukChyba->text();
+    v.zvukChyba = cestaZPole(txtZvukChyba);
     v.chkKonec = chkKonec->isChecked();
-    v.zvukKonec = txtZvukKonec->text();
+    v.zvukKonec = cestaZPole(txtZvukKonec);
     return v;
 }
 
@@ -460,6 +463,24 @@ void frmMoznosti::cmdStandard_Click(int ktera)
     nastavitBarvu(ktera, ktera == 0 ? systemColor(15) : ktera == 1 ? systemColor(9) : 0);
 }
 
+void frmMoznosti::ukazatCestu(QLineEdit *box, const QString &ulozena)
+{
+    (box == txtZvukChyba ? m_ulozenaChyba : m_ulozenaKonec) = ulozena;
+    QString ukazana = ulozena;
+    ukazana.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    box->setText(QDir::toNativeSeparators(ukazana));
+}
+
+QString frmMoznosti::cestaZPole(const QLineEdit *box) const
+{
+    const QString &ulozena = box == txtZvukChyba ? m_ulozenaChyba : m_ulozenaKonec;
+    QString ukazana = ulozena;
+    ukazana.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (box->text() == QDir::toNativeSeparators(ukazana))
+        return ulozena;
+    return box->text();
+}
+
 void frmMoznosti::Prochazet_Click(QLineEdit *box)
 {
     const QString soubor = app().platform->ShowOpen(QString(), QStringLiteral("Zvukový soubor (*.wav)|*.wav"),
@@ -473,7 +494,7 @@ void frmMoznosti::Prehrat_Click(QLineEdit *box)
     Zvuky *zvuky = app().zvuky;
     if (!zvuky || !zvuky->zvukOK)
         return;
-    if (!zvukPouzitelny(box->text())) {
+    if (!zvukPouzitelny(cestaZPole(box))) {
         const bool chyba = box == txtZvukChyba;
         app().platform->MsgBox(
             chyba ? QStringLiteral("Vybraný soubor pro zvuk chyby neexistuje. Zadejte jinou cestu")
@@ -483,7 +504,7 @@ void frmMoznosti::Prehrat_Click(QLineEdit *box)
         box->setFocus();
         return;
     }
-    zvuky->bufferTest = zvuky->NacistZvuk(box->text());
+    zvuky->bufferTest = zvuky->NacistZvuk(cestaZPole(box));
     zvuky->PrehratOdZacatku(zvuky->bufferTest);
 }
 

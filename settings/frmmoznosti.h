@@ -122,8 +122,14 @@ private:
     // The message of a failed check, then the field brought into view with
     // its whole text selected and the focus.
     void ukazatChybu(const ChybaMoznosti &chyba);
+    // A sound path as the store keeps it (with "\\" as the separator) is shown
+    // with the system's separators; what the box holds is stored in the form it
+    // was read in while the learner leaves it as shown.
+    void ukazatCestu(QLineEdit *box, const QString &ulozena);
+    QString cestaZPole(const QLineEdit *box) const;
 
     Moznosti &m_moznosti;
+    QString m_ulozenaChyba, m_ulozenaKonec;
     qint32 m_barva = 0;
     qint32 m_barva2 = 0;
     qint32 m_barvaPisma = 0;

@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QAbstractButton>
+#include "platform/ovladace.h"
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -113,6 +115,8 @@ private slots:
     void nepovedeneUlozeniNechaOknoOtevrene();
     void stornoNicNeulozi();
     void barvy();
+    void vseSeVejde();
+    void cestaZvukuZpetVUlozenemTvaru();
     void prochazetAPrehrat();
     void kazdaVolbaSeProjeviHned();
     void velkePismoKdyzUzJeVelke();
@@ -297,7 +301,9 @@ void TstMoznosti::oknoUkazeUlozeneMoznosti()
     QCOMPARE(w.lblBarva->palette().color(QPalette::Window), QColor(0x30, 0x20, 0x10));
     QCOMPARE(w.lblLinka[1]->palette().color(QPalette::Window), QColor(0x30, 0x20, 0x10));
     QCOMPARE(w.barva2(), systemColor(9));
-    QCOMPARE(w.txtZvukChyba->text(), app().fso->AppPath() + QStringLiteral("\\Zvuk2\\zvuk01.wav"));
+    // Shown with the system's separators; the store keeps its own form.
+    QCOMPARE(w.txtZvukChyba->text(), app().fso->AppPath() + QStringLiteral("/Zvuk2/zvuk01.wav"));
+    QCOMPARE(w.volby().zvukChyba, app().fso->AppPath() + QStringLiteral("\\Zvuk2\\zvuk01.wav"));
     QCOMPARE(w.txtChyba->maxLength(), 3);
     QCOMPARE(w.txtLimitChyba->maxLength(), 2);
     QCOMPARE(w.txtLimitRychlost->maxLength(), 3);
@@ -650,6 +656,41 @@ void TstMoznosti::barvy()
     QCOMPARE(ulozeno(QStringLiteral("Barva2")), QStringLiteral("-2147483639"));
 }
 
+void TstMoznosti::vseSeVejde()
+{
+    // Every caption, check box and button shows its whole text at the
+    // system's font, on every tab.
+    Okno o;
+    frmMoznosti w{stavTestu().moznosti};
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList orezane;
+    for (const QLabel *l : w.findChildren<QLabel *>())
+        if (!l->text().isEmpty() && !textSeVejde(l))
+            orezane << l->objectName() + QStringLiteral(": ") + l->text();
+    for (const QAbstractButton *b : w.findChildren<QAbstractButton *>())
+        if (!b->text().isEmpty() && !textSeVejde(b))
+            orezane << b->objectName() + QStringLiteral(": ") + b->text();
+    QVERIFY2(orezane.isEmpty(), qPrintable(orezane.join(QStringLiteral("; "))));
+    for (const QWidget *c : w.findChildren<QWidget *>())
+        if (c->parentWidget() == &w)
+            QVERIFY2(w.rect().contains(c->geometry()), qPrintable(c->objectName()));
+}
+
+void TstMoznosti::cestaZvukuZpetVUlozenemTvaru()
+{
+    // A path the learner left as shown is stored as it was read, byte for
+    // byte; a new one as typed.
+    Okno o;
+    app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("ZvukChyba"),
+                             QStringLiteral("prog\\Zvuk2\\zvuk01.wav"));
+    frmMoznosti w{stavTestu().moznosti};
+    QCOMPARE(w.txtZvukChyba->text(), QStringLiteral("prog/Zvuk2/zvuk01.wav"));
+    QCOMPARE(w.volby().zvukChyba, QStringLiteral("prog\\Zvuk2\\zvuk01.wav"));
+    w.txtZvukChyba->setText(QStringLiteral("/jinde/pip.wav"));
+    QCOMPARE(w.volby().zvukChyba, QStringLiteral("/jinde/pip.wav"));
+}
+
 void TstMoznosti::prochazetAPrehrat()
 {
     Okno o;
@@ -668,7 +709,7 @@ void TstMoznosti::prochazetAPrehrat()
     QCOMPARE(o.p().openCalls[0].fileName, QString());
     QCOMPARE(QDir(o.p().openCalls[0].initDir).canonicalPath(), QDir(o.t.programFolder() + "/Zvuk2").canonicalPath());
     w.Command2->click(); // cancelled
-    QCOMPARE(w.txtZvukKonec->text(), app().fso->AppPath() + QStringLiteral("\\Zvuk2\\zvuk02.wav"));
+    QCOMPARE(w.txtZvukKonec->text(), app().fso->AppPath() + QStringLiteral("/Zvuk2/zvuk02.wav"));
 
     // "Přehrát" on a file that is not there: the message, the box selected.
     w.cmdTestChyba->click();
