@@ -174,6 +174,8 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     Videno druhy;
     PriOknu<frmVysledek> esc(hotovo, [&](frmVysledek *dlg) {
         druhy = prohlednout(dlg, w, pr.p());
+        // Keys press nothing in the window's first moment.
+        pr.p().advance(kStrazKlavesMs / 1000.0);
         QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : static_cast<QWidget *>(dlg), Qt::Key_Escape);
     });
     w.miVyhodnoceniTestu->trigger();
