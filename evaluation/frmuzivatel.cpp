@@ -419,7 +419,14 @@ void frmUzivatel::obnovitVyvoj()
     delete grafVyvoje;
     grafVyvoje = nullptr;
     const TRadaVyvoje rada = radaVyvoje(m_soubor.zaznamy);
-    if (rada.body.isEmpty()) {
+    if (rada.body.isEmpty() && rada.kratkych > 0 && rada.vynechano == 0) {
+        // Only short runs: they are what is missing, not readable dates.
+        lblVyvoj->setText(QStringLiteral("Vývoj lze ukázat, až budou v seznamu testy delší než %1 s s alespoň %2 "
+                                         "hrubými úhozy (krátké běhy se nepočítají: %3).")
+                              .arg(kNejkratsiBehSekund)
+                              .arg(kNejmeneUhozu)
+                              .arg(rada.kratkych));
+    } else if (rada.body.isEmpty()) {
         lblVyvoj->setText(QStringLiteral("Vývoj lze ukázat, až budou v seznamu testy s čitelným datem a výsledky."));
     } else {
         grafVyvoje = vytvoritGrafVyvoje(rada, picVyvoj);

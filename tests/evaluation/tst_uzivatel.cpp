@@ -524,6 +524,16 @@ void TstUzivatel::kratkyBehOznacen()
         QCOMPARE(polozka->toolTip(0).contains(QString::fromUtf8("Krátký běh")), kratke[i]);
         QCOMPARE(polozka->text(2), (QStringList{"220", "400", "12"}).at(i));
     }
+
+    // With only short runs left, the progress says that they are what is missing.
+    b.vybrat(0);
+    b.p().answers.enqueue(MsgAnswer::Yes);
+    b.dlg->cmdVymazat_Click();
+    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 2);
+    b.dlg->TabStrip1->setCurrentIndex(1);
+    QVERIFY(!b.dlg->grafVyvoje);
+    QVERIFY2(b.dlg->lblVyvoj->text().contains(QString::fromUtf8("krátké běhy se nepočítají: 2")),
+             qPrintable(b.dlg->lblVyvoj->text()));
 }
 
 void TstUzivatel::exportCsv()
