@@ -1,0 +1,100 @@
+#include "normy.h"
+
+#include "evaluation/vypocet.h"
+
+#include <algorithm>
+
+const QList<PopisNormy> &tabulkaNorem()
+{
+    static const QList<PopisNormy> normy = {
+        {Norma::Zakladni, QStringLiteral("zakladni"), QStringLiteral("Základní zkouška"), 10, 10, 200, 5000, 0, true},
+        {Norma::Zvysena, QStringLiteral("zvysena"), QStringLiteral("Zkouška se zvýšenou rychlostí"), 10, 10, 300, 5000,
+         0, false},
+        {Norma::Mistrovska, QStringLiteral("mistrovska"), QStringLiteral("Mistrovská zkouška"), 20, 10, 400, 5000, 0,
+         false},
+        {Norma::Zpracovani, QStringLiteral("zpracovani"), QStringLiteral("Zpracování textu"), 30, 50, 0, -1, 6000,
+         false},
+    };
+    return normy;
+}
+
+std::optional<PopisNormy> normaPodleKlice(const QString &klic)
+{
+    for (const PopisNormy &n : tabulkaNorem())
+        if (n.klic == klic)
+            return n;
+    return std::nullopt;
+}
+
+QList<PopisNormy> normyDelky(qint32 sekund)
+{
+    QList<PopisNormy> vybrane;
+    for (const PopisNormy &n : tabulkaNorem())
+        if (qint64(n.minut) * 60 == sekund)
+            vybrane.append(n);
+    return vybrane;
+}
+
+namespace {
+
+qint64 dolu(qint64 a, qint64 b)
+{
+    qint64 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+} // namespace
+
+Verdikt posouditNormou(const PopisNormy &norma, qint32 hrubeUhozy, qint32 chyby, qint32 sekund)
+{
+    Verdikt v;
+    v.norma = norma;
+    const qint64 ciste = qint64(hrubeUhozy) - qint64(chyby) * norma.ztrata;
+    v.cisteUhozy = qint32(std::clamp<qint64>(ciste, INT32_MIN, INT32_MAX));
+    v.cisteZaMinutu = sekund > 0 ? dolu(ciste * 60, sekund) : 0;
+    v.procentoChyb = procentoChyb(chyby, hrubeUhozy);
+    if (norma.minimumCelkem > 0) {
+        v.splneno = ciste >= norma.minimumCelkem;
+        return v;
+    }
+    const auto splnuje
+        = [&](qint64 zaMinutu, qint64 chyb) { return v.cisteZaMinutu >= zaMinutu && v.procentoChyb <= chyb; };
+    v.splneno = splnuje(norma.minimumZaMinutu, norma.nejvicChyb);
+    if (norma.znamky)
+        v.znamka = splnuje(240, 1500) ? 1 : splnuje(220, 3000) ? 2 : v.splneno ? 3 : 4;
+    return v;
+}
+
+QString textProcentaNormy(qint64 desetitisiciny)
+{
+    // Hundredths, halves up: the verdict is read, not stored.
+    const qint64 setiny = desetitisiciny >= 0 ? (desetitisiciny + 50) / 100 : -((-desetitisiciny + 50) / 100);
+    return textPevneCarky(setiny * 100);
+}
+
+QString textVysledkuNormy(const Verdikt &v)
+{
+    switch (v.znamka) {
+    case 1:
+        return QStringLiteral("1 – výborný");
+    case 2:
+        return QStringLiteral("2 – velmi dobrý");
+    case 3:
+        return QStringLiteral("3 – dobrý");
+    case 4:
+        return QStringLiteral("4 – neprospěl");
+    default:
+        return v.splneno ? QStringLiteral("splněno") : QStringLiteral("nesplněno");
+    }
+}
+
+QString textVerdiktu(const Verdikt &v)
+{
+    const QString co = v.norma.minimumCelkem > 0
+        ? QStringLiteral("%1 čistých úhozů").arg(textCisla(v.cisteUhozy))
+        : QStringLiteral("%1 čistých úhozů/min, %2 % chyb")
+              .arg(textCisla(v.cisteZaMinutu), textProcentaNormy(v.procentoChyb));
+    return QStringLiteral("%1: %2 (%3)").arg(v.norma.nazev, textVysledkuNormy(v), co);
+}
