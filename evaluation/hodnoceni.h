@@ -10,6 +10,8 @@ class QTextStream;
 
 // Exit statuses.
 inline constexpr int kHodnoceniOk = 0;
+// A folder of which some files could not be scored (the rest were).
+inline constexpr int kHodnoceniCast = 1;
 inline constexpr int kHodnoceniChyba = 2;
 
 // Runs the command on its arguments (without the program name), writing the

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         argumenty.append(QByteArray(argv[i]));
     const int kod = spustitHodnoceni(argumenty, vystup, chyby);
     // What the C library still holds must reach the output too.
-    if (kod == kHodnoceniOk && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+    if (kod != kHodnoceniChyba && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
         chyby << "tastro-hodnoceni: výsledek nelze zapsat na standardní výstup\n";
         chyby.flush();
         return kHodnoceniChyba;

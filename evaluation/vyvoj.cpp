@@ -241,6 +241,11 @@ TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy)
     return rada;
 }
 
+QString bunkaCsv(const QString &pole)
+{
+    return poleCsv(pole);
+}
+
 QByteArray csvTestu(const QList<TZaznamVSouboru> &zaznamy)
 {
     const QString konec = QStringLiteral("\r\n");

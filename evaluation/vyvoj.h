@@ -55,6 +55,10 @@ struct TRadaVyvoje {
 // one, of the test after it). Short runs are left out.
 TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy);
 
+// One field of a CSV row as the export writes it: quoted when it must be,
+// and never read as a formula by a spreadsheet.
+QString bunkaCsv(const QString &pole);
+
 // The tests as CSV: a header row, then per test the title, date and time,
 // duration, gross keystrokes, errors, net keystrokes, net keystrokes per
 // minute and error percentage, as stored. Fields are separated by ";" (the

@@ -110,6 +110,8 @@ private slots:
     void vystupNelzeZapsat_data();
     void vystupNelzeZapsat();
     void zavrenaRoura();
+    void slozkaTridy();
+    void normaUJednohoOpisu();
     void jmenoMimoKodovani();
 };
 
@@ -220,7 +222,9 @@ void TstHodnoceni::spatnyVstup_data()
     QTest::addColumn<QString>("zprava");
     QTest::newRow("missing exercise") << QStringList{"neni.txt", "opis_chyby.txt"} << "neexistuje";
     QTest::newRow("missing typed text") << QStringList{"zadani.txt", "neni.txt"} << "neexistuje";
-    QTest::newRow("a folder") << QStringList{"zadani.txt", "."} << "složka";
+    QTest::newRow("the exercise a folder") << QStringList{".", "opis_chyby.txt"} << "složka";
+    QTest::newRow("unknown norm") << QStringList{"zadani.txt", "opis_chyby.txt", "--norma", "ustni"} << "neznámá norma";
+    QTest::newRow("JSON and CSV") << QStringList{"zadani.txt", "opis_chyby.txt", "--json", "--csv"} << "spolu";
     QTest::newRow("empty exercise") << QStringList{"prazdny.txt", "opis_chyby.txt"} << "prázdný";
     QTest::newRow("one file") << QStringList{"zadani.txt"} << "dva soubory";
     QTest::newRow("three files") << QStringList{"zadani.txt", "opis_chyby.txt", "x"} << "dva soubory";
@@ -339,6 +343,90 @@ void TstHodnoceni::vystupNelzeZapsat()
     QCOMPARE(p.exitCode(), 2);
     const QString chyby = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(chyby.contains("nelze zapsat"), qPrintable(chyby));
+}
+
+void TstHodnoceni::slozkaTridy()
+{
+    // A class's folder: a row per file in name order; a file that cannot be
+    // read gets a row saying why and the rest are scored (status 1); folders
+    // inside are passed over.
+    QTemporaryDir tmp;
+    const QString zadani = QStringLiteral(TASTRO_FIXTURES_DIR "/evaluation/zadani.txt");
+    const QString opisChyby = QStringLiteral(TASTRO_FIXTURES_DIR "/evaluation/opis_chyby.txt");
+    const QString trida = tmp.filePath("trida");
+    QVERIFY(QDir().mkpath(trida + "/vnorena"));
+    QVERIFY(QFile::copy(opisChyby, trida + "/1 Adam.txt"));
+    QVERIFY(writeBytes(trida + "/2 Běta.txt", QByteArray()));
+    QVERIFY(::mkfifo(QFile::encodeName(trida + "/3 roura").constData(), 0644) == 0);
+    QVERIFY(QFile::link("/dev/zero", trida + "/4 zarizeni"));
+    QVERIFY(QFile::copy(opisChyby, trida + "/5 Cyril.txt"));
+
+    Beh b = spustit({zadani, trida});
+    QCOMPARE(b.kod, 1);
+    QStringList radky = QString::fromUtf8(b.vystup).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(radky.size(), 5);
+    QVERIFY2(radky[0].startsWith(QString::fromUtf8("1 Adam.txt: hrubé 42, chyby 2")), qPrintable(radky[0]));
+    QVERIFY2(radky[1].startsWith(QString::fromUtf8("2 Běta.txt: hrubé 0")), qPrintable(radky[1]));
+    QVERIFY2(radky[2].contains("nehodnoceno") && radky[2].contains("obyčejný"), qPrintable(radky[2]));
+    QVERIFY2(radky[3].contains("nehodnoceno"), qPrintable(radky[3]));
+    QCOMPARE(radky[4].mid(radky[4].indexOf(':')), radky[0].mid(radky[0].indexOf(':')));
+
+    // CSV: UTF-8 with BOM, ";" and a header; a failed file's reason in the last column.
+    b = spustit({zadani, trida, "--csv", "--norma", "zakladni"});
+    QCOMPARE(b.kod, 1);
+    QVERIFY(b.vystup.startsWith("\xEF\xBB\xBF"));
+    radky = QString::fromUtf8(b.vystup.mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(radky.size(), 6);
+    QVERIFY2(radky[0].startsWith(QString::fromUtf8("Soubor;Hrubé úhozy;")) && radky[0].endsWith(";Chyba"),
+             qPrintable(radky[0]));
+    QCOMPARE(radky[0].count(';'), radky[1].count(';'));
+    QVERIFY2(radky[1].startsWith(
+                 QString::fromUtf8("1 Adam.txt;42;2;10 : 00;2;0;4,7619;Základní zkouška;22;2;4 – neprospěl;")),
+             qPrintable(radky[1]));
+    QVERIFY2(radky[3].startsWith("3 roura;;;") && radky[3].contains(QString::fromUtf8("obyčejný")),
+             qPrintable(radky[3]));
+
+    // JSON: one object per line, the file named; a failed one says why.
+    b = spustit({zadani, trida, "--json"});
+    QCOMPARE(b.kod, 1);
+    const QList<QByteArray> objekty = b.vystup.split('\n');
+    QCOMPARE(objekty.size(), 6); // five lines and the end
+    const QJsonObject prvni = QJsonDocument::fromJson(objekty[0]).object();
+    QCOMPARE(prvni.value("soubor").toString(), QStringLiteral("1 Adam.txt"));
+    QCOMPARE(prvni.value("hrubeUhozy").toInt(), 42);
+    const QJsonObject treti = QJsonDocument::fromJson(objekty[2]).object();
+    QCOMPARE(treti.value("soubor").toString(), QStringLiteral("3 roura"));
+    QVERIFY(treti.value("chyba").toString().contains(QString::fromUtf8("obyčejný")));
+    QVERIFY(!treti.contains("hrubeUhozy"));
+
+    // Every file scored: status 0.
+    QVERIFY(QFile::remove(trida + "/3 roura"));
+    QVERIFY(QFile::remove(trida + "/4 zarizeni"));
+    b = spustit({zadani, trida});
+    QCOMPARE(b.kod, 0);
+    QCOMPARE(QString::fromUtf8(b.vystup).split('\n', Qt::SkipEmptyParts).size(), 3);
+}
+
+void TstHodnoceni::normaUJednohoOpisu()
+{
+    // With a norm one typed text gets its verdict too, over the norm's time
+    // unless --sekundy says otherwise, under the norm's penalty.
+    QTemporaryDir tmp;
+    const QString zadani = QStringLiteral(TASTRO_FIXTURES_DIR "/evaluation/zadani.txt");
+    const QString opis = QStringLiteral(TASTRO_FIXTURES_DIR "/evaluation/opis_chyby.txt");
+    Beh b = spustit({zadani, opis, "--norma=zvysena"});
+    QCOMPARE(b.kod, 0);
+    const QStringList radky = QString::fromUtf8(b.vystup).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(radky.size(), 7);
+    QVERIFY2(radky[2].endsWith("10 : 00"), qPrintable(radky[2]));
+    QCOMPARE(radky[6],
+             QString::fromUtf8("Zkouška se zvýšenou rychlostí: nesplněno (2 čistých úhozů/min, 4,76 % chyb)"));
+    b = spustit({zadani, opis, "--norma", "zpracovani", "--sekundy", "60", "--json"});
+    QCOMPARE(b.kod, 0);
+    const QJsonObject n = json(b).value("norma").toObject();
+    QCOMPARE(n.value("klic").toString(), QStringLiteral("zpracovani"));
+    QCOMPARE(n.value("cisteUhozy").toInt(), 42 - 2 * 50);
+    QCOMPARE(json(b).value("dobaTestuText").toString(), QStringLiteral("1 : 00"));
 }
 
 void TstHodnoceni::zavrenaRoura()
