@@ -122,8 +122,10 @@ void BM_TikBezZmeny(benchmark::State &state)
     platform->setTimer(s.TestParameters.startHodin + 30.0);
     p.limity->tik();
     QCoreApplication::processEvents();
+    // The panel keeps its timer to itself: it is found by its name.
+    Casovac *tmrLimit = p.limity->findChild<Casovac *>(QStringLiteral("tmrLimit"));
     for (auto _ : state)
-        p.limity->tmrLimit->tick();
+        tmrLimit->tick();
 }
 
 void BM_KrokLimitu(benchmark::State &state)

@@ -14,11 +14,6 @@ class frmHeslo : public QDialog {
 public:
     explicit frmHeslo(QWidget *parent = nullptr);
 
-    QLabel *Label1 = nullptr;
-    PoleHesla *txtHeslo = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdStorno = nullptr;
-
     void cmdOK_Click();
     void cmdStorno_Click();
 
@@ -30,5 +25,10 @@ public slots:
     void reject() override;
 
 private:
+    QLabel *Label1 = nullptr;
+    PoleHesla *txtHeslo = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdStorno = nullptr;
+
     std::optional<QString> m_zadane;
 };

@@ -18,17 +18,6 @@ public:
     explicit frmNovaIdentita(QWidget *parent = nullptr);
     ~frmNovaIdentita() override;
 
-    QFrame *Picture1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLineEdit *txtJmeno = nullptr;
-    QLabel *Label5 = nullptr;
-    PoleHesla *txtHeslo = nullptr;
-    QLabel *Label6 = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdStorno = nullptr;
-
     void cmdOK_Click();
     void cmdStorno_Click();
     // True while the password is being hashed.
@@ -44,6 +33,17 @@ public slots:
     void reject() override;
 
 private:
+    QFrame *Picture1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLineEdit *txtJmeno = nullptr;
+    QLabel *Label5 = nullptr;
+    PoleHesla *txtHeslo = nullptr;
+    QLabel *Label6 = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdStorno = nullptr;
+
     void zahashovano(const QString &hash);
     void pracovat(bool ano);
 

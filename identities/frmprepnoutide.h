@@ -22,16 +22,6 @@ public:
     explicit frmPrepnoutIde(AktualniIdentita &aktualni, QWidget *parent = nullptr);
     ~frmPrepnoutIde() override;
 
-    QFrame *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QListWidget *lstIdentita = nullptr;
-    QLabel *Label2 = nullptr;
-    PoleHesla *txtHeslo = nullptr;
-    QLabel *Label3 = nullptr;
-    QPushButton *cmdSpravaIdentit = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdStorno = nullptr;
-
     void Form_Load();
     void lstIdentita_Click();
     void cmdOK_Click();
@@ -54,6 +44,16 @@ public slots:
     void reject() override;
 
 private:
+    QFrame *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QListWidget *lstIdentita = nullptr;
+    QLabel *Label2 = nullptr;
+    PoleHesla *txtHeslo = nullptr;
+    QLabel *Label3 = nullptr;
+    QPushButton *cmdSpravaIdentit = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdStorno = nullptr;
+
     void naplnit(const QString &vybrat);
     void overeno(const QString &jmeno, bool plati);
     void pracovat(bool ano);

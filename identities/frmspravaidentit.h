@@ -20,15 +20,6 @@ public:
     explicit frmSpravaIdentit(AktualniIdentita &aktualni, QWidget *parent = nullptr);
     ~frmSpravaIdentit() override;
 
-    QFrame *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QListWidget *lstIdentity = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *cmdOdebrat = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *cmdOK = nullptr;
-
     void Form_Load();
     void lstIdentity_Click();
     void Command1_Click();
@@ -43,6 +34,15 @@ public:
     static void ukazat(QWidget *parent, AktualniIdentita &aktualni);
 
 private:
+    QFrame *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QListWidget *lstIdentity = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *cmdOdebrat = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *cmdOK = nullptr;
+
     void naplnit(const QString &vybrat);
     void overeno(const QString &jmeno, bool plati);
     void pracovat(bool ano);

@@ -44,7 +44,6 @@ using polohy::umistit;
 frmKlavesnice::frmKlavesnice(QWidget *parent)
     : QDialog(parent)
     , imgKlavesnice(new ObrazKlavesnice(ObrazKlavesnice::Druh::Pruvodce, this))
-    , img1(imgKlavesnice->img1)
 {
     setObjectName(QStringLiteral("frmKlavesnice"));
     setWindowTitle(QStringLiteral("Klávesnice ..."));
@@ -106,14 +105,15 @@ bool frmKlavesnice::eventFilter(QObject *watched, QEvent *event)
         const auto *k = static_cast<QKeyEvent *>(event);
         const StiskVPruvodci s = stiskVPruvodci(kodKlavesy(*k), drziModifikator(k->modifiers()));
         lblPopis->setText(s.popis);
-        ObrazKlavesnice::ukazat(img1, s.rozsvitit);
+        imgKlavesnice->ukazatKlavesy(ObrazKlavesnice::Sada::Stisknute, s.rozsvitit);
         return true;
     }
     case QEvent::KeyRelease: {
         const auto *k = static_cast<QKeyEvent *>(event);
         // A held key repeats as release and press: only its last release counts.
         if (!k->isAutoRepeat()) {
-            ObrazKlavesnice::ukazat(img1, uvolneneKlavesy(kodKlavesy(*k), drziModifikator(k->modifiers())), false);
+            imgKlavesnice->ukazatKlavesy(ObrazKlavesnice::Sada::Stisknute,
+                                         uvolneneKlavesy(kodKlavesy(*k), drziModifikator(k->modifiers())), false);
             lblPopis->clear();
         }
         return true;
@@ -121,7 +121,7 @@ bool frmKlavesnice::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowDeactivate:
         // Keys released in another window never reach this one.
         if (watched == this) {
-            ObrazKlavesnice::skrytVse(img1);
+            imgKlavesnice->skrytKlavesy(ObrazKlavesnice::Sada::Stisknute);
             lblPopis->clear();
         }
         break;

@@ -203,6 +203,21 @@ QList<int> ObrazKlavesnice::viditelne(const QMap<int, ObrazekKlavesy *> &sada)
     return k;
 }
 
+void ObrazKlavesnice::ukazatKlavesy(Sada sada, const QList<int> &kody, bool videt)
+{
+    ukazat(obrazky(sada), kody, videt);
+}
+
+void ObrazKlavesnice::skrytKlavesy(Sada sada)
+{
+    skrytVse(obrazky(sada));
+}
+
+QList<int> ObrazKlavesnice::viditelneKlavesy(Sada sada) const
+{
+    return viditelne(obrazky(sada));
+}
+
 QRectF ObrazKlavesnice::naPixely(const QRectF &twips) const
 {
     const double sx = width() / m_ramec.width();

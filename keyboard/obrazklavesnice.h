@@ -19,11 +19,17 @@ public:
     enum class Druh { Pruvodce, Panel };
     explicit ObrazKlavesnice(Druh druh, QWidget *parent = nullptr);
 
-    QMap<int, ObrazekKlavesy *> img1;
-    QMap<int, ObrazekKlavesy *> img2;
-
     // The size at which the key pictures lie at their twips positions.
     QSize prirozenaVelikost() const;
+
+    // The two sets of key pictures: pressed keys (`img1`) and the next key
+    // (`img2`, the practice panel's only).
+    enum class Sada { Stisknute, Dalsi };
+    // Shows or hides the set's pictures of the given codes.
+    void ukazatKlavesy(Sada sada, const QList<int> &kody, bool videt = true);
+    void skrytKlavesy(Sada sada);
+    // The codes whose pictures of the set are shown.
+    QList<int> viditelneKlavesy(Sada sada) const;
 
     // Shows or hides the pictures of the given codes (codes without a picture
     // in the set are passed over).
@@ -54,6 +60,10 @@ private:
     void rozmistit();
     void zahoditVrstvy();
 
+    const QMap<int, ObrazekKlavesy *> &obrazky(Sada sada) const { return sada == Sada::Stisknute ? img1 : img2; }
+
+    QMap<int, ObrazekKlavesy *> img1;
+    QMap<int, ObrazekKlavesy *> img2;
     Druh m_druh;
     QPointF m_posun; // guide window twips to this picture's twips
     QSizeF m_ramec;  // this picture's size in twips

@@ -17,8 +17,6 @@ constexpr int kMezera = 200;      // twips
 PanelKlavesnice::PanelKlavesnice(QWidget *parent)
     : QWidget(parent)
     , imgKlavesnice(new ObrazKlavesnice(ObrazKlavesnice::Druh::Panel, this))
-    , img1(imgKlavesnice->img1)
-    , img2(imgKlavesnice->img2)
 {
     setObjectName(QStringLiteral("picKlavesnice"));
 
@@ -56,7 +54,7 @@ int PanelKlavesnice::ukazatNapovedu(QChar znak)
     const std::optional<Napoveda> n = napovedaZnaku(znak);
     if (!n)
         return 0;
-    ObrazKlavesnice::ukazat(img2, n->klavesy);
+    imgKlavesnice->ukazatKlavesy(ObrazKlavesnice::Sada::Dalsi, n->klavesy);
     if (lblPopis->text() != n->prst) {
         lblPopis->setText(n->prst);
         prizpusobitPopis();
@@ -66,13 +64,13 @@ int PanelKlavesnice::ukazatNapovedu(QChar znak)
 
 void PanelKlavesnice::skrytZvyrazneni()
 {
-    ObrazKlavesnice::skrytVse(img2);
+    imgKlavesnice->skrytKlavesy(ObrazKlavesnice::Sada::Dalsi);
 }
 
 void PanelKlavesnice::zhasnout()
 {
-    ObrazKlavesnice::skrytVse(img2);
-    ObrazKlavesnice::skrytVse(img1);
+    imgKlavesnice->skrytKlavesy(ObrazKlavesnice::Sada::Dalsi);
+    imgKlavesnice->skrytKlavesy(ObrazKlavesnice::Sada::Stisknute);
     lblPopis->clear();
 }
 
@@ -84,19 +82,21 @@ void PanelKlavesnice::ukazatKlavesnici(bool ukazat)
 
 void PanelKlavesnice::uvolnitKlavesy()
 {
-    ObrazKlavesnice::skrytVse(img1);
+    imgKlavesnice->skrytKlavesy(ObrazKlavesnice::Sada::Stisknute);
 }
 
 void PanelKlavesnice::klavesaDolu(const QKeyEvent &event)
 {
-    ObrazKlavesnice::ukazat(img1, stisknuteKlavesy(kodKlavesy(event), drziModifikator(event.modifiers())));
+    imgKlavesnice->ukazatKlavesy(ObrazKlavesnice::Sada::Stisknute,
+                                 stisknuteKlavesy(kodKlavesy(event), drziModifikator(event.modifiers())));
 }
 
 void PanelKlavesnice::klavesaNahoru(const QKeyEvent &event)
 {
     if (event.isAutoRepeat())
         return;
-    ObrazKlavesnice::ukazat(img1, uvolneneKlavesy(kodKlavesy(event), drziModifikator(event.modifiers())), false);
+    imgKlavesnice->ukazatKlavesy(ObrazKlavesnice::Sada::Stisknute,
+                                 uvolneneKlavesy(kodKlavesy(event), drziModifikator(event.modifiers())), false);
 }
 
 void PanelKlavesnice::sledovat(QWidget *pole)

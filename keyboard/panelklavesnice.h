@@ -17,13 +17,6 @@ class PanelKlavesnice : public QWidget {
 public:
     explicit PanelKlavesnice(QWidget *parent = nullptr);
 
-    ObrazKlavesnice *imgKlavesnice = nullptr;
-    QLabel *lblPopis1 = nullptr;
-    QLabel *lblPopis = nullptr;
-    // The key pictures: pressed, and the next key.
-    QMap<int, ObrazekKlavesy *> &img1;
-    QMap<int, ObrazekKlavesy *> &img2;
-
     // The hint for the next character: the character of `radek` after the
     // `napsano` characters typed so far. Lights its keys and writes the finger;
     // returns the key code to remember as `zvyraznenaKlavesa`. For a character
@@ -59,8 +52,8 @@ public:
     void umistitBocni(QWidget *vlevo, QWidget *vpravo);
 
     // Lit and pressed keys, by code.
-    QList<int> zvyraznene() const { return ObrazKlavesnice::viditelne(img2); }
-    QList<int> stisknute() const { return ObrazKlavesnice::viditelne(img1); }
+    QList<int> zvyraznene() const { return imgKlavesnice->viditelneKlavesy(ObrazKlavesnice::Sada::Dalsi); }
+    QList<int> stisknute() const { return imgKlavesnice->viditelneKlavesy(ObrazKlavesnice::Sada::Stisknute); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -68,6 +61,11 @@ protected:
 
 private:
     void rozmistit();
+
+    // The keyboard picture with its key pictures: pressed, and the next key.
+    ObrazKlavesnice *imgKlavesnice = nullptr;
+    QLabel *lblPopis1 = nullptr;
+    QLabel *lblPopis = nullptr;
     void prizpusobitPopis();
 
     QPointer<QWidget> m_vlevo;

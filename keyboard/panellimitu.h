@@ -17,23 +17,6 @@ class PanelLimitu : public QGroupBox {
 public:
     explicit PanelLimitu(QWidget *parent = nullptr);
 
-    QLabel *lblLimitRychlosti = nullptr; // caption, index 0 of its control array
-    QWidget *picLimitRychlosti = nullptr;
-    QWidget *picStred1 = nullptr;
-    QLabel *lblZRychlost = nullptr;
-    QLabel *lblCRychlost = nullptr;
-    QLabel *lblRychlost = nullptr;
-    QLabel *lblProcentoRychlosti = nullptr;
-    QLabel *lblLimitChyb = nullptr;
-    QWidget *picLimitChyby = nullptr;
-    QWidget *picStred2 = nullptr;
-    QLabel *lblCChyby = nullptr;
-    QLabel *lblZChyby = nullptr;
-    QLabel *lblChyby = nullptr;
-    QLabel *lblProcentoChyb = nullptr;
-
-    Casovac *tmrLimit = nullptr;
-
     // The timer: started by the first keystroke of a practice, stopped by
     // every end of a test and by the reset.
     void spustit();
@@ -52,5 +35,22 @@ public:
     const UkazateleLimitu &zobrazeno() const { return m_stav; }
 
 private:
+    QLabel *lblLimitRychlosti = nullptr; // caption, index 0 of its control array
+    QWidget *picLimitRychlosti = nullptr;
+    QWidget *picStred1 = nullptr;
+    QLabel *lblZRychlost = nullptr;
+    QLabel *lblCRychlost = nullptr;
+    QLabel *lblRychlost = nullptr;
+    QLabel *lblProcentoRychlosti = nullptr;
+    QLabel *lblLimitChyb = nullptr;
+    QWidget *picLimitChyby = nullptr;
+    QWidget *picStred2 = nullptr;
+    QLabel *lblCChyby = nullptr;
+    QLabel *lblZChyby = nullptr;
+    QLabel *lblChyby = nullptr;
+    QLabel *lblProcentoChyb = nullptr;
+
+    Casovac *tmrLimit = nullptr;
+
     UkazateleLimitu m_stav;
 };

@@ -11,10 +11,11 @@ class frmAplikace : public QDialog {
 public:
     explicit frmAplikace(QWidget *parent = nullptr);
 
+    // Opens the window modally, centred on the screen, and returns when it closes.
+    static void ukazat(QWidget *parent);
+
+private:
     QWidget *Picture1 = nullptr;
     QLabel *Label1 = nullptr;
     QPushButton *Command1 = nullptr;
-
-    // Opens the window modally, centred on the screen, and returns when it closes.
-    static void ukazat(QWidget *parent);
 };

@@ -9,5 +9,6 @@ class frmUvod : public QWidget {
 public:
     explicit frmUvod(QWidget *parent = nullptr);
 
+private:
     QWidget *Picture1 = nullptr;
 };

@@ -14,13 +14,13 @@ public:
     // click kinds (0 "Stroj" .. 3 "Bez zvuku").
     explicit frmTestKlik(int vybranaPozice, QWidget *parent = nullptr);
 
-    QLineEdit *txtTest;
-    QPushButton *cmdClose;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QLineEdit *txtTest = nullptr;
+    QPushButton *cmdClose = nullptr;
+
     void txtTest_Change();
     bool zvukPouzitelny() const;
 

@@ -6,6 +6,7 @@
 // a scripted clock and manual timers on the offscreen platform.
 
 #include "program.h"
+#include "ovladace.h"
 #include "testsupport.h"
 #include "engine/ovladace.h"
 
@@ -14,6 +15,7 @@
 #include "engine/panely.h"
 #include "evaluation/frmvysledek.h"
 #include "keyboard/limity.h"
+#include "keyboard/obrazklavesnice.h"
 #include "keyboard/panelklavesnice.h"
 #include "keyboard/panellimitu.h"
 #include "platform/twips.h"
@@ -98,9 +100,9 @@ struct Praxe {
     bool vKlidu() const
     {
         return w.panelLimitu->zobrazeno() == UkazateleLimitu{}
-        && w.panelLimitu->lblRychlost->text() == QLatin1String("0")
-            && w.panelLimitu->lblProcentoChyb->text() == QLatin1String("0 %")
-            && w.panelLimitu->lblZRychlost->width() == twipsToPx(kSirkaPruhuVKlidu);
+        && ovladac<QLabel>(w.panelLimitu, "lblRychlost")->text() == QLatin1String("0")
+            && ovladac<QLabel>(w.panelLimitu, "lblProcentoChyb")->text() == QLatin1String("0 %")
+            && ovladac<QLabel>(w.panelLimitu, "lblZRychlost")->width() == twipsToPx(kSirkaPruhuVKlidu);
     }
 };
 
@@ -187,7 +189,7 @@ void TstKlavesniceVyuky::nextKey()
     f.zahajit(radky);
     f.napsat(napsano);
     QTEST(serazene(f.k().zvyraznene()), "klavesy");
-    QTEST(f.k().lblPopis->text(), "prst");
+    QTEST(ovladac<QLabel>(&f.k(), "lblPopis")->text(), "prst");
     QTEST(int(f.w.zvyraznenaKlavesa()), "zvyraznena");
     // Every key typed has been let go.
     QCOMPARE(f.k().stisknute(), Kody{});
@@ -275,7 +277,7 @@ void TstKlavesniceVyuky::restartLeavesNothingLit()
     // Nothing held; only the practice's first key is lit again, with its finger.
     QCOMPARE(f.k().zvyraznene(), Kody{70});
     QCOMPARE(f.k().stisknute(), Kody{});
-    QCOMPARE(f.k().lblPopis->text(), QStringLiteral("levým ukazováčkem"));
+    QCOMPARE(ovladac<QLabel>(&f.k(), "lblPopis")->text(), QStringLiteral("levým ukazováčkem"));
     QCOMPARE(f.w.zvyraznenaKlavesa(), 70);
     f.napsat(QStringLiteral("f"));
     QCOMPARE(f.k().zvyraznene(), Kody{74});
@@ -308,10 +310,10 @@ void TstKlavesniceVyuky::resultLeavesNothingLit()
     PanelKlavesnice &k = *p.w->panelKlavesnice;
     for (QChar c : QStringLiteral("fj dk")) {
         p.bezet(1.0, 0.05);
-        p.w->panelLimitu->tmrLimit->tick();
+        ovladac<Casovac>(p.w->panelLimitu, "tmrLimit")->tick();
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    p.w->panelLimitu->tmrLimit->tick();
+    ovladac<Casovac>(p.w->panelLimitu, "tmrLimit")->tick();
     QCOMPARE(k.zvyraznene(), Kody{190});
     QVERIFY(p.w->panelLimitu->zobrazeno() != UkazateleLimitu{});
     // Shift held as the last character is typed.
@@ -321,7 +323,7 @@ void TstKlavesniceVyuky::resultLeavesNothingLit()
     QTRY_VERIFY(dlg && dlg->nacteno());
     QCOMPARE(k.zvyraznene(), Kody{});
     QCOMPARE(k.stisknute(), Kody{});
-    QCOMPARE(k.lblPopis->text(), QString());
+    QCOMPARE(ovladac<QLabel>(&k, "lblPopis")->text(), QString());
     QCOMPARE(p.w->panelLimitu->zobrazeno(), UkazateleLimitu{});
     QVERIFY(!p.w->panelLimitu->bezi());
     QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
@@ -375,7 +377,7 @@ void TstKlavesniceVyuky::limitTimerStopsAtEveryEnd()
 
     f.zahajit(radky);
     f.napsat(QStringLiteral("fj"), 0.6);
-    f.l().tmrLimit->tick();
+    ovladac<Casovac>(&f.l(), "tmrLimit")->tick();
     QVERIFY(!f.vKlidu());
     QTest::keyClick(f.box(), Qt::Key_F2);
     QVERIFY(!f.l().bezi());
@@ -398,14 +400,16 @@ void TstKlavesniceVyuky::limitTicksInThePractice()
     QCOMPARE(f.s().TestParameters.startHodin, 100);
     // Ten seconds after the start, exactly.
     f.clock().setTimer(110.0);
-    f.l().tmrLimit->tick();
-    QCOMPARE(f.l().lblRychlost->text(), QStringLiteral("300"));
-    QCOMPARE(f.l().lblProcentoRychlosti->text(), QStringLiteral("87 %"));
-    QCOMPARE(f.l().lblChyby->text(), QStringLiteral("2"));
-    QCOMPARE(f.l().lblProcentoChyb->text(), QStringLiteral("100 %"));
-    QCOMPARE(f.l().lblCChyby->width() - twipsToPx(kPresahPruhu), f.l().picLimitChyby->width());
-    QVERIFY(f.l().lblZRychlost->width() > twipsToPx(kSirkaPruhuVKlidu));
-    QVERIFY(f.l().lblZRychlost->width() - twipsToPx(kPresahPruhu) <= f.l().picLimitRychlosti->width());
+    ovladac<Casovac>(&f.l(), "tmrLimit")->tick();
+    QCOMPARE(ovladac<QLabel>(&f.l(), "lblRychlost")->text(), QStringLiteral("300"));
+    QCOMPARE(ovladac<QLabel>(&f.l(), "lblProcentoRychlosti")->text(), QStringLiteral("87 %"));
+    QCOMPARE(ovladac<QLabel>(&f.l(), "lblChyby")->text(), QStringLiteral("2"));
+    QCOMPARE(ovladac<QLabel>(&f.l(), "lblProcentoChyb")->text(), QStringLiteral("100 %"));
+    QCOMPARE(ovladac<QLabel>(&f.l(), "lblCChyby")->width() - twipsToPx(kPresahPruhu),
+             ovladac<QWidget>(&f.l(), "picLimitChyby")->width());
+    QVERIFY(ovladac<QLabel>(&f.l(), "lblZRychlost")->width() > twipsToPx(kSirkaPruhuVKlidu));
+    QVERIFY(ovladac<QLabel>(&f.l(), "lblZRychlost")->width() - twipsToPx(kPresahPruhu)
+            <= ovladac<QWidget>(&f.l(), "picLimitRychlosti")->width());
 }
 
 // The first keystroke at 100.6 s makes the clock start at 101 s: a tick at
@@ -418,14 +422,14 @@ void TstKlavesniceVyuky::limitTickBeforeTheRoundedStartIsSkipped()
     f.napsat(QStringLiteral("f"));
     QCOMPARE(f.s().TestParameters.startHodin, 101);
     f.clock().advance(0.05);
-    f.l().tmrLimit->tick();
+    ovladac<Casovac>(&f.l(), "tmrLimit")->tick();
     QVERIFY(f.vKlidu());
     f.clock().setTimer(101.0);
-    f.l().tmrLimit->tick();
+    ovladac<Casovac>(&f.l(), "tmrLimit")->tick();
     QVERIFY(f.vKlidu());
     f.clock().setTimer(102.0);
-    f.l().tmrLimit->tick();
-    QCOMPARE(f.l().lblRychlost->text(), QStringLiteral("60"));
+    ovladac<Casovac>(&f.l(), "tmrLimit")->tick();
+    QCOMPARE(ovladac<QLabel>(&f.l(), "lblRychlost")->text(), QStringLiteral("60"));
 }
 
 void TstKlavesniceVyuky::limitsWithoutLimitsOrSwitchedOffStayAtRest_data()
@@ -457,7 +461,7 @@ void TstKlavesniceVyuky::limitsWithoutLimitsOrSwitchedOffStayAtRest()
     const UkazateleLimitu klid;
     for (int i = 0; i < 4; ++i) {
         f.napsat(QStringLiteral("x"), 0.7);
-        f.l().tmrLimit->tick();
+        ovladac<Casovac>(&f.l(), "tmrLimit")->tick();
         const UkazateleLimitu u = f.w.panelLimitu->zobrazeno();
         const bool rychlostVKlidu = u.rychlost == klid.rychlost && u.sirkaZRychlost == klid.sirkaZRychlost
             && u.procentoRychlosti == klid.procentoRychlosti;
@@ -508,8 +512,8 @@ void TstKlavesniceVyuky::partsFollowTheOptions()
     f.zahajit({QStringLiteral("fjfj\r")});
     for (int kolo = 0; kolo < 2; ++kolo) {
         QVERIFY(f.k().isVisible());
-        QCOMPARE(f.k().imgKlavesnice->isVisible(), klavesnice == QLatin1String("1"));
-        QCOMPARE(f.k().lblPopis1->isVisible(), klavesnice == QLatin1String("1"));
+        QCOMPARE(ovladac<ObrazKlavesnice>(&f.k(), "imgKlavesnice")->isVisible(), klavesnice == QLatin1String("1"));
+        QCOMPARE(ovladac<QLabel>(&f.k(), "lblPopis1")->isVisible(), klavesnice == QLatin1String("1"));
         QCOMPARE(f.k().klavesniceViditelna(), klavesnice == QLatin1String("1"));
         QCOMPARE(f.l().isVisible(), limity == QLatin1String("1"));
         QCOMPARE(f.w.seznamChyb->isVisible(), seznam == QLatin1String("1"));
@@ -566,13 +570,13 @@ void TstKlavesniceVyuky::placement()
     QCOMPARE(k.geometry(), f.w.panelOpisu->geometry());
     QVERIFY(k.y() >= f.w.panelVyuky->geometry().bottom());
 
-    const QRect kl = k.imgKlavesnice->geometry();
+    const QRect kl = ovladac<ObrazKlavesnice>(&k, "imgKlavesnice")->geometry();
     QVERIFY(k.rect().contains(kl));
     QVERIFY(blizko(kl.left(), k.width() - 1 - kl.right()));
     QVERIFY(kl.width() > 0 && kl.height() > 0);
     // The keyboard keeps its proportions.
     QVERIFY(qAbs(double(kl.width()) / kl.height() - 8835.0 / 3480) < 0.05);
-    const QRect popis = k.lblPopis1->geometry();
+    const QRect popis = ovladac<QLabel>(&k, "lblPopis1")->geometry();
     QCOMPARE(popis.left(), kl.left());
     QVERIFY(blizko(popis.bottom() + 1 + twipsToPx(200), kl.top()));
 

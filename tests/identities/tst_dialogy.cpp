@@ -4,6 +4,7 @@
 // entries with the labels and rules that follow the current identity.
 
 #include "testsupport.h"
+#include "ovladace.h"
 
 #include "../shell/modalni.h"
 
@@ -209,14 +210,17 @@ void TstDialogy::vzhledNoveIdentity()
                           {"Label6", 240, 2640, 4215, 60, nullptr},
                           {"cmdOK", 720, 2880, 1215, 375, "OK"},
                           {"cmdStorno", 2760, 2880, 1215, 375, "Storno"}});
-    QCOMPARE(dlg.txtJmeno->maxLength(), 30);
-    QCOMPARE(dlg.txtHeslo->maxLength(), 10);
-    QCOMPARE(dlg.txtHeslo->echoMode(), QLineEdit::Password);
-    QCOMPARE(dlg.txtHeslo->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, dlg.txtHeslo), int('*'));
-    QVERIFY(dlg.cmdOK->isDefault());
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtJmeno")->maxLength(), 30);
+    QCOMPARE(ovladac<PoleHesla>(&dlg, "txtHeslo")->maxLength(), 10);
+    QCOMPARE(ovladac<PoleHesla>(&dlg, "txtHeslo")->echoMode(), QLineEdit::Password);
+    QCOMPARE(ovladac<PoleHesla>(&dlg, "txtHeslo")
+                 ->style()
+                 ->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, ovladac<PoleHesla>(&dlg, "txtHeslo")),
+             int('*'));
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdOK")->isDefault());
     QVERIFY(!(dlg.windowFlags() & Qt::WindowMinimizeButtonHint));
     // The information picture is drawn.
-    QWidget *obrazek = dlg.Picture1->findChild<QWidget *>(QStringLiteral("imgInformace"));
+    QWidget *obrazek = ovladac<QFrame>(&dlg, "Picture1")->findChild<QWidget *>(QStringLiteral("imgInformace"));
     QVERIFY(obrazek);
     QCOMPARE(obrazek->size(), twipsSize(855, 750));
     dlg.show();
@@ -247,11 +251,11 @@ void TstDialogy::vzhledPrepnuti()
                           {"cmdSpravaIdentit", 105, 3840, 1455, 375, "&Správa identit"},
                           {"cmdOK", 2160, 3840, 1095, 375, "OK"},
                           {"cmdStorno", 3360, 3840, 1095, 375, "Storno"}});
-    QVERIFY(!dlg.Label2->isEnabled());
-    QVERIFY(!dlg.txtHeslo->isEnabled());
-    QCOMPARE(dlg.txtHeslo->echoMode(), QLineEdit::Password);
-    QVERIFY(dlg.cmdOK->isDefault());
-    QCOMPARE(polozky(dlg.lstIdentita), QStringList{"Hlavni"});
+    QVERIFY(!ovladac<QLabel>(&dlg, "Label2")->isEnabled());
+    QVERIFY(!ovladac<PoleHesla>(&dlg, "txtHeslo")->isEnabled());
+    QCOMPARE(ovladac<PoleHesla>(&dlg, "txtHeslo")->echoMode(), QLineEdit::Password);
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdOK")->isDefault());
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "lstIdentita")), QStringList{"Hlavni"});
     QVERIFY(dlg.vybranaIdentita().isEmpty());
 }
 
@@ -271,7 +275,7 @@ void TstDialogy::vzhledSpravy()
                           {"cmdOdebrat", 3360, 2040, 1695, 375, "&Odebrat identitu"},
                           {"Label2", 120, 3240, 5055, 60, nullptr},
                           {"cmdOK", 3360, 3480, 1695, 375, "Zavřít"}});
-    QVERIFY(!dlg.cmdOdebrat->isEnabled());
+    QVERIFY(!ovladac<QPushButton>(&dlg, "cmdOdebrat")->isEnabled());
     // It centres itself.
     const QSize obrazovka = p().ScreenSize();
     QCOMPARE(dlg.pos(),
@@ -294,24 +298,24 @@ void TstDialogy::vzhledHesla()
                           {"txtHeslo", 360, 480, 3495, 285, nullptr},
                           {"cmdOK", 720, 1080, 1215, 375, "OK"},
                           {"cmdStorno", 2400, 1080, 1335, 375, "Storno"}});
-    QCOMPARE(dlg.txtHeslo->maxLength(), 30);
-    QCOMPARE(dlg.txtHeslo->echoMode(), QLineEdit::Password);
+    QCOMPARE(ovladac<PoleHesla>(&dlg, "txtHeslo")->maxLength(), 30);
+    QCOMPARE(ovladac<PoleHesla>(&dlg, "txtHeslo")->echoMode(), QLineEdit::Password);
 
     // OK gives the text; Storno, Esc and the close box give nothing.
     std::optional<QString> odpoved;
     {
         PriModalnim<frmHeslo> ok([](frmHeslo *h) {
-            QTest::keyClicks(h->txtHeslo, "abc");
-            QTest::keyClick(h->txtHeslo, Qt::Key_Return);
+            QTest::keyClicks(ovladac<PoleHesla>(h, "txtHeslo"), "abc");
+            QTest::keyClick(ovladac<PoleHesla>(h, "txtHeslo"), Qt::Key_Return);
         });
         odpoved = frmHeslo::zeptat(nullptr);
     }
     QCOMPARE(odpoved, std::optional<QString>("abc"));
     for (int zpusob = 0; zpusob < 3; ++zpusob) {
         PriModalnim<frmHeslo> zrusit([zpusob](frmHeslo *h) {
-            QTest::keyClicks(h->txtHeslo, "abc");
+            QTest::keyClicks(ovladac<PoleHesla>(h, "txtHeslo"), "abc");
             if (zpusob == 0)
-                h->cmdStorno->click();
+                ovladac<QPushButton>(h, "cmdStorno")->click();
             else if (zpusob == 1)
                 QTest::keyClick(h, Qt::Key_Escape);
             else
@@ -329,10 +333,10 @@ void TstDialogy::zalozeni()
     frmNovaIdentita dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    napsat(dlg.txtJmeno, "Karel");
-    napsat(dlg.txtHeslo, heslo);
-    QCOMPARE(dlg.txtHeslo->displayText(), QString(10, '*'));
-    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    napsat(ovladac<QLineEdit>(&dlg, "txtJmeno"), "Karel");
+    napsat(ovladac<PoleHesla>(&dlg, "txtHeslo"), heslo);
+    QCOMPARE(ovladac<PoleHesla>(&dlg, "txtHeslo")->displayText(), QString(10, '*'));
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
     QTRY_VERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(p().messageTexts(), QStringList{"Vše proběhlo v pořádku"});
@@ -351,7 +355,7 @@ void TstDialogy::zalozeni()
         QVERIFY2(!bajty.contains(heslo.toUtf8()), qPrintable(cesta));
         QVERIFY2(!bajty.contains(encodeCp1250(heslo)), qPrintable(cesta));
     }
-    QVERIFY(dlg.txtHeslo->text().isEmpty());
+    QVERIFY(ovladac<PoleHesla>(&dlg, "txtHeslo")->text().isEmpty());
 }
 
 void TstDialogy::zalozeniOdmitnuto_data()
@@ -439,9 +443,9 @@ void TstDialogy::zalozeniOdmitnuto()
     frmNovaIdentita dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    napsat(dlg.txtJmeno, jmeno);
-    napsat(dlg.txtHeslo, heslo);
-    dlg.cmdOK->click();
+    napsat(ovladac<QLineEdit>(&dlg, "txtJmeno"), jmeno);
+    napsat(ovladac<PoleHesla>(&dlg, "txtHeslo"), heslo);
+    ovladac<QPushButton>(&dlg, "cmdOK")->click();
     QTRY_VERIFY(!dlg.pracuje());
     QTRY_COMPARE(p().messages.size(), 1);
     QVERIFY2(p().messages[0].text.startsWith(zprava), qPrintable(p().messages[0].text));
@@ -454,7 +458,7 @@ void TstDialogy::zalozeniOdmitnuto()
     QCOMPARE(SeznamIdentit(), predtim);
     QCOMPARE(soubory(m_tc->programFolder()), souboryPredtim);
     // Storno closes it with nothing created.
-    dlg.cmdStorno->click();
+    ovladac<QPushButton>(&dlg, "cmdStorno")->click();
     QVERIFY(!dlg.isVisible());
     QCOMPARE(SeznamIdentit(), predtim);
 }
@@ -467,28 +471,28 @@ void TstDialogy::prepnutiSpatnymASpravnymHeslem()
     frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(polozky(dlg.lstIdentita), (QStringList{"Hlavni", "Karel"}));
-    vybrat(dlg.lstIdentita, "Karel");
-    QVERIFY(dlg.Label2->isEnabled());
-    QVERIFY(dlg.txtHeslo->isEnabled());
-    QVERIFY(dlg.txtHeslo->hasFocus());
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "lstIdentita")), (QStringList{"Hlavni", "Karel"}));
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentita"), "Karel");
+    QVERIFY(ovladac<QLabel>(&dlg, "Label2")->isEnabled());
+    QVERIFY(ovladac<PoleHesla>(&dlg, "txtHeslo")->isEnabled());
+    QVERIFY(ovladac<PoleHesla>(&dlg, "txtHeslo")->hasFocus());
 
-    QTest::keyClicks(dlg.txtHeslo, "KOLO");
-    QTest::keyClick(dlg.txtHeslo, Qt::Key_Return);
+    QTest::keyClicks(ovladac<PoleHesla>(&dlg, "txtHeslo"), "KOLO");
+    QTest::keyClick(ovladac<PoleHesla>(&dlg, "txtHeslo"), Qt::Key_Return);
     // The box keeps no copy while the password is checked.
-    QVERIFY(dlg.txtHeslo->text().isEmpty());
+    QVERIFY(ovladac<PoleHesla>(&dlg, "txtHeslo")->text().isEmpty());
     QTRY_VERIFY(!dlg.pracuje());
     QCOMPARE(p().messageTexts(), QStringList{"zadali ste špatné heslo uživatele"});
     QCOMPARE(p().messages[0].icon, MsgIcon::Warning);
     QCOMPARE(p().messages[0].title, kPreruseni);
     QVERIFY(dlg.isVisible());
     QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
-    QVERIFY(dlg.txtHeslo->hasFocus());
+    QVERIFY(ovladac<PoleHesla>(&dlg, "txtHeslo")->hasFocus());
     QCOMPARE(dlg.vybranaIdentita(), QString("Karel"));
 
     // The right password, typed at once, works.
-    QTest::keyClicks(dlg.txtHeslo, "kolo");
-    dlg.cmdOK->click();
+    QTest::keyClicks(ovladac<PoleHesla>(&dlg, "txtHeslo"), "kolo");
+    ovladac<QPushButton>(&dlg, "cmdOK")->click();
     QTRY_VERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
@@ -554,12 +558,12 @@ void TstDialogy::prepnutiNaHlavni()
     frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    vybrat(dlg.lstIdentita, "Karel");
-    QTest::keyClicks(dlg.txtHeslo, "abc");
-    vybrat(dlg.lstIdentita, "Hlavni");
-    QVERIFY(!dlg.Label2->isEnabled());
-    QVERIFY(!dlg.txtHeslo->isEnabled());
-    dlg.cmdOK->click();
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentita"), "Karel");
+    QTest::keyClicks(ovladac<PoleHesla>(&dlg, "txtHeslo"), "abc");
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentita"), "Hlavni");
+    QVERIFY(!ovladac<QLabel>(&dlg, "Label2")->isEnabled());
+    QVERIFY(!ovladac<PoleHesla>(&dlg, "txtHeslo")->isEnabled());
+    ovladac<QPushButton>(&dlg, "cmdOK")->click();
     QVERIFY(!dlg.isVisible());
     QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QCOMPARE(m_zmeny, QStringList{"Hlavni"});
@@ -572,7 +576,7 @@ void TstDialogy::prepnutiVyradiIdentituBezSouboru()
         QVERIFY(ZalozIdentitu(jmeno, "x"));
     QVERIFY(QFile::remove(souborIdentity("B")));
     frmPrepnoutIde dlg{aktualniIdentita()};
-    QCOMPARE(polozky(dlg.lstIdentita), (QStringList{"Hlavni", "A", "C"}));
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "lstIdentita")), (QStringList{"Hlavni", "A", "C"}));
     QCOMPARE(SeznamIdentit(), (QStringList{"Hlavni", "A", "C"}));
 }
 
@@ -584,10 +588,10 @@ void TstDialogy::prepnutiKdyzSouborZmizel()
     frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    vybrat(dlg.lstIdentita, "Karel");
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentita"), "Karel");
     QVERIFY(QFile::remove(souborIdentity("Karel")));
-    QTest::keyClicks(dlg.txtHeslo, "kolo");
-    dlg.cmdOK->click();
+    QTest::keyClicks(ovladac<PoleHesla>(&dlg, "txtHeslo"), "kolo");
+    ovladac<QPushButton>(&dlg, "cmdOK")->click();
     QTRY_VERIFY(!dlg.pracuje());
     QVERIFY(dlg.isVisible());
     QVERIFY(p().messages.isEmpty());
@@ -603,20 +607,20 @@ void TstDialogy::seznamDrziVyber()
     frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    vybrat(dlg.lstIdentita, "Eva");
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentita"), "Eva");
     for (int i = 0; i < 5; ++i) {
         dlg.repaint();
-        dlg.lstIdentita->viewport()->repaint();
+        ovladac<QListWidget>(&dlg, "lstIdentita")->viewport()->repaint();
         QCoreApplication::processEvents();
     }
     QCOMPARE(dlg.vybranaIdentita(), QString("Eva"));
-    QTest::keyClicks(dlg.txtHeslo, "spatne");
-    dlg.cmdOK->click();
+    QTest::keyClicks(ovladac<PoleHesla>(&dlg, "txtHeslo"), "spatne");
+    ovladac<QPushButton>(&dlg, "cmdOK")->click();
     QTRY_VERIFY(!dlg.pracuje());
     dlg.repaint();
     QCoreApplication::processEvents();
     QCOMPARE(dlg.vybranaIdentita(), QString("Eva"));
-    QCOMPARE(polozky(dlg.lstIdentita), (QStringList{"Hlavni", "Karel", "Eva"}));
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "lstIdentita")), (QStringList{"Hlavni", "Karel", "Eva"}));
 }
 
 void TstDialogy::spravaZPrepnuti()
@@ -627,26 +631,26 @@ void TstDialogy::spravaZPrepnuti()
     frmPrepnoutIde dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    vybrat(dlg.lstIdentita, "Karel");
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentita"), "Karel");
     bool pridano = false;
     PriModalnim<frmSpravaIdentit> sprava([&](frmSpravaIdentit *s) {
         PriModalnim<frmNovaIdentita> nova([&](frmNovaIdentita *n) {
-            QTest::keyClicks(n->txtJmeno, "Zdena");
-            QTest::keyClicks(n->txtHeslo, "z");
-            n->cmdOK->click();
+            QTest::keyClicks(ovladac<QLineEdit>(n, "txtJmeno"), "Zdena");
+            QTest::keyClicks(ovladac<PoleHesla>(n, "txtHeslo"), "z");
+            ovladac<QPushButton>(n, "cmdOK")->click();
         });
-        s->Command1->click();
+        ovladac<QPushButton>(s, "Command1")->click();
         pridano = nova.probehlo();
-        QCOMPARE(polozky(s->lstIdentity), (QStringList{"Hlavni", "Karel", "Zdena"}));
-        QVERIFY(!s->cmdOdebrat->isEnabled());
-        s->cmdOK->click();
+        QCOMPARE(polozky(ovladac<QListWidget>(s, "lstIdentity")), (QStringList{"Hlavni", "Karel", "Zdena"}));
+        QVERIFY(!ovladac<QPushButton>(s, "cmdOdebrat")->isEnabled());
+        ovladac<QPushButton>(s, "cmdOK")->click();
     });
-    dlg.cmdSpravaIdentit->click();
+    ovladac<QPushButton>(&dlg, "cmdSpravaIdentit")->click();
     QVERIFY(sprava.probehlo());
     QVERIFY(pridano);
-    QCOMPARE(polozky(dlg.lstIdentita), (QStringList{"Hlavni", "Karel", "Zdena"}));
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "lstIdentita")), (QStringList{"Hlavni", "Karel", "Zdena"}));
     QCOMPARE(dlg.vybranaIdentita(), QString("Karel"));
-    QVERIFY(dlg.txtHeslo->isEnabled());
+    QVERIFY(ovladac<PoleHesla>(&dlg, "txtHeslo")->isEnabled());
 }
 
 // --- managing and removing -----------------------------------------------------------------
@@ -680,20 +684,20 @@ void TstDialogy::odebrani()
     frmSpravaIdentit dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    vybrat(dlg.lstIdentity, "Karel");
-    QVERIFY(dlg.cmdOdebrat->isEnabled());
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentity"), "Karel");
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdOdebrat")->isEnabled());
     PriModalnim<frmHeslo> prompt([&](frmHeslo *h) {
         // The selection changing while the prompt is open does not change
         // which identity is removed.
-        dlg.lstIdentity->setCurrentRow(2);
+        ovladac<QListWidget>(&dlg, "lstIdentity")->setCurrentRow(2);
         if (heslo == "<storno>") {
-            h->cmdStorno->click();
+            ovladac<QPushButton>(h, "cmdStorno")->click();
             return;
         }
-        QTest::keyClicks(h->txtHeslo, heslo);
-        h->cmdOK->click();
+        QTest::keyClicks(ovladac<PoleHesla>(h, "txtHeslo"), heslo);
+        ovladac<QPushButton>(h, "cmdOK")->click();
     });
-    dlg.cmdOdebrat->click();
+    ovladac<QPushButton>(&dlg, "cmdOdebrat")->click();
     QVERIFY(prompt.probehlo());
     QTRY_VERIFY(!dlg.pracuje());
     QCOMPARE(p().messageTexts(), zpravy);
@@ -714,10 +718,10 @@ void TstDialogy::odebrani()
     QCOMPARE(QFile::exists(souborIdentity("Karel")), !odebrano);
     QVERIFY(ExistujeIdentita("Eva"));
     const QStringList zbyva = odebrano ? QStringList{"Hlavni", "Eva"} : QStringList{"Hlavni", "Karel", "Eva"};
-    QCOMPARE(polozky(dlg.lstIdentity), zbyva);
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "lstIdentity")), zbyva);
     // A cancelled prompt and a wrong password leave the button disabled.
     if (heslo == "<storno>" || heslo == "KOLO")
-        QVERIFY(!dlg.cmdOdebrat->isEnabled());
+        QVERIFY(!ovladac<QPushButton>(&dlg, "cmdOdebrat")->isEnabled());
     QVERIFY(dlg.isVisible());
 }
 
@@ -730,12 +734,12 @@ void TstDialogy::odebraniAktualni()
     frmSpravaIdentit dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    vybrat(dlg.lstIdentity, "Karel");
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentity"), "Karel");
     PriModalnim<frmHeslo> prompt([](frmHeslo *h) {
-        QTest::keyClicks(h->txtHeslo, "kolo");
-        h->cmdOK->click();
+        QTest::keyClicks(ovladac<PoleHesla>(h, "txtHeslo"), "kolo");
+        ovladac<QPushButton>(h, "cmdOK")->click();
     });
-    dlg.cmdOdebrat->click();
+    ovladac<QPushButton>(&dlg, "cmdOdebrat")->click();
     QTRY_VERIFY(!dlg.pracuje());
     QCOMPARE(p().messageTexts().value(1), QString("Vše proběhlo v pořádku\r\nUzivatel 'Karel' je odstraněn"));
     QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
@@ -748,9 +752,9 @@ void TstDialogy::odebraniHlavni()
     frmSpravaIdentit dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    vybrat(dlg.lstIdentity, "Hlavni");
-    PriModalnim<frmHeslo> prompt([](frmHeslo *h) { h->cmdOK->click(); });
-    dlg.cmdOdebrat->click();
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentity"), "Hlavni");
+    PriModalnim<frmHeslo> prompt([](frmHeslo *h) { ovladac<QPushButton>(h, "cmdOK")->click(); });
+    ovladac<QPushButton>(&dlg, "cmdOdebrat")->click();
     QTRY_VERIFY(!dlg.pracuje());
     QCOMPARE(p().messageTexts(), QStringList{"Soubor nejspíš neexistuje nebo je poškozen!!"});
     QCOMPARE(p().messages[0].icon, MsgIcon::Error);
@@ -759,15 +763,15 @@ void TstDialogy::odebraniHlavni()
     // Even with a file of that name, "Hlavni" is never removed.
     QVERIFY(writeBytes(souborIdentity("Hlavni"), ""));
     p().answers.enqueue(MsgAnswer::Yes);
-    PriModalnim<frmHeslo> znovu([](frmHeslo *h) { h->cmdOK->click(); });
-    vybrat(dlg.lstIdentity, "Hlavni");
-    dlg.cmdOdebrat->click();
+    PriModalnim<frmHeslo> znovu([](frmHeslo *h) { ovladac<QPushButton>(h, "cmdOK")->click(); });
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentity"), "Hlavni");
+    ovladac<QPushButton>(&dlg, "cmdOdebrat")->click();
     QTRY_VERIFY(!dlg.pracuje());
     QCOMPARE(p().messages.size(), 3);
     QCOMPARE(p().messages[2].title, kPreruseni);
     QCOMPARE(p().messages[2].icon, MsgIcon::Error);
     QVERIFY(ExistujeIdentita("Hlavni"));
-    QCOMPARE(polozky(dlg.lstIdentity), QStringList{"Hlavni"});
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "lstIdentity")), QStringList{"Hlavni"});
 }
 
 void TstDialogy::odebraniSelze_data()
@@ -814,10 +818,10 @@ void TstDialogy::odebraniSelze()
     frmSpravaIdentit dlg{aktualniIdentita()};
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    vybrat(dlg.lstIdentity, "Karel");
+    vybrat(ovladac<QListWidget>(&dlg, "lstIdentity"), "Karel");
     PriModalnim<frmHeslo> prompt([](frmHeslo *h) {
-        QTest::keyClicks(h->txtHeslo, "kolo");
-        h->cmdOK->click();
+        QTest::keyClicks(ovladac<PoleHesla>(h, "txtHeslo"), "kolo");
+        ovladac<QPushButton>(h, "cmdOK")->click();
     });
     // The store cannot be written: the process may not write files beyond a
     // few bytes while the removal runs.
@@ -829,7 +833,7 @@ void TstDialogy::odebraniSelze()
         male.rlim_cur = 16;
         QVERIFY(setrlimit(RLIMIT_FSIZE, &male) == 0);
     }
-    dlg.cmdOdebrat->click();
+    ovladac<QPushButton>(&dlg, "cmdOdebrat")->click();
     const bool hotovo = QTest::qWaitFor([&] { return !dlg.pracuje() && p().messages.size() >= 2; }, 10000);
     setrlimit(RLIMIT_FSIZE, &puvodni);
     QFile::setPermissions(slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -840,7 +844,7 @@ void TstDialogy::odebraniSelze()
     QCOMPARE(p().messages[1].icon, MsgIcon::Error);
     QVERIFY(ExistujeIdentita("Karel"));
     QCOMPARE(QFile::exists(souborIdentity("Karel")), souborZustal);
-    QCOMPARE(polozky(dlg.lstIdentity), (QStringList{"Hlavni", "Karel"}));
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "lstIdentity")), (QStringList{"Hlavni", "Karel"}));
     QVERIFY(dlg.isVisible());
 }
 
@@ -974,9 +978,9 @@ void TstDialogy::menuAPopisky()
     // "Přepnout identitu..." opens the switch window; switching moves the
     // labels and the entries' rules at once, before any menu is opened.
     PriModalnim<frmPrepnoutIde> prepnout([](frmPrepnoutIde *d) {
-        vybrat(d->lstIdentita, "Karel");
-        QTest::keyClicks(d->txtHeslo, "kolo");
-        d->cmdOK->click();
+        vybrat(ovladac<QListWidget>(d, "lstIdentita"), "Karel");
+        QTest::keyClicks(ovladac<PoleHesla>(d, "txtHeslo"), "kolo");
+        ovladac<QPushButton>(d, "cmdOK")->click();
     });
     w.miPrepnoutIdentitu->trigger();
     QVERIFY(prepnout.probehlo());
@@ -990,10 +994,10 @@ void TstDialogy::menuAPopisky()
     QVERIFY(w.miUzivatel->isEnabled());
 
     // "Vytvořit novou identitu..." and "Správa identit..." open their windows.
-    PriModalnim<frmNovaIdentita> nova([](frmNovaIdentita *d) { d->cmdStorno->click(); });
+    PriModalnim<frmNovaIdentita> nova([](frmNovaIdentita *d) { ovladac<QPushButton>(d, "cmdStorno")->click(); });
     w.miNovaIdentita->trigger();
     QVERIFY(nova.probehlo());
-    PriModalnim<frmSpravaIdentit> sprava([](frmSpravaIdentit *d) { d->cmdOK->click(); });
+    PriModalnim<frmSpravaIdentit> sprava([](frmSpravaIdentit *d) { ovladac<QPushButton>(d, "cmdOK")->click(); });
     w.miSpravaIdentit->trigger();
     QVERIFY(sprava.probehlo());
 

@@ -3,6 +3,7 @@
 // physical keys, the practice panel's pictures, the guide window driven with
 // key events, and the indicators' step and frame.
 
+#include "ovladace.h"
 #include "testsupport.h"
 
 #include "../shell/modalni.h"
@@ -690,10 +691,11 @@ void TstKeyboard::panelNapoveda()
     QCOMPARE(p.zvyraznene(), Kody{});
     QCOMPARE(p.ukazatNapovedu(znak.at(0)), vraceno);
     QCOMPARE(p.zvyraznene(), zvyraznene);
-    QCOMPARE(p.lblPopis->text(), popis);
+    QCOMPARE(ovladac<QLabel>(&p, "lblPopis")->text(), popis);
     QVERIFY(p.stisknute().isEmpty());
     // The whole hint fits the strip.
-    QVERIFY(QFontMetrics(p.lblPopis->font()).horizontalAdvance(popis) <= p.lblPopis->width());
+    QVERIFY(QFontMetrics(ovladac<QLabel>(&p, "lblPopis")->font()).horizontalAdvance(popis)
+            <= ovladac<QLabel>(&p, "lblPopis")->width());
 }
 
 void TstKeyboard::panelBezNapovedy()
@@ -704,7 +706,7 @@ void TstKeyboard::panelBezNapovedy()
     p.skrytZvyrazneni();
     QCOMPARE(p.ukazatNapovedu(QLatin1Char('@')), 0);
     QCOMPARE(p.zvyraznene(), Kody{});
-    QCOMPARE(p.lblPopis->text(), QStringLiteral("pravým ukazováčkem"));
+    QCOMPARE(ovladac<QLabel>(&p, "lblPopis")->text(), QStringLiteral("pravým ukazováčkem"));
     // The table alone has nothing for "ť": that is the hint beyond it.
     QVERIFY(!napovedaZTabulky(QChar(0x0165)));
 }
@@ -717,7 +719,7 @@ void TstKeyboard::panelDalsiZnakRadku()
     QCOMPARE(p.zvyraznene(), Kody{69});
     p.skrytZvyrazneni();
     QCOMPARE(p.Klavesnice(radek, 4), 32);
-    QCOMPARE(p.lblPopis->text(), QStringLiteral("levým nebo pravým palcem"));
+    QCOMPARE(ovladac<QLabel>(&p, "lblPopis")->text(), QStringLiteral("levým nebo pravým palcem"));
     p.skrytZvyrazneni();
     // Past the end of the line: nothing.
     QCOMPARE(p.Klavesnice(radek, 5), 0);
@@ -806,7 +808,7 @@ void TstKeyboard::panelZhasnout()
     p.zhasnout();
     QCOMPARE(p.zvyraznene(), Kody{});
     QCOMPARE(p.stisknute(), Kody{});
-    QCOMPARE(p.lblPopis->text(), QString());
+    QCOMPARE(ovladac<QLabel>(&p, "lblPopis")->text(), QString());
     // The focus-loss operation puts out the pressed keys and leaves the hint.
     p.ukazatNapovedu(QLatin1Char('a'));
     Stisky(&pole).prehrat(QStringLiteral("+F"));
@@ -820,22 +822,24 @@ void TstKeyboard::panelPolohy()
     PanelKlavesnice p;
     p.resize(twipsSize(14000, 6000));
     p.show();
-    ObrazKlavesnice *o = p.imgKlavesnice;
+    ObrazKlavesnice *o = ovladac<ObrazKlavesnice>(&p, "imgKlavesnice");
     // At its own size the picture is 8835 x 3480 twips.
     QCOMPARE(o->size(), twipsSize(8835, 3480));
-    QCOMPARE(p.img1.size(), 51);
-    QCOMPARE(p.img2.size(), 51);
+    QCOMPARE(poleOvladacu<ObrazekKlavesy>(&p, "img1").size(), 51);
+    QCOMPARE(poleOvladacu<ObrazekKlavesy>(&p, "img2").size(), 51);
     // "A" lies where the panel's picture puts it.
-    QCOMPARE(p.img1[65]->geometry(), twipsRect(1185, 1425, 465, 480));
+    QCOMPARE(prvekPole<ObrazekKlavesy>(&p, "img1", 65)->geometry(), twipsRect(1185, 1425, 465, 480));
     // The other keys lie as in the guide, moved with "A": Enter 15 twips right
     // of the place given for the panel (7335), the space bar 60 lower (2565).
-    QCOMPARE(p.img1[13]->geometry(), twipsRect(7350, 1395, 1170, 465));
-    QCOMPARE(p.img1[32]->geometry(), twipsRect(2460, 2625, 3135, 480));
+    QCOMPARE(prvekPole<ObrazekKlavesy>(&p, "img1", 13)->geometry(), twipsRect(7350, 1395, 1170, 465));
+    QCOMPARE(prvekPole<ObrazekKlavesy>(&p, "img1", 32)->geometry(), twipsRect(2460, 2625, 3135, 480));
     for (int k : klavesySObrazkem()) {
-        QCOMPARE(p.img2[k]->geometry(), p.img1[k]->geometry());
-        QVERIFY(o->rect().contains(p.img1[k]->geometry()));
-        QVERIFY(p.img1[k]->isHidden() && p.img2[k]->isHidden());
-        QCOMPARE(p.img1[k]->objectName(), QStringLiteral("img1_%1").arg(k));
+        QCOMPARE(prvekPole<ObrazekKlavesy>(&p, "img2", k)->geometry(),
+                 prvekPole<ObrazekKlavesy>(&p, "img1", k)->geometry());
+        QVERIFY(o->rect().contains(prvekPole<ObrazekKlavesy>(&p, "img1", k)->geometry()));
+        QVERIFY(prvekPole<ObrazekKlavesy>(&p, "img1", k)->isHidden()
+                && prvekPole<ObrazekKlavesy>(&p, "img2", k)->isHidden());
+        QCOMPARE(prvekPole<ObrazekKlavesy>(&p, "img1", k)->objectName(), QStringLiteral("img1_%1").arg(k));
     }
 }
 
@@ -843,22 +847,23 @@ void TstKeyboard::panelMeritko()
 {
     // A panel too small for the keyboard scales it down, the keys with it.
     PanelKlavesnice p;
+    ObrazekKlavesy *img1_65 = prvekPole<ObrazekKlavesy>(&p, "img1", 65);
     const QSize prirozena = twipsSize(8835, 3480);
     p.resize(prirozena.width() / 2 + 20, prirozena.height());
     p.show();
-    ObrazKlavesnice *o = p.imgKlavesnice;
+    ObrazKlavesnice *o = ovladac<ObrazKlavesnice>(&p, "imgKlavesnice");
     QVERIFY(o->width() <= p.width());
     QVERIFY(qAbs(o->width() * 2 - prirozena.width()) <= 42);
     const double s = double(o->width()) / prirozena.width();
     const QRect a = twipsRect(1185, 1425, 465, 480);
-    const QRect g = p.img1[65]->geometry();
+    const QRect g = img1_65->geometry();
     QVERIFY(qAbs(g.x() - a.x() * s) <= 1.0);
     QVERIFY(qAbs(g.width() - a.width() * s) <= 1.0);
     QVERIFY(qAbs(g.height() - a.height() * double(o->height()) / prirozena.height()) <= 1.0);
     // A bigger panel shows it at its own size again.
     p.resize(twipsSize(14000, 6000));
     QCOMPARE(o->size(), prirozena);
-    QCOMPARE(p.img1[65]->geometry(), a);
+    QCOMPARE(img1_65->geometry(), a);
 }
 
 void TstKeyboard::panelRozmisteni()
@@ -870,13 +875,13 @@ void TstKeyboard::panelRozmisteni()
     p.umistitBocni(limity, seznam);
     p.resize(twipsSize(17000, 6300));
     p.show();
-    const QRect k = p.imgKlavesnice->geometry();
+    const QRect k = ovladac<ObrazKlavesnice>(&p, "imgKlavesnice")->geometry();
     // The keyboard centred; the hint strip 200 twips above it; the frames 200
     // beside it, centred on the panel's height and raised by 200.
     QCOMPARE(k.center(), p.rect().center());
-    QCOMPARE(p.lblPopis1->geometry().bottom() + 1 + twipsToPx(200), k.top());
-    QCOMPARE(p.lblPopis1->x(), k.x());
-    QCOMPARE(p.lblPopis1->width(), k.width());
+    QCOMPARE(ovladac<QLabel>(&p, "lblPopis1")->geometry().bottom() + 1 + twipsToPx(200), k.top());
+    QCOMPARE(ovladac<QLabel>(&p, "lblPopis1")->x(), k.x());
+    QCOMPARE(ovladac<QLabel>(&p, "lblPopis1")->width(), k.width());
     QCOMPARE(limity->parentWidget(), &p);
     QCOMPARE(limity->geometry().right() + 1 + twipsToPx(200), k.left());
     QCOMPARE(seznam->x(), k.right() + 1 + twipsToPx(200));
@@ -895,14 +900,14 @@ void TstKeyboard::panelPrekreslujeJenZmenene()
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     p->ukazatNapovedu(QLatin1Char('f'));
     domalovat();
-    const int kresleni = p->imgKlavesnice->pocetKresleni();
+    const int kresleni = ovladac<ObrazKlavesnice>(p, "imgKlavesnice")->pocetKresleni();
     QVERIFY(kresleni >= 2); // the keyboard at rest and the lit keys
 
     Malovani m;
-    m.sledovat(p->imgKlavesnice);
-    for (ObrazekKlavesy *o : p->img1)
+    m.sledovat(ovladac<ObrazKlavesnice>(p, "imgKlavesnice"));
+    for (ObrazekKlavesy *o : poleOvladacu<ObrazekKlavesy>(p, "img1"))
         m.sledovat(o);
-    for (ObrazekKlavesy *o : p->img2)
+    for (ObrazekKlavesy *o : poleOvladacu<ObrazekKlavesy>(p, "img2"))
         m.sledovat(o);
     m.vynulovat();
     p->skrytZvyrazneni();
@@ -910,19 +915,20 @@ void TstKeyboard::panelPrekreslujeJenZmenene()
     domalovat();
     const auto oblasti = m.oblasti();
     // The picture repaints only where F went out; J paints itself; nothing else.
-    QCOMPARE(oblasti.value(p->imgKlavesnice), QRegion(p->img2[70]->geometry()));
-    QVERIFY(oblasti.contains(p->img2[74]));
+    QCOMPARE(oblasti.value(ovladac<ObrazKlavesnice>(p, "imgKlavesnice")),
+             QRegion(prvekPole<ObrazekKlavesy>(p, "img2", 70)->geometry()));
+    QVERIFY(oblasti.contains(prvekPole<ObrazekKlavesy>(p, "img2", 74)));
     QCOMPARE(oblasti.size(), 2);
     // From the cached images: nothing was drawn anew.
-    QCOMPARE(p->imgKlavesnice->pocetKresleni(), kresleni);
+    QCOMPARE(ovladac<ObrazKlavesnice>(p, "imgKlavesnice")->pocetKresleni(), kresleni);
 
     // A key press paints its picture alone.
     m.vynulovat();
     QKeyEvent dolu(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier);
     p->klavesaDolu(dolu);
     domalovat();
-    QCOMPARE(m.oblasti().keys(), QList<QObject *>{p->img1[75]});
-    QCOMPARE(p->imgKlavesnice->pocetKresleni(), kresleni + 1); // the pressed image, once
+    QCOMPARE(m.oblasti().keys(), QList<QObject *>{prvekPole<ObrazekKlavesy>(p, "img1", 75)});
+    QCOMPARE(ovladac<ObrazKlavesnice>(p, "imgKlavesnice")->pocetKresleni(), kresleni + 1); // the pressed image, once
 }
 
 void TstKeyboard::panelVrstvy()
@@ -931,25 +937,28 @@ void TstKeyboard::panelVrstvy()
     // window system's scale asks for. (Run also with QT_SCALE_FACTOR=2.)
     QWidget okno;
     auto *p = new PanelKlavesnice(&okno);
+    ObrazekKlavesy *img2_70 = prvekPole<ObrazekKlavesy>(p, "img2", 70);
     p->resize(1400, 500);
     okno.resize(1400, 500);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    const QPixmap snimek = p->imgKlavesnice->grab();
-    const qreal dpr = p->imgKlavesnice->devicePixelRatioF();
+    const QPixmap snimek = ovladac<ObrazKlavesnice>(p, "imgKlavesnice")->grab();
+    const qreal dpr = ovladac<ObrazKlavesnice>(p, "imgKlavesnice")->devicePixelRatioF();
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     QCOMPARE(snimek.devicePixelRatio(), dpr);
-    QCOMPARE(snimek.size(), (QSizeF(p->imgKlavesnice->size()) * dpr).toSize());
+    QCOMPARE(snimek.size(), (QSizeF(ovladac<ObrazKlavesnice>(p, "imgKlavesnice")->size()) * dpr).toSize());
     // The lit key differs from the key at rest.
-    const QRect f = p->img2[70]->geometry();
+    const QRect f = img2_70->geometry();
     const QImage predtim = snimek.toImage().copy(QRectF(QPointF(f.topLeft()) * dpr, QSizeF(f.size()) * dpr).toRect());
     p->ukazatNapovedu(QLatin1Char('f'));
-    const QImage potom
-        = p->imgKlavesnice->grab().toImage().copy(QRectF(QPointF(f.topLeft()) * dpr, QSizeF(f.size()) * dpr).toRect());
+    const QImage potom = ovladac<ObrazKlavesnice>(p, "imgKlavesnice")
+                             ->grab()
+                             .toImage()
+                             .copy(QRectF(QPointF(f.topLeft()) * dpr, QSizeF(f.size()) * dpr).toRect());
     QVERIFY(predtim != potom);
     // A key's picture is its rectangle of the lit image, pixel for pixel.
-    const QImage klavesa = p->img2[70]->grab().toImage();
+    const QImage klavesa = img2_70->grab().toImage();
     QCOMPARE(klavesa.convertToFormat(QImage::Format_RGB32), potom.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -1008,20 +1017,21 @@ void TstKeyboard::pruvodce()
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QWidget *cil = &dlg;
         if (naObrazku) {
-            dlg.Picture1->setFocus();
-            QCOMPARE(QApplication::focusWidget(), dlg.Picture1);
-            cil = dlg.Picture1;
+            ovladac<QFrame>(&dlg, "Picture1")->setFocus();
+            QCOMPARE(QApplication::focusWidget(), ovladac<QFrame>(&dlg, "Picture1"));
+            cil = ovladac<QFrame>(&dlg, "Picture1");
         } else {
-            dlg.Picture1->clearFocus();
+            ovladac<QFrame>(&dlg, "Picture1")->clearFocus();
             QVERIFY(!QApplication::focusWidget());
         }
         Stisky(cil).prehrat(kroky);
-        QCOMPARE(serazene(ObrazKlavesnice::viditelne(dlg.img1)), rozsvicene);
-        QCOMPARE(dlg.lblPopis->text(), popis);
+        QCOMPARE(serazene(ObrazKlavesnice::viditelne(poleOvladacu<ObrazekKlavesy>(&dlg, "img1"))), rozsvicene);
+        QCOMPARE(ovladac<QLabel>(&dlg, "lblPopis")->text(), popis);
         // The keys stayed with the guide: it is open and the focus did not move.
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.result(), 0);
-        QCOMPARE(QApplication::focusWidget(), naObrazku ? static_cast<QWidget *>(dlg.Picture1) : nullptr);
+        QCOMPARE(QApplication::focusWidget(),
+                 naObrazku ? static_cast<QWidget *>(ovladac<QFrame>(&dlg, "Picture1")) : nullptr);
     }
 }
 
@@ -1035,13 +1045,13 @@ void TstKeyboard::pruvodceOkno()
     QCOMPARE(dlg.size(), twipsSize(9000, 5535));
     QVERIFY(dlg.isModal());
     QVERIFY(!(dlg.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(dlg.Picture1->geometry(), twipsRect(90, 90, 8835, 780));
-    QCOMPARE(dlg.Label2->geometry(), twipsRect(105, 960, 8820, 60));
-    QCOMPARE(dlg.lblPopis->geometry(), twipsRect(120, 1200, 8805, 495));
-    QCOMPARE(dlg.imgKlavesnice->geometry(), twipsRect(120, 1800, 8775, 3585));
-    QCOMPARE(dlg.lblPopis->text(), QString());
-    QCOMPARE(dlg.lblPopis->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    auto *text = dlg.Picture1->findChild<QLabel *>(QStringLiteral("lblInformace"));
+    QCOMPARE(ovladac<QFrame>(&dlg, "Picture1")->geometry(), twipsRect(90, 90, 8835, 780));
+    QCOMPARE(ovladac<QLabel>(&dlg, "Label2")->geometry(), twipsRect(105, 960, 8820, 60));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblPopis")->geometry(), twipsRect(120, 1200, 8805, 495));
+    QCOMPARE(ovladac<ObrazKlavesnice>(&dlg, "imgKlavesnice")->geometry(), twipsRect(120, 1800, 8775, 3585));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblPopis")->text(), QString());
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblPopis")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    auto *text = ovladac<QFrame>(&dlg, "Picture1")->findChild<QLabel *>(QStringLiteral("lblInformace"));
     QVERIFY(text);
     QCOMPARE(text->text(),
              QStringLiteral("Tady je pro Vás zobrazena česká klávesnice a její rozložení českých kláves. "
@@ -1049,18 +1059,23 @@ void TstKeyboard::pruvodceOkno()
                             "dialektem. Takto zjistíte, kterým prstem, kterou klávesu stisknout."));
     // The pictures at the guide's twips, hidden at first; the guide has no
     // set of next-key pictures.
-    QCOMPARE(dlg.img1.size(), 51);
-    QVERIFY(dlg.imgKlavesnice->img2.isEmpty());
+    QCOMPARE(poleOvladacu<ObrazekKlavesy>(&dlg, "img1").size(), 51);
+    QVERIFY(dlg.findChildren<ObrazekKlavesy *>(QRegularExpression(QStringLiteral("^img2_"))).isEmpty());
     for (int k : klavesySObrazkem()) {
-        QCOMPARE(dlg.img1[k]->geometry().translated(dlg.imgKlavesnice->pos()),
+        QCOMPARE(prvekPole<ObrazekKlavesy>(&dlg, "img1", k)
+                     ->geometry()
+                     .translated(ovladac<ObrazKlavesnice>(&dlg, "imgKlavesnice")->pos()),
                  twipsRect(polohaVPruvodci(k).x(), polohaVPruvodci(k).y(), polohaVPruvodci(k).width(),
                            polohaVPruvodci(k).height()));
-        QVERIFY(dlg.img1[k]->isHidden());
+        QVERIFY(prvekPole<ObrazekKlavesy>(&dlg, "img1", k)->isHidden());
     }
-    QCOMPARE(dlg.img1[65]->geometry().translated(dlg.imgKlavesnice->pos()), twipsRect(1320, 3285, 465, 480));
+    QCOMPARE(prvekPole<ObrazekKlavesy>(&dlg, "img1", 65)
+                 ->geometry()
+                 .translated(ovladac<ObrazKlavesnice>(&dlg, "imgKlavesnice")->pos()),
+             twipsRect(1320, 3285, 465, 480));
     // Only the picture box takes the focus.
     for (QWidget *w : dlg.findChildren<QWidget *>())
-        QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == dlg.Picture1);
+        QCOMPARE(w->focusPolicy() != Qt::NoFocus, w == ovladac<QFrame>(&dlg, "Picture1"));
 }
 
 void TstKeyboard::pruvodceNepropustiKlavesy_data()
@@ -1085,14 +1100,14 @@ void TstKeyboard::pruvodceNepropustiKlavesy()
     frmKlavesnice dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
-    dlg.Picture1->setFocus();
-    QTest::keyClick(dlg.Picture1, Qt::Key_F);
+    ovladac<QFrame>(&dlg, "Picture1")->setFocus();
+    QTest::keyClick(ovladac<QFrame>(&dlg, "Picture1"), Qt::Key_F);
     QTest::keyPress(QApplication::focusWidget(), Qt::Key(klavesa));
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), 0);
-    QCOMPARE(QApplication::focusWidget(), dlg.Picture1);
+    QCOMPARE(QApplication::focusWidget(), ovladac<QFrame>(&dlg, "Picture1"));
     const bool popsana = klavesa == Qt::Key_Return;
-    QCOMPARE(dlg.lblPopis->text().isEmpty(), !popsana);
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblPopis")->text().isEmpty(), !popsana);
 }
 
 void TstKeyboard::pruvodceZtrataAktivity()
@@ -1102,12 +1117,12 @@ void TstKeyboard::pruvodceZtrataAktivity()
     frmKlavesnice dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
-    Stisky(dlg.Picture1).prehrat(QStringLiteral("+Shift +P"));
-    QCOMPARE(ObrazKlavesnice::viditelne(dlg.img1).size(), 3);
+    Stisky(ovladac<QFrame>(&dlg, "Picture1")).prehrat(QStringLiteral("+Shift +P"));
+    QCOMPARE(ObrazKlavesnice::viditelne(poleOvladacu<ObrazekKlavesy>(&dlg, "img1")).size(), 3);
     QEvent e(QEvent::WindowDeactivate);
     QApplication::sendEvent(&dlg, &e);
-    QCOMPARE(ObrazKlavesnice::viditelne(dlg.img1), Kody{});
-    QCOMPARE(dlg.lblPopis->text(), QString());
+    QCOMPARE(ObrazKlavesnice::viditelne(poleOvladacu<ObrazekKlavesy>(&dlg, "img1")), Kody{});
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblPopis")->text(), QString());
 }
 
 void TstKeyboard::pruvodceZMenu()
@@ -1125,9 +1140,9 @@ void TstKeyboard::pruvodceZMenu()
         const QSize screen = app().platform->ScreenSize();
         vystredene = qAbs(dlg->x() + dlg->width() / 2 - twipsToPx(screen.width() / 2)) <= 1
             && qAbs(dlg->y() + dlg->height() / 2 - twipsToPx(screen.height() / 2)) <= 1;
-        naObrazku = QApplication::focusWidget() == dlg->Picture1;
-        QTest::keyPress(dlg->Picture1, Qt::Key_J);
-        text = dlg->lblPopis->text();
+        naObrazku = QApplication::focusWidget() == ovladac<QFrame>(dlg, "Picture1");
+        QTest::keyPress(ovladac<QFrame>(dlg, "Picture1"), Qt::Key_J);
+        text = ovladac<QLabel>(dlg, "lblPopis")->text();
         dlg->close();
     });
     w.mnuZobrazit_Click();
@@ -1291,38 +1306,39 @@ void TstKeyboard::limityOvladace()
         if (!j.startsWith(QLatin1String("lblZR")) && !j.startsWith(QLatin1String("lblCC")))
             QVERIFY2(f.rect().contains(g), qPrintable(j));
     }
-    QCOMPARE(f.lblLimitRychlosti->text(), QStringLiteral("Limit rychlosti úhozů "));
-    QCOMPARE(f.lblLimitChyb->text(), QStringLiteral("Limit procenta chyb"));
+    QCOMPARE(ovladac<QLabel>(&f, "lblLimitRychlosti")->text(), QStringLiteral("Limit rychlosti úhozů "));
+    QCOMPARE(ovladac<QLabel>(&f, "lblLimitChyb")->text(), QStringLiteral("Limit procenta chyb"));
     // From the top: speed caption, its box, its numbers, then the same for errors.
     auto horni = [&f](QWidget *w) { return w->mapTo(&f, QPoint(0, 0)).y(); };
-    QVERIFY(horni(f.lblLimitRychlosti) < horni(f.picLimitRychlosti));
-    QVERIFY(horni(f.picLimitRychlosti) < horni(f.lblRychlost));
-    QCOMPARE(horni(f.lblRychlost), horni(f.lblProcentoRychlosti));
-    QVERIFY(horni(f.lblRychlost) < horni(f.lblLimitChyb));
-    QVERIFY(horni(f.lblLimitChyb) < horni(f.picLimitChyby));
-    QVERIFY(horni(f.picLimitChyby) < horni(f.lblChyby));
-    QCOMPARE(horni(f.lblChyby), horni(f.lblProcentoChyb));
+    QVERIFY(horni(ovladac<QLabel>(&f, "lblLimitRychlosti")) < horni(ovladac<QWidget>(&f, "picLimitRychlosti")));
+    QVERIFY(horni(ovladac<QWidget>(&f, "picLimitRychlosti")) < horni(ovladac<QLabel>(&f, "lblRychlost")));
+    QCOMPARE(horni(ovladac<QLabel>(&f, "lblRychlost")), horni(ovladac<QLabel>(&f, "lblProcentoRychlosti")));
+    QVERIFY(horni(ovladac<QLabel>(&f, "lblRychlost")) < horni(ovladac<QLabel>(&f, "lblLimitChyb")));
+    QVERIFY(horni(ovladac<QLabel>(&f, "lblLimitChyb")) < horni(ovladac<QWidget>(&f, "picLimitChyby")));
+    QVERIFY(horni(ovladac<QWidget>(&f, "picLimitChyby")) < horni(ovladac<QLabel>(&f, "lblChyby")));
+    QCOMPARE(horni(ovladac<QLabel>(&f, "lblChyby")), horni(ovladac<QLabel>(&f, "lblProcentoChyb")));
     // The boxes, and the bars at rest 120 twips left of them.
-    QCOMPARE(f.picLimitRychlosti->size(), twipsSize(1695, 375));
-    QCOMPARE(f.picLimitChyby->size(), twipsSize(1695, 375));
-    QCOMPARE(f.lblZRychlost->geometry(), twipsRect(-120, 0, 975, 375));
-    QCOMPARE(f.lblCChyby->geometry(), twipsRect(-120, 0, 975, 375));
-    QCOMPARE(f.lblCRychlost->geometry(), twipsRect(0, 0, 1695, 375));
-    QCOMPARE(f.lblZChyby->geometry(), twipsRect(0, 0, 1695, 375));
-    QCOMPARE(f.lblZRychlost->palette().color(QPalette::Window), QColor(0, 192, 0));
-    QCOMPARE(f.lblZChyby->palette().color(QPalette::Window), QColor(0, 192, 0));
-    QCOMPARE(f.lblCChyby->palette().color(QPalette::Window), QColor(Qt::red));
-    QCOMPARE(f.lblCRychlost->palette().color(QPalette::Window), QColor(Qt::red));
+    QCOMPARE(ovladac<QWidget>(&f, "picLimitRychlosti")->size(), twipsSize(1695, 375));
+    QCOMPARE(ovladac<QWidget>(&f, "picLimitChyby")->size(), twipsSize(1695, 375));
+    QCOMPARE(ovladac<QLabel>(&f, "lblZRychlost")->geometry(), twipsRect(-120, 0, 975, 375));
+    QCOMPARE(ovladac<QLabel>(&f, "lblCChyby")->geometry(), twipsRect(-120, 0, 975, 375));
+    QCOMPARE(ovladac<QLabel>(&f, "lblCRychlost")->geometry(), twipsRect(0, 0, 1695, 375));
+    QCOMPARE(ovladac<QLabel>(&f, "lblZChyby")->geometry(), twipsRect(0, 0, 1695, 375));
+    QCOMPARE(ovladac<QLabel>(&f, "lblZRychlost")->palette().color(QPalette::Window), QColor(0, 192, 0));
+    QCOMPARE(ovladac<QLabel>(&f, "lblZChyby")->palette().color(QPalette::Window), QColor(0, 192, 0));
+    QCOMPARE(ovladac<QLabel>(&f, "lblCChyby")->palette().color(QPalette::Window), QColor(Qt::red));
+    QCOMPARE(ovladac<QLabel>(&f, "lblCRychlost")->palette().color(QPalette::Window), QColor(Qt::red));
     // The bars lie over their backgrounds.
-    QVERIFY(f.picLimitRychlosti->children().indexOf(f.lblZRychlost)
-            > f.picLimitRychlosti->children().indexOf(f.lblCRychlost));
-    QVERIFY(f.picLimitChyby->children().indexOf(f.lblCChyby) > f.picLimitChyby->children().indexOf(f.lblZChyby));
-    QCOMPARE(f.lblProcentoRychlosti->alignment() & Qt::AlignRight, Qt::AlignRight);
-    QCOMPARE(f.lblProcentoChyb->alignment() & Qt::AlignRight, Qt::AlignRight);
+    QVERIFY(ovladac<QWidget>(&f, "picLimitRychlosti")->children().indexOf(ovladac<QLabel>(&f, "lblZRychlost"))
+            > ovladac<QWidget>(&f, "picLimitRychlosti")->children().indexOf(ovladac<QLabel>(&f, "lblCRychlost")));
+    QVERIFY(ovladac<QWidget>(&f, "picLimitChyby")->children().indexOf(ovladac<QLabel>(&f, "lblCChyby"))
+            > ovladac<QWidget>(&f, "picLimitChyby")->children().indexOf(ovladac<QLabel>(&f, "lblZChyby")));
+    QCOMPARE(ovladac<QLabel>(&f, "lblProcentoRychlosti")->alignment() & Qt::AlignRight, Qt::AlignRight);
+    QCOMPARE(ovladac<QLabel>(&f, "lblProcentoChyb")->alignment() & Qt::AlignRight, Qt::AlignRight);
     QVERIFY(f.findChild<QWidget *>(QStringLiteral("picStred1")) && f.findChild<QWidget *>(QStringLiteral("picStred2")));
-    QCOMPARE(f.lblRychlost->font().pointSizeF(), 9.75);
-    QCOMPARE(f.tmrLimit->objectName(), QStringLiteral("tmrLimit"));
-    QCOMPARE(f.tmrLimit->Interval(), 50);
+    QCOMPARE(ovladac<QLabel>(&f, "lblRychlost")->font().pointSizeF(), 9.75);
+    QCOMPARE(ovladac<Casovac>(&f, "tmrLimit")->objectName(), QStringLiteral("tmrLimit"));
+    QCOMPARE(ovladac<Casovac>(&f, "tmrLimit")->Interval(), 50);
 }
 
 void TstKeyboard::limityTik()
@@ -1341,45 +1357,46 @@ void TstKeyboard::limityTik()
     // The negative-time tick: the first keystroke at 100.6 s, the tick at 100.65 s.
     s.zaznamVyuky = QStringLiteral("a");
     t.platform().setTimer(100.65);
-    f.tmrLimit->tick();
+    ovladac<Casovac>(&f, "tmrLimit")->tick();
     QCOMPARE(f.zobrazeno(), UkazateleLimitu{});
-    QCOMPARE(f.lblRychlost->text(), QStringLiteral("0"));
-    QCOMPARE(f.lblZRychlost->width(), twipsToPx(975));
+    QCOMPARE(ovladac<QLabel>(&f, "lblRychlost")->text(), QStringLiteral("0"));
+    QCOMPARE(ovladac<QLabel>(&f, "lblZRychlost")->width(), twipsToPx(975));
 
     // One error in 50 characters a minute after the start.
     s.zaznamVyuky = QString(50, QLatin1Char('a'));
     s.pocetChyb = 1;
     t.platform().setTimer(161.0);
-    f.tmrLimit->tick();
-    QCOMPARE(f.lblRychlost->text(), QStringLiteral("50"));
-    QCOMPARE(f.lblChyby->text(), QStringLiteral("2"));
-    QCOMPARE(f.lblProcentoChyb->text(), QStringLiteral("100 %"));
-    QCOMPARE(f.lblProcentoRychlosti->text(), QStringLiteral("-69 %"));
-    QCOMPARE(f.lblCChyby->width(), twipsToPx(1815));
-    QCOMPARE(f.lblCChyby->width() - twipsToPx(120), f.picLimitChyby->width());
-    QCOMPARE(f.lblZRychlost->width(), twipsToPx(385));
+    ovladac<Casovac>(&f, "tmrLimit")->tick();
+    QCOMPARE(ovladac<QLabel>(&f, "lblRychlost")->text(), QStringLiteral("50"));
+    QCOMPARE(ovladac<QLabel>(&f, "lblChyby")->text(), QStringLiteral("2"));
+    QCOMPARE(ovladac<QLabel>(&f, "lblProcentoChyb")->text(), QStringLiteral("100 %"));
+    QCOMPARE(ovladac<QLabel>(&f, "lblProcentoRychlosti")->text(), QStringLiteral("-69 %"));
+    QCOMPARE(ovladac<QLabel>(&f, "lblCChyby")->width(), twipsToPx(1815));
+    QCOMPARE(ovladac<QLabel>(&f, "lblCChyby")->width() - twipsToPx(120),
+             ovladac<QWidget>(&f, "picLimitChyby")->width());
+    QCOMPARE(ovladac<QLabel>(&f, "lblZRychlost")->width(), twipsToPx(385));
 
     // Without limits a tick changes nothing.
     s.TestParameters.limitRychlosti = 0;
     s.TestParameters.limitChyb = 0;
     t.platform().setTimer(170.0);
     const UkazateleLimitu pred = f.zobrazeno();
-    f.tmrLimit->tick();
+    ovladac<Casovac>(&f, "tmrLimit")->tick();
     QCOMPARE(f.zobrazeno(), pred);
 
     // Rest; a stopped timer's tick does nothing.
     f.doKlidu();
     QCOMPARE(f.zobrazeno(), UkazateleLimitu{});
-    QCOMPARE(f.lblProcentoRychlosti->text(), QStringLiteral("0 %"));
-    QCOMPARE(f.lblCChyby->width(), twipsToPx(975));
+    QCOMPARE(ovladac<QLabel>(&f, "lblProcentoRychlosti")->text(), QStringLiteral("0 %"));
+    QCOMPARE(ovladac<QLabel>(&f, "lblCChyby")->width(), twipsToPx(975));
     f.zastavit();
     QVERIFY(!f.bezi());
     s.TestParameters.limitRychlosti = 160;
     s.TestParameters.limitChyb = 1;
-    f.tmrLimit->tick();
+    ovladac<Casovac>(&f, "tmrLimit")->tick();
     QCOMPARE(f.zobrazeno(), UkazateleLimitu{});
     f.tik();
-    QCOMPARE(f.lblChyby->text(), QStringLiteral("2"));
+    QCOMPARE(ovladac<QLabel>(&f, "lblChyby")->text(), QStringLiteral("2"));
     // Both limits 0 from the start: at rest.
     f.doKlidu();
     s.TestParameters.limitRychlosti = 0;
@@ -1417,15 +1434,17 @@ void TstKeyboard::limityPrekreslujiJenZmenene()
     f.tik();
     domalovat();
     const auto oblasti = m.oblasti();
-    QVERIFY(oblasti.contains(f.lblChyby));
-    QVERIFY(oblasti.contains(f.lblProcentoChyb));
-    QVERIFY(oblasti.contains(f.lblCChyby));
-    QVERIFY(!oblasti.contains(f.lblRychlost));
-    QVERIFY(!oblasti.contains(f.lblProcentoRychlosti));
-    QVERIFY(!oblasti.contains(f.lblZRychlost));
-    QVERIFY(!oblasti.contains(f.lblLimitRychlosti));
+    QVERIFY(oblasti.contains(ovladac<QLabel>(&f, "lblChyby")));
+    QVERIFY(oblasti.contains(ovladac<QLabel>(&f, "lblProcentoChyb")));
+    QVERIFY(oblasti.contains(ovladac<QLabel>(&f, "lblCChyby")));
+    QVERIFY(!oblasti.contains(ovladac<QLabel>(&f, "lblRychlost")));
+    QVERIFY(!oblasti.contains(ovladac<QLabel>(&f, "lblProcentoRychlosti")));
+    QVERIFY(!oblasti.contains(ovladac<QLabel>(&f, "lblZRychlost")));
+    QVERIFY(!oblasti.contains(ovladac<QLabel>(&f, "lblLimitRychlosti")));
     // The frame paints only behind the numbers that changed.
-    QVERIFY((oblasti.value(&f) - QRegion(f.lblChyby->geometry()) - QRegion(f.lblProcentoChyb->geometry())).isEmpty());
+    QVERIFY((oblasti.value(&f) - QRegion(ovladac<QLabel>(&f, "lblChyby")->geometry())
+             - QRegion(ovladac<QLabel>(&f, "lblProcentoChyb")->geometry()))
+                .isEmpty());
 }
 
 QTEST_MAIN(TstKeyboard)

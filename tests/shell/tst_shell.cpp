@@ -3,6 +3,7 @@
 // menu command dispatcher and shutdown. Run with a scripted platform and clock.
 
 #include "testsupport.h"
+#include "ovladace.h"
 #include "app/verze.h"
 
 #include "modalni.h"
@@ -388,7 +389,7 @@ void TstShell::uvodMaRozmeryAPozadi()
     frmUvod uvod;
     vycentrovat(&uvod, *app().platform);
     QCOMPARE(uvod.size(), twipsSize(6060, 3810));
-    QCOMPARE(uvod.Picture1->geometry(), twipsRect(30, 30, 6000, 3750));
+    QCOMPARE(ovladac<QWidget>(&uvod, "Picture1")->geometry(), twipsRect(30, 30, 6000, 3750));
     QVERIFY(uvod.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(uvod.palette().color(QPalette::Window), toQColor(systemColor(7)));
     const QSize screen = t.platform().ScreenSize();
@@ -626,21 +627,24 @@ void TstShell::oknoOAplikaci()
     QCOMPARE(dlg.maximumSize(), twipsSize(5190, 4080));
     QVERIFY(!(dlg.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(dlg.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(dlg.Picture1->geometry(), twipsRect(0, 0, 5250, 4095));
+    QWidget *Picture1 = ovladac<QWidget>(&dlg, "Picture1");
+    QLabel *Label1 = ovladac<QLabel>(&dlg, "Label1");
+    QPushButton *Command1 = ovladac<QPushButton>(&dlg, "Command1");
+    QCOMPARE(Picture1->geometry(), twipsRect(0, 0, 5250, 4095));
     // The version and release date of this build, the same as `tastro --version`.
     const QRegularExpression radek(QStringLiteral("^Verze (\\d+)\\.(\\d+)     (\\d{1,2})\\. (\\d{1,2})\\. (\\d{4})$"));
-    const QRegularExpressionMatch shoda = radek.match(dlg.Label1->text());
-    QVERIFY2(shoda.hasMatch(), qPrintable(dlg.Label1->text()));
+    const QRegularExpressionMatch shoda = radek.match(Label1->text());
+    QVERIFY2(shoda.hasMatch(), qPrintable(Label1->text()));
     QVERIFY(verzeProgramu().startsWith(shoda.captured(1) + QLatin1Char('.') + shoda.captured(2) + QLatin1Char('.')));
     QVERIFY(QDate(shoda.captured(5).toInt(), shoda.captured(4).toInt(), shoda.captured(3).toInt()).isValid());
-    QCOMPARE(dlg.Label1->parentWidget(), dlg.Picture1);
-    QVERIFY(dlg.Label1->width() >= dlg.Label1->fontMetrics().horizontalAdvance(dlg.Label1->text()));
-    QCOMPARE(dlg.Command1->text(), QString::fromUtf8("&Zpět"));
-    QCOMPARE(dlg.Command1->geometry(), twipsRect(1800, 3480, 1455, 375));
-    QVERIFY(dlg.rect().contains(dlg.Command1->geometry()));
+    QCOMPARE(Label1->parentWidget(), Picture1);
+    QVERIFY(Label1->width() >= Label1->fontMetrics().horizontalAdvance(Label1->text()));
+    QCOMPARE(Command1->text(), QString::fromUtf8("&Zpět"));
+    QCOMPARE(Command1->geometry(), twipsRect(1800, 3480, 1455, 375));
+    QVERIFY(dlg.rect().contains(Command1->geometry()));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    QTest::mouseClick(Command1, Qt::LeftButton);
     QVERIFY(!dlg.isVisible());
 }
 
@@ -671,7 +675,7 @@ void TstShell::ukonceniUkazeOAplikaci()
         const QSize screen = app().platform->ScreenSize();
         vystredene = qAbs(dlg->x() + dlg->width() / 2 - twipsToPx(screen.width() / 2)) <= 1
             && qAbs(dlg->y() + dlg->height() / 2 - twipsToPx(screen.height() / 2)) <= 1;
-        QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(dlg, "Command1"), Qt::LeftButton);
     });
     if (menu) {
         w.mnuSoubor_Click();

@@ -3,6 +3,7 @@
 // child process, because Qt keeps its server connection for the whole process.
 
 #include "platform/store.h"
+#include "ovladace.h"
 #include "platform/fso.h"
 #include "sound/frmtestklik.h"
 #include "settings/options.h"
@@ -604,7 +605,7 @@ void TestZvuky::testKliku()
     QCOMPARE(m_z->bufferKlik->data().pcm, dekodujWave(readBytes(m_slozka + "/" + soubor))->pcm);
     Nahravka n;
     QVERIFY(n.start());
-    QTest::keyClicks(okno.txtTest, "ab");
+    QTest::keyClicks(ovladac<QLineEdit>(&okno, "txtTest"), "ab");
     n.cekej(400);
     n.stop();
     QCOMPARE(m_z->bufferKlik->pocetSpusteni(), 2);
@@ -623,7 +624,7 @@ void TestZvuky::testKlikuBezZvuku()
     QCOMPARE(m_z->bufferKlik->data().pcm, dekodujWave(readBytes(soubor(m_slozka, "Zvuk/nic.wav")))->pcm);
     Nahravka n;
     QVERIFY(n.start());
-    QTest::keyClicks(okno.txtTest, "abc");
+    QTest::keyClicks(ovladac<QLineEdit>(&okno, "txtTest"), "abc");
     n.cekej(400);
     n.stop();
     QCOMPARE(m_z->bufferKlik->pocetSpusteni(), 0);
@@ -640,18 +641,18 @@ void TestZvuky::testKlikuOkno()
     frmTestKlik okno(1);
     // Neither flag: nothing is loaded and typing plays nothing.
     QCOMPARE(m_z->bufferKlik.get(), pred);
-    QTest::keyClicks(okno.txtTest, "xy");
+    QTest::keyClicks(ovladac<QLineEdit>(&okno, "txtTest"), "xy");
     QCOMPARE(pred->pocetSpusteni(), 0);
 
     QCOMPARE(okno.windowTitle(), QString("Test kliknutí"));
     QCOMPARE(okno.size(), QSize(440, 91));
-    QCOMPARE(okno.txtTest->maxLength(), 100);
-    QCOMPARE(okno.cmdClose->text(), QString("Zavřít"));
-    QTest::keyClicks(okno.txtTest, QString(120, 'a'));
-    QCOMPARE(okno.txtTest->text().size(), 100);
+    QCOMPARE(ovladac<QLineEdit>(&okno, "txtTest")->maxLength(), 100);
+    QCOMPARE(ovladac<QPushButton>(&okno, "cmdClose")->text(), QString("Zavřít"));
+    QTest::keyClicks(ovladac<QLineEdit>(&okno, "txtTest"), QString(120, 'a'));
+    QCOMPARE(ovladac<QLineEdit>(&okno, "txtTest")->text().size(), 100);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    QTest::keyClick(okno.txtTest, Qt::Key_Escape);
+    QTest::keyClick(ovladac<QLineEdit>(&okno, "txtTest"), Qt::Key_Escape);
     QVERIFY(!okno.isVisible());
 }
 
@@ -779,7 +780,7 @@ static int bezServeruDite()
     {
         frmTestKlik okno(0);
         testKlikuNacetl = bool(z.bufferKlik);
-        QTest::keyClicks(okno.txtTest, "abc");
+        QTest::keyClicks(ovladac<QLineEdit>(&okno, "txtTest"), "abc");
     }
     QString nacteno;
     if (z.bufferKlik)
