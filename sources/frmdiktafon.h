@@ -27,16 +27,6 @@ public:
     // recording was opened for the panel.
     bool nahled() const { return m_nahled; }
 
-    QFrame *Frame1 = nullptr;
-    QWidget *Image1 = nullptr;
-    QLabel *lblPopis = nullptr;
-    QListWidget *lstDiktafon = nullptr;
-    QPushButton *cmdOtevrit = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdSpustit = nullptr;
-    QPushButton *cmdStop = nullptr;
-    QPushButton *cmdStorno = nullptr;
-
     // Handlers (public so tests can drive them like events).
     void lstDiktafon_Click();
     void lstDiktafon_DblClick();
@@ -52,6 +42,16 @@ public slots:
     void reject() override;
 
 private:
+    QFrame *Frame1 = nullptr;
+    QWidget *Image1 = nullptr;
+    QLabel *lblPopis = nullptr;
+    QListWidget *lstDiktafon = nullptr;
+    QPushButton *cmdOtevrit = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdSpustit = nullptr;
+    QPushButton *cmdStop = nullptr;
+    QPushButton *cmdStorno = nullptr;
+
     // Opens the recording for the panel and, once it has loaded, the panel;
     // a recording that does not load says so and opens nothing.
     bool otevritPanel(const QString &cesta);

@@ -15,17 +15,6 @@ class frmInformace : public QDialog {
 public:
     explicit frmInformace(QWidget *parent = nullptr);
 
-    QFrame *Frame1 = nullptr;
-    QWidget *Image1 = nullptr;
-    QLabel *lblUvod = nullptr;
-    QWidget *picOkno = nullptr;    // the viewport
-    QWidget *picStranka = nullptr; // the content page inside it
-    QScrollBar *vscVertikalni = nullptr;
-    QPushButton *cmdDalsi = nullptr;
-    QPushButton *cmdZavrit = nullptr;
-    // The paragraph with the finger exercise, the page's last item.
-    QLabel *lblCviceni = nullptr;
-
     // Handlers (public so tests can drive them like events).
     void vscVertikalni_Change();
     void cmdDalsi_Click();
@@ -37,4 +26,16 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QFrame *Frame1 = nullptr;
+    QWidget *Image1 = nullptr;
+    QLabel *lblUvod = nullptr;
+    QWidget *picOkno = nullptr;    // the viewport
+    QWidget *picStranka = nullptr; // the content page inside it
+    QScrollBar *vscVertikalni = nullptr;
+    QPushButton *cmdDalsi = nullptr;
+    QPushButton *cmdZavrit = nullptr;
+    // The paragraph with the finger exercise, the page's last item.
+    QLabel *lblCviceni = nullptr;
 };

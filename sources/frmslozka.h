@@ -27,16 +27,6 @@ public:
     void Form_Load();
     static void ukazat(QWidget *parent);
 
-    QFrame *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QComboBox *Drive1 = nullptr;
-    QTreeView *Dir1 = nullptr;
-    QListWidget *File1 = nullptr;
-    QLabel *lblCesta = nullptr;
-    QLineEdit *txtPrikaz = nullptr;
-    QPushButton *cmdZavrit = nullptr;
-
     // The drives and the check whether one can be read; tests replace them.
     std::function<QList<TJednotka>()> jednotky = seznamJednotek;
     std::function<bool(const QString &)> citelna = jednotkaCitelna;
@@ -53,6 +43,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QFrame *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QComboBox *Drive1 = nullptr;
+    QTreeView *Dir1 = nullptr;
+    QListWidget *File1 = nullptr;
+    QLabel *lblCesta = nullptr;
+    QLineEdit *txtPrikaz = nullptr;
+    QPushButton *cmdZavrit = nullptr;
+
     void naplnitJednotky();
     void nastavitSlozku(const QString &slozka);
     void obnovitSoubory();

@@ -10,12 +10,13 @@ class frmTest : public SeznamSNahledem {
 public:
     explicit frmTest(RizeniTestu &rizeni, QWidget *parent = nullptr);
 
-    QPushButton *Command2 = nullptr;
-
     void cmdOK_Click() override;
     void cmdUkaz_Click() override;
     void Command2_Click() { zrusit(); }
 
     // Opens the catalogue modally, centred on the screen.
     static void ukazat(QWidget *parent, RizeniTestu &rizeni);
+
+private:
+    QPushButton *Command2 = nullptr;
 };

@@ -20,16 +20,16 @@ public:
     // The file shown: an exercise, or a practice text while previewing one.
     QString cesta() const;
 
-    QLabel *Label1 = nullptr;
-    QLabel *lblNazev = nullptr;
-    QPlainTextEdit *txtUkaz = nullptr;
-    QPushButton *cmdZavrit = nullptr;
-
     // Opens the preview of `nazev` modally, centred on the screen; nothing when
     // the file cannot be read.
     static void ukazat(const QString &nazev, QWidget *parent, Druh druh = Druh::Cviceni);
 
 private:
+    QLabel *Label1 = nullptr;
+    QLabel *lblNazev = nullptr;
+    QPlainTextEdit *txtUkaz = nullptr;
+    QPushButton *cmdZavrit = nullptr;
+
     QString m_nazev;
     Druh m_druh;
 };

@@ -31,17 +31,6 @@ class frmUzivNastaveni : public QDialog {
 public:
     frmUzivNastaveni(const PredNastavenim &ulozeno, RizeniTestu &rizeni, QWidget *parent = nullptr);
 
-    QFrame *Frame1 = nullptr;
-    QWidget *Image1 = nullptr;
-    QLabel *lblPopis = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *lblDoba = nullptr;
-    QLabel *lblChyba = nullptr;
-    QLineEdit *txtDoba = nullptr;
-    QLineEdit *txtChyba = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdStorno = nullptr;
-
     // Handlers (public so tests can drive them like events).
     void cmdOK_Click();
     void cmdStorno_Click();
@@ -58,6 +47,17 @@ public slots:
     void reject() override;
 
 private:
+    QFrame *Frame1 = nullptr;
+    QWidget *Image1 = nullptr;
+    QLabel *lblPopis = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *lblDoba = nullptr;
+    QLabel *lblChyba = nullptr;
+    QLineEdit *txtDoba = nullptr;
+    QLineEdit *txtChyba = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdStorno = nullptr;
+
     void vratit();
 
     PredNastavenim m_ulozeno;

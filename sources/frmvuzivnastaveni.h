@@ -19,6 +19,17 @@ public:
     // The boxes from the options: duration 1, loss, speed and error limits.
     void Form_Load();
 
+    // Handlers (public so tests can drive them like events). "Pokračovat"
+    // checks the boxes; accepted, it clears the main window, writes the test
+    // parameters and closes the window as accepted.
+    void cmdOK_Click();
+    void cmdStorno_Click();
+
+    // Opens the window modally, centred on the screen; true when the values
+    // were accepted and the practice may go on to its text.
+    static bool ukazat(QWidget *parent, RizeniTestu &rizeni);
+
+private:
     QFrame *Frame1 = nullptr;
     QWidget *Image1 = nullptr;
     QLabel *lblPopis = nullptr;
@@ -34,16 +45,5 @@ public:
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdStorno = nullptr;
 
-    // Handlers (public so tests can drive them like events). "Pokračovat"
-    // checks the boxes; accepted, it clears the main window, writes the test
-    // parameters and closes the window as accepted.
-    void cmdOK_Click();
-    void cmdStorno_Click();
-
-    // Opens the window modally, centred on the screen; true when the values
-    // were accepted and the practice may go on to its text.
-    static bool ukazat(QWidget *parent, RizeniTestu &rizeni);
-
-private:
     RizeniTestu &m_rizeni;
 };

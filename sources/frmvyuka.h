@@ -19,15 +19,6 @@ public:
     // Fills the list afresh; nothing selected, "Výuka" disabled.
     void Form_Load();
 
-    QFrame *Frame1 = nullptr;
-    QWidget *Image1 = nullptr;
-    QLabel *lblPopis = nullptr;
-    QLabel *Label1 = nullptr;
-    QComboBox *cmbVyuka = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *cmdVyuka = nullptr;
-    QPushButton *cmdStorno = nullptr;
-
     // Handlers (public so tests can drive them like events).
     void cmbVyuka_Click();
     void Command1_Click();
@@ -38,5 +29,14 @@ public:
     static void ukazat(QWidget *parent, RizeniTestu &rizeni);
 
 private:
+    QFrame *Frame1 = nullptr;
+    QWidget *Image1 = nullptr;
+    QLabel *lblPopis = nullptr;
+    QLabel *Label1 = nullptr;
+    QComboBox *cmbVyuka = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *cmdVyuka = nullptr;
+    QPushButton *cmdStorno = nullptr;
+
     RizeniTestu &m_rizeni;
 };

@@ -10,12 +10,13 @@ class frmVyukaSeznam : public SeznamSNahledem {
 public:
     explicit frmVyukaSeznam(RizeniTestu &rizeni, QWidget *parent = nullptr);
 
-    QPushButton *cmdStorno = nullptr;
-
     void cmdOK_Click() override;
     void cmdUkaz_Click() override;
     void cmdStorno_Click() { zrusit(); }
 
     // Opens the list modally, centred on the screen.
     static void ukazat(QWidget *parent, RizeniTestu &rizeni);
+
+private:
+    QPushButton *cmdStorno = nullptr;
 };

@@ -36,14 +36,6 @@ public:
     // The selected text's name, "" when none is selected.
     QString vybranyNazev() const;
 
-    QFrame *Frame1 = nullptr;
-    QWidget *Image1 = nullptr;
-    QLabel *lblPopis = nullptr;
-    QLabel *Label1 = nullptr;
-    QListWidget *lstSeznam = nullptr;
-    QPushButton *cmdUkaz = nullptr;
-    QPushButton *cmdOK = nullptr;
-
     // Handlers (public so tests can drive them like events).
     void lstSeznam_Click();
     virtual void cmdOK_Click() = 0;
@@ -65,5 +57,13 @@ protected:
     bool m_spousti = false;
 
 private:
+    QFrame *Frame1 = nullptr;
+    QWidget *Image1 = nullptr;
+    QLabel *lblPopis = nullptr;
+    QLabel *Label1 = nullptr;
+    QListWidget *lstSeznam = nullptr;
+    QPushButton *cmdUkaz = nullptr;
+    QPushButton *cmdOK = nullptr;
+
     QString m_slozka, m_maska;
 };

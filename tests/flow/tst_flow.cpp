@@ -6,6 +6,7 @@
 // answered from inside their own event loops.
 
 #include "program.h"
+#include "ovladace.h"
 
 #include "engine/hodiny.h"
 
@@ -85,12 +86,13 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
 
     // --- the menu entry and the catalogue
     PriOknu<frmTest> katalog(nullptr, [](frmTest *dlg) {
-        const QList<QListWidgetItem *> nalezene = dlg->lstSeznam->findItems(kJaro, Qt::MatchExactly);
+        const QList<QListWidgetItem *> nalezene
+            = ovladac<QListWidget>(dlg, "lstSeznam")->findItems(kJaro, Qt::MatchExactly);
         QCOMPARE(nalezene.size(), 1);
-        dlg->lstSeznam->scrollToItem(nalezene.first());
-        QTest::mouseClick(dlg->lstSeznam->viewport(), Qt::LeftButton, {},
-                          dlg->lstSeznam->visualItemRect(nalezene.first()).center());
-        QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+        ovladac<QListWidget>(dlg, "lstSeznam")->scrollToItem(nalezene.first());
+        QTest::mouseClick(ovladac<QListWidget>(dlg, "lstSeznam")->viewport(), Qt::LeftButton, {},
+                          ovladac<QListWidget>(dlg, "lstSeznam")->visualItemRect(nalezene.first()).center());
+        QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
     });
     w.mi1Test->trigger();
     QCOMPARE(katalog.pocet(), 1);

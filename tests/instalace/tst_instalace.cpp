@@ -6,6 +6,7 @@
 // installed dictation player's module opens a shipped recording.
 
 #include "program.h"
+#include "ovladace.h"
 
 #include "evaluation/frmvysledek.h"
 #include "evaluation/grafy.h"
@@ -120,12 +121,12 @@ void TstInstalace::historieVDomove()
     // The one-minute test on an installed exercise, to its end and result.
     PriOknu<frmTest> katalog(nullptr, [](frmTest *dlg) {
         const QList<QListWidgetItem *> nalezene
-            = dlg->lstSeznam->findItems(QStringLiteral("001 Jaro"), Qt::MatchExactly);
+            = ovladac<QListWidget>(dlg, "lstSeznam")->findItems(QStringLiteral("001 Jaro"), Qt::MatchExactly);
         QCOMPARE(nalezene.size(), 1);
-        dlg->lstSeznam->scrollToItem(nalezene.first());
-        QTest::mouseClick(dlg->lstSeznam->viewport(), Qt::LeftButton, {},
-                          dlg->lstSeznam->visualItemRect(nalezene.first()).center());
-        QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+        ovladac<QListWidget>(dlg, "lstSeznam")->scrollToItem(nalezene.first());
+        QTest::mouseClick(ovladac<QListWidget>(dlg, "lstSeznam")->viewport(), Qt::LeftButton, {},
+                          ovladac<QListWidget>(dlg, "lstSeznam")->visualItemRect(nalezene.first()).center());
+        QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
     });
     w.mi1Test->trigger();
     QCOMPARE(katalog.pocet(), 1);

@@ -4,6 +4,7 @@
 // cancel and the recordings that cannot be opened.
 
 #include "testsupport.h"
+#include "ovladace.h"
 
 #include "platform/codec.h"
 #include "platform/fso.h"
@@ -98,10 +99,10 @@ QStringList polozky(const QListWidget *l)
 
 void vybrat(frmDiktafon &w, const QString &nazev)
 {
-    const auto nalezene = w.lstDiktafon->findItems(nazev, Qt::MatchExactly);
+    const auto nalezene = ovladac<QListWidget>(&w, "lstDiktafon")->findItems(nazev, Qt::MatchExactly);
     QVERIFY(!nalezene.isEmpty());
-    const QRect r = w.lstDiktafon->visualItemRect(nalezene.first());
-    QTest::mouseClick(w.lstDiktafon->viewport(), Qt::LeftButton, {}, r.center());
+    const QRect r = ovladac<QListWidget>(&w, "lstDiktafon")->visualItemRect(nalezene.first());
+    QTest::mouseClick(ovladac<QListWidget>(&w, "lstDiktafon")->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 } // namespace
@@ -356,18 +357,19 @@ void TstDiktafon::seznamNahravek()
     frmDiktafon w(d);
     QCOMPARE(w.windowTitle(), QStringLiteral("Nastavení diktafonu"));
     // Names without their extension, capital extensions included; nothing else.
-    QCOMPARE(polozky(w.lstDiktafon), (QStringList{"01 Dopis", "02 Počasí", "03 Bez přepisu"}));
-    QVERIFY(w.lstDiktafon->selectedItems().isEmpty());
-    QVERIFY(!w.cmdOK->isEnabled());
-    QVERIFY(!w.cmdSpustit->isEnabled());
-    QVERIFY(w.cmdOK->isDefault());
+    QCOMPARE(polozky(ovladac<QListWidget>(&w, "lstDiktafon")),
+             (QStringList{"01 Dopis", "02 Počasí", "03 Bez přepisu"}));
+    QVERIFY(ovladac<QListWidget>(&w, "lstDiktafon")->selectedItems().isEmpty());
+    QVERIFY(!ovladac<QPushButton>(&w, "cmdOK")->isEnabled());
+    QVERIFY(!ovladac<QPushButton>(&w, "cmdSpustit")->isEnabled());
+    QVERIFY(ovladac<QPushButton>(&w, "cmdOK")->isDefault());
     // The sound effects have given the output up.
     QVERIFY(!d.zvuky.maZarizeni());
     QVERIFY(!d.zvuky.bufferKlik && !d.zvuky.bufferChyba && !d.zvuky.bufferKonec);
     w.show();
     vybrat(w, QStringLiteral("02 Počasí"));
-    QVERIFY(w.cmdOK->isEnabled());
-    QVERIFY(w.cmdSpustit->isEnabled());
+    QVERIFY(ovladac<QPushButton>(&w, "cmdOK")->isEnabled());
+    QVERIFY(ovladac<QPushButton>(&w, "cmdSpustit")->isEnabled());
 }
 
 void TstDiktafon::prazdnaSlozka()
@@ -375,9 +377,9 @@ void TstDiktafon::prazdnaSlozka()
     Diktafon d;
     QDir(d.slozka()).removeRecursively();
     frmDiktafon w(d);
-    QCOMPARE(w.lstDiktafon->count(), 0);
-    QVERIFY(!w.cmdOK->isEnabled() && !w.cmdSpustit->isEnabled());
-    QVERIFY(w.cmdOtevrit->isEnabled());
+    QCOMPARE(ovladac<QListWidget>(&w, "lstDiktafon")->count(), 0);
+    QVERIFY(!ovladac<QPushButton>(&w, "cmdOK")->isEnabled() && !ovladac<QPushButton>(&w, "cmdSpustit")->isEnabled());
+    QVERIFY(ovladac<QPushButton>(&w, "cmdOtevrit")->isEnabled());
 }
 
 void TstDiktafon::nahledAZastaveni()
@@ -388,20 +390,20 @@ void TstDiktafon::nahledAZastaveni()
     frmDiktafon w(d);
     w.show();
     // "Za&stavit" before any preview does nothing.
-    w.cmdStop->click();
+    ovladac<QPushButton>(&w, "cmdStop")->click();
     QVERIFY(d.mci().prikazy.isEmpty());
     vybrat(w, QStringLiteral("01 Dopis"));
-    w.cmdSpustit->click();
+    ovladac<QPushButton>(&w, "cmdSpustit")->click();
     QVERIFY(w.nahled());
     QCOMPARE(d.mci().prikazy, (QStringList{"otevrit 01 Dopis.WAV", "hrat 0"}));
     QVERIFY(d.mci().Playing());
     d.mci().ubehnout(4000);
-    w.cmdStop->click();
+    ovladac<QPushButton>(&w, "cmdStop")->click();
     QVERIFY(!d.mci().Playing());
     QCOMPARE(d.mci().Position(), qint64(0));
     // Another preview closes the first file.
     vybrat(w, QStringLiteral("02 Počasí"));
-    w.cmdSpustit->click();
+    ovladac<QPushButton>(&w, "cmdSpustit")->click();
     QCOMPARE(d.mci().prikazy,
              (QStringList{"otevrit 01 Dopis.WAV", "hrat 0", "zastavit", "zastavit", "presunout 0", "zastavit", "zavrit",
                           "otevrit 02 Počasí.wav", "hrat 0"}));
@@ -416,7 +418,7 @@ void TstDiktafon::stornoPoNahleduObnoviZvuky()
     frmDiktafon w(d);
     w.show();
     vybrat(w, QStringLiteral("02 Počasí"));
-    w.cmdSpustit->click();
+    ovladac<QPushButton>(&w, "cmdSpustit")->click();
     QVERIFY(d.mci().Playing());
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
@@ -437,15 +439,15 @@ void TstDiktafon::bezZvukuJenStorno()
     frmDiktafon w(d);
     w.show();
     vybrat(w, QStringLiteral("01 Dopis"));
-    w.cmdSpustit->click();
-    w.cmdStop->click();
-    w.cmdOK->click();
+    ovladac<QPushButton>(&w, "cmdSpustit")->click();
+    ovladac<QPushButton>(&w, "cmdStop")->click();
+    ovladac<QPushButton>(&w, "cmdOK")->click();
     d.p().openAnswers.enqueue(d.slozka() + QStringLiteral("/01 Dopis.WAV"));
-    w.cmdOtevrit->click();
+    ovladac<QPushButton>(&w, "cmdOtevrit")->click();
     QVERIFY(!d.p().waveAudio || d.p().waveAudio->prikazy.isEmpty());
     QCOMPARE(d.otevreno, 0);
     QVERIFY(w.isVisible());
-    w.cmdStorno->click();
+    ovladac<QPushButton>(&w, "cmdStorno")->click();
     QVERIFY(!w.isVisible());
     QVERIFY(!d.zvuky.maZarizeni());
 }
@@ -472,8 +474,8 @@ void TstDiktafon::okOtevrePanel()
     frmDiktafon w(d);
     w.show();
     vybrat(w, nazev);
-    w.cmdSpustit->click(); // a preview first
-    w.cmdOK->click();
+    ovladac<QPushButton>(&w, "cmdSpustit")->click(); // a preview first
+    ovladac<QPushButton>(&w, "cmdOK")->click();
     QCOMPARE(d.otevreno, 1);
     QCOMPARE(d.nazev, nazev);
     QCOMPARE(d.prepis.has_value(), prepis != QLatin1String("<none>"));
@@ -497,10 +499,11 @@ void TstDiktafon::dvojklikJeOk()
         QSKIP("no sound server");
     frmDiktafon w(d);
     w.show();
-    const auto polozka = w.lstDiktafon->findItems(QStringLiteral("01 Dopis"), Qt::MatchExactly).first();
-    const QPoint bod = w.lstDiktafon->visualItemRect(polozka).center();
-    QTest::mouseClick(w.lstDiktafon->viewport(), Qt::LeftButton, {}, bod);
-    QTest::mouseDClick(w.lstDiktafon->viewport(), Qt::LeftButton, {}, bod);
+    const auto polozka
+        = ovladac<QListWidget>(&w, "lstDiktafon")->findItems(QStringLiteral("01 Dopis"), Qt::MatchExactly).first();
+    const QPoint bod = ovladac<QListWidget>(&w, "lstDiktafon")->visualItemRect(polozka).center();
+    QTest::mouseClick(ovladac<QListWidget>(&w, "lstDiktafon")->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(ovladac<QListWidget>(&w, "lstDiktafon")->viewport(), Qt::LeftButton, {}, bod);
     QCOMPARE(d.otevreno, 1);
     QCOMPARE(d.nazev, QStringLiteral("01 Dopis"));
 }
@@ -536,7 +539,7 @@ void TstDiktafon::nahravkaKteraNejdeOtevrit()
         if (jak == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(soubor).constData(), 0600), 0);
     }
-    w.cmdOK->click();
+    ovladac<QPushButton>(&w, "cmdOK")->click();
     // The error, and nothing armed: the chooser stays for another choice.
     QCOMPARE(d.p().messages.size(), 1);
     QCOMPARE(d.p().messages[0].title, QStringLiteral("Přerušení"));
@@ -547,7 +550,7 @@ void TstDiktafon::nahravkaKteraNejdeOtevrit()
     QVERIFY(w.isVisible());
     QVERIFY(!d.mci().IsOpen());
     // The preview of it says the same.
-    w.cmdSpustit->click();
+    ovladac<QPushButton>(&w, "cmdSpustit")->click();
     QCOMPARE(d.p().messages.size(), 2);
     QVERIFY(!d.mci().Playing());
 }
@@ -563,7 +566,7 @@ void TstDiktafon::otevritZeSouboru()
     frmDiktafon w(d);
     w.show();
     // Cancelled: the chooser stays.
-    w.cmdOtevrit->click();
+    ovladac<QPushButton>(&w, "cmdOtevrit")->click();
     QCOMPARE(d.p().openCalls.size(), 1);
     QCOMPARE(d.p().openCalls[0].fileName, QString());
     QCOMPARE(d.p().openCalls[0].filter, QStringLiteral("Zvukový soubor (*.wav)|*.wav|"));
@@ -571,7 +574,7 @@ void TstDiktafon::otevritZeSouboru()
     QVERIFY(w.isVisible());
     QCOMPARE(d.otevreno, 0);
     d.p().openAnswers.enqueue(jinde);
-    w.cmdOtevrit->click();
+    ovladac<QPushButton>(&w, "cmdOtevrit")->click();
     QCOMPARE(d.otevreno, 1);
     QCOMPARE(d.nazev, QStringLiteral("Moje nahrávka"));
     QCOMPARE(d.prepis.value_or(QString()), QStringLiteral("Text."));

@@ -5,6 +5,7 @@
 // menu to the history record.
 
 #include "program.h"
+#include "ovladace.h"
 
 #include "evaluation/frmvysledek.h"
 #include "identities/identity.h"
@@ -57,13 +58,14 @@ struct Diktat {
     void otevrit(const QString &nazev)
     {
         PriOknu<frmDiktafon> volba(nullptr, [&](frmDiktafon *dlg) {
-            const QList<QListWidgetItem *> nalezene = dlg->lstDiktafon->findItems(nazev, Qt::MatchExactly);
+            const QList<QListWidgetItem *> nalezene
+                = ovladac<QListWidget>(dlg, "lstDiktafon")->findItems(nazev, Qt::MatchExactly);
             QCOMPARE(nalezene.size(), 1);
-            dlg->lstDiktafon->setCurrentItem(nalezene.first());
-            QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+            ovladac<QListWidget>(dlg, "lstDiktafon")->setCurrentItem(nalezene.first());
+            QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
             // A recording that did not load leaves the chooser open.
             if (dlg->isVisible())
-                QTest::mouseClick(dlg->cmdStorno, Qt::LeftButton);
+                QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdStorno"), Qt::LeftButton);
         });
         w().mnuTest_Click();
         QVERIFY(w().miDiktafon->isEnabled());

@@ -6,6 +6,7 @@
 // answered from inside their own event loops.
 
 #include "program.h"
+#include "ovladace.h"
 
 #include "../shell/modalni.h"
 
@@ -92,9 +93,9 @@ void zobrazit(QDialog &dlg)
 // Picks the first exercise of the catalogue and starts it.
 void vybratPrvni(frmTest *dlg)
 {
-    QListWidget *l = dlg->lstSeznam;
+    QListWidget *l = ovladac<QListWidget>(dlg, "lstSeznam");
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
-    QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
 }
 
 const QString kZpravaPresnost = QString::fromUtf8(
@@ -291,10 +292,10 @@ void TstNastaveniTestu::procvicovaniKontroly()
     o.zbytekTextu();
     frmVUzivNastaveni dlg(o.w, &o.w);
     zobrazit(dlg);
-    dlg.txtChyba->setText(chyba);
-    dlg.txtLRychlost->setText(rychlost);
-    dlg.txtLChyba->setText(limitChyb);
-    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    ovladac<QLineEdit>(&dlg, "txtChyba")->setText(chyba);
+    ovladac<QLineEdit>(&dlg, "txtLRychlost")->setText(rychlost);
+    ovladac<QLineEdit>(&dlg, "txtLChyba")->setText(limitChyb);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
 
     if (zprava.isEmpty()) {
         QVERIFY(o.t.platform().messages.isEmpty());
@@ -336,29 +337,32 @@ void TstNastaveniTestu::procvicovaniZMoznosti()
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Uživatelské nastavení procvičování"));
     QCOMPARE(dlg.minimumSize(), twipsSize(4470, 4380));
     QCOMPARE(dlg.maximumSize(), twipsSize(4470, 4380));
-    QCOMPARE(dlg.txtDoba->text(), QStringLiteral("1"));
-    QVERIFY(!dlg.txtDoba->isEnabled());
-    QCOMPARE(dlg.txtChyba->text(), QStringLiteral("35"));
-    QCOMPARE(dlg.txtLRychlost->text(), QStringLiteral("150"));
-    QCOMPARE(dlg.txtLChyba->text(), QStringLiteral("3"));
-    QCOMPARE(QList<int>({dlg.txtDoba->maxLength(), dlg.txtChyba->maxLength(), dlg.txtLRychlost->maxLength(),
-                         dlg.txtLChyba->maxLength()}),
-             QList<int>({3, 3, 3, 2}));
-    for (QLineEdit *b : {dlg.txtDoba, dlg.txtChyba, dlg.txtLRychlost, dlg.txtLChyba})
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtDoba")->text(), QStringLiteral("1"));
+    QVERIFY(!ovladac<QLineEdit>(&dlg, "txtDoba")->isEnabled());
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtChyba")->text(), QStringLiteral("35"));
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtLRychlost")->text(), QStringLiteral("150"));
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtLChyba")->text(), QStringLiteral("3"));
+    QCOMPARE(
+        QList<int>({ovladac<QLineEdit>(&dlg, "txtDoba")->maxLength(), ovladac<QLineEdit>(&dlg, "txtChyba")->maxLength(),
+                    ovladac<QLineEdit>(&dlg, "txtLRychlost")->maxLength(),
+                    ovladac<QLineEdit>(&dlg, "txtLChyba")->maxLength()}),
+        QList<int>({3, 3, 3, 2}));
+    for (QLineEdit *b : {ovladac<QLineEdit>(&dlg, "txtDoba"), ovladac<QLineEdit>(&dlg, "txtChyba"),
+                         ovladac<QLineEdit>(&dlg, "txtLRychlost"), ovladac<QLineEdit>(&dlg, "txtLChyba")})
         QVERIFY(b->alignment() & Qt::AlignRight);
-    QCOMPARE(dlg.cmdOK->text(), QString::fromUtf8("&Pokračovat"));
-    QVERIFY(dlg.cmdOK->isDefault());
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdOK")->text(), QString::fromUtf8("&Pokračovat"));
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdOK")->isDefault());
     // Each box selects its whole text when it gets the focus, by Tab or click.
     zobrazit(dlg);
-    dlg.txtChyba->setFocus();
-    QTest::keyClick(dlg.txtChyba, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dlg.txtLRychlost);
-    QCOMPARE(dlg.txtLRychlost->selectedText(), QStringLiteral("150"));
-    QTest::mouseClick(dlg.txtLChyba, Qt::LeftButton);
-    QTRY_COMPARE(dlg.txtLChyba->selectedText(), QStringLiteral("3"));
+    ovladac<QLineEdit>(&dlg, "txtChyba")->setFocus();
+    QTest::keyClick(ovladac<QLineEdit>(&dlg, "txtChyba"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ovladac<QLineEdit>(&dlg, "txtLRychlost"));
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtLRychlost")->selectedText(), QStringLiteral("150"));
+    QTest::mouseClick(ovladac<QLineEdit>(&dlg, "txtLChyba"), Qt::LeftButton);
+    QTRY_COMPARE(ovladac<QLineEdit>(&dlg, "txtLChyba")->selectedText(), QStringLiteral("3"));
     // Typing then replaces the value.
-    QTest::keyClicks(dlg.txtLChyba, QStringLiteral("7"));
-    QCOMPARE(dlg.txtLChyba->text(), QStringLiteral("7"));
+    QTest::keyClicks(ovladac<QLineEdit>(&dlg, "txtLChyba"), QStringLiteral("7"));
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtLChyba")->text(), QStringLiteral("7"));
 }
 
 void TstNastaveniTestu::procvicovaniStorno_data()
@@ -381,11 +385,11 @@ void TstNastaveniTestu::procvicovaniStorno()
         d->close();
     });
     PriModalnim<frmVUzivNastaveni> nastaveni([&](frmVUzivNastaveni *d) {
-        d->txtChyba->setText(QStringLiteral("44"));
+        ovladac<QLineEdit>(d, "txtChyba")->setText(QStringLiteral("44"));
         if (esc)
-            QTest::keyClick(d->txtChyba, Qt::Key_Escape);
+            QTest::keyClick(ovladac<QLineEdit>(d, "txtChyba"), Qt::Key_Escape);
         else
-            QTest::mouseClick(d->cmdStorno, Qt::LeftButton);
+            QTest::mouseClick(ovladac<QPushButton>(d, "cmdStorno"), Qt::LeftButton);
     });
     o.w.miProcvicovani->trigger();
     QVERIFY(nastaveni.probehlo());
@@ -477,12 +481,12 @@ void TstNastaveniTestu::testKontroly()
     PripravaTestu &s = o.w.priprava();
     s.TestParameters = TTestParameters{7, 0, 0, 0, 8, 9, 10};
     frmUzivNastaveni dlg(PredNastavenim::z(o.w.priprava()), o.w, &o.w);
-    QCOMPARE(dlg.txtDoba->text(), QStringLiteral("10"));
-    QCOMPARE(dlg.txtChyba->text(), QStringLiteral("20"));
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtDoba")->text(), QStringLiteral("10"));
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtChyba")->text(), QStringLiteral("20"));
     zobrazit(dlg);
-    dlg.txtDoba->setText(doba);
-    dlg.txtChyba->setText(chyba);
-    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    ovladac<QLineEdit>(&dlg, "txtDoba")->setText(doba);
+    ovladac<QLineEdit>(&dlg, "txtChyba")->setText(chyba);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
 
     if (zprava.isEmpty()) {
         QVERIFY(o.t.platform().messages.isEmpty());
@@ -516,14 +520,14 @@ void TstNastaveniTestu::testOknoBezZaviraciho()
     QCOMPARE(dlg.maximumSize(), twipsSize(4305, 2895));
     QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(dlg.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QCOMPARE(dlg.txtDoba->maxLength(), 3);
-    QCOMPARE(dlg.txtChyba->maxLength(), 2);
-    QVERIFY(dlg.cmdOK->isDefault());
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtDoba")->maxLength(), 3);
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtChyba")->maxLength(), 2);
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdOK")->isDefault());
     zobrazit(dlg);
-    QCOMPARE(QApplication::focusWidget(), dlg.txtDoba);
-    QCOMPARE(dlg.txtDoba->selectedText(), QStringLiteral("10"));
-    QTest::keyClick(dlg.txtDoba, Qt::Key_Tab);
-    QCOMPARE(dlg.txtChyba->selectedText(), QStringLiteral("20"));
+    QCOMPARE(QApplication::focusWidget(), ovladac<QLineEdit>(&dlg, "txtDoba"));
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtDoba")->selectedText(), QStringLiteral("10"));
+    QTest::keyClick(ovladac<QLineEdit>(&dlg, "txtDoba"), Qt::Key_Tab);
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtChyba")->selectedText(), QStringLiteral("20"));
 }
 
 void TstNastaveniTestu::stornoVratiUlozene_data()
@@ -553,11 +557,11 @@ void TstNastaveniTestu::stornoVratiUlozene()
     QString stavBehem;
     PriModalnim<frmUzivNastaveni> nastaveni([&](frmUzivNastaveni *d) {
         stavBehem = text(s.druhZdroje) + QLatin1Char('|') + text(s.rezim) + QLatin1Char('|') + s.nazevTestu;
-        d->txtDoba->setText(QStringLiteral("30"));
+        ovladac<QLineEdit>(d, "txtDoba")->setText(QStringLiteral("30"));
         if (jak == QLatin1String("storno"))
-            QTest::mouseClick(d->cmdStorno, Qt::LeftButton);
+            QTest::mouseClick(ovladac<QPushButton>(d, "cmdStorno"), Qt::LeftButton);
         else if (jak == QLatin1String("esc"))
-            QTest::keyClick(d->txtDoba, Qt::Key_Escape);
+            QTest::keyClick(ovladac<QLineEdit>(d, "txtDoba"), Qt::Key_Escape);
         else
             d->close();
     });
@@ -638,9 +642,9 @@ void TstNastaveniTestu::nastaveniPredKatalogem()
     bool bezOpravBehem = !bezOprav;
     PriModalnim<frmUzivNastaveni> nastaveni([&](frmUzivNastaveni *d) {
         bezOpravBehem = s.bezOprav;
-        d->txtDoba->setText(QStringLiteral("5"));
-        d->txtChyba->setText(QStringLiteral("7"));
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        ovladac<QLineEdit>(d, "txtDoba")->setText(QStringLiteral("5"));
+        ovladac<QLineEdit>(d, "txtChyba")->setText(QStringLiteral("7"));
+        QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     PriModalnim<frmTest> katalog(vybratPrvni);
     o.w.findChild<QAction *>(polozka)->trigger();
@@ -683,9 +687,9 @@ void TstNastaveniTestu::testZeSouboru()
     QVERIFY(writeBytes(soubor, bajty));
     o.t.platform().openAnswers.enqueue(soubor);
     PriModalnim<frmUzivNastaveni> nastaveni([&](frmUzivNastaveni *d) {
-        d->txtDoba->setText(QStringLiteral("3"));
-        d->txtChyba->setText(QStringLiteral("4"));
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        ovladac<QLineEdit>(d, "txtDoba")->setText(QStringLiteral("3"));
+        ovladac<QLineEdit>(d, "txtChyba")->setText(QStringLiteral("4"));
+        QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     bool katalog = false;
     PriModalnim<frmTest> hlidka([&](frmTest *d) {
@@ -782,7 +786,7 @@ void TstNastaveniTestu::testZeSouboruZmizel()
     o.t.platform().openAnswers.enqueue(soubor);
     PriModalnim<frmUzivNastaveni> nastaveni([&](frmUzivNastaveni *d) {
         QFile::remove(soubor);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     o.w.miTestSoubor->trigger();
     QVERIFY(nastaveni.probehlo());
@@ -811,9 +815,9 @@ void TstNastaveniTestu::testZeSouboruSeHodnotiJakoOpis()
     QVERIFY(writeBytes(soubor, QString::fromUtf8("Ahoj světe.\n").toUtf8()));
     pr.p().openAnswers.enqueue(soubor);
     PriOknu<frmUzivNastaveni> nastaveni(nullptr, [](frmUzivNastaveni *d) {
-        d->txtDoba->setText(QStringLiteral("1"));
-        d->txtChyba->setText(QStringLiteral("10"));
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        ovladac<QLineEdit>(d, "txtDoba")->setText(QStringLiteral("1"));
+        ovladac<QLineEdit>(d, "txtChyba")->setText(QStringLiteral("10"));
+        QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     w.miTestSoubor->trigger();
     QCOMPARE(nastaveni.pocet(), 1);

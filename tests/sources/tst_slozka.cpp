@@ -4,6 +4,7 @@
 // drives, folders, files and pattern.
 
 #include "program.h"
+#include "ovladace.h"
 
 #include "evaluation/frmuzivatel.h"
 #include "identities/identity.h"
@@ -143,18 +144,18 @@ void TstSlozka::slozkaPriOtevreni()
     frmSlozka dlg;
     dlg.Form_Load();
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Složka"));
-    QCOMPARE(dlg.Label2->text(), QString::fromUtf8("Průzkumník:"));
-    QCOMPARE(dlg.txtPrikaz->text(), QStringLiteral("*.*"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "Label2")->text(), QString::fromUtf8("Průzkumník:"));
+    QCOMPARE(ovladac<QLineEdit>(&dlg, "txtPrikaz")->text(), QStringLiteral("*.*"));
     const QString cviceni = QDir(t.programFolder()).absoluteFilePath(QStringLiteral("cviceni"));
     QCOMPARE(dlg.slozka(), cviceni);
-    QCOMPARE(dlg.lblCesta->text(), QDir::toNativeSeparators(cviceni));
-    QCOMPARE(dlg.File1->count(), 12);
-    QCOMPARE(dlg.File1->item(0)->text(), QStringLiteral("001 Jaro.txt"));
-    QVERIFY(dlg.Drive1->count() >= 1);
-    QCOMPARE(dlg.Drive1->itemData(0).toString(), QStringLiteral("/"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblCesta")->text(), QDir::toNativeSeparators(cviceni));
+    QCOMPARE(ovladac<QListWidget>(&dlg, "File1")->count(), 12);
+    QCOMPARE(ovladac<QListWidget>(&dlg, "File1")->item(0)->text(), QStringLiteral("001 Jaro.txt"));
+    QVERIFY(ovladac<QComboBox>(&dlg, "Drive1")->count() >= 1);
+    QCOMPARE(ovladac<QComboBox>(&dlg, "Drive1")->itemData(0).toString(), QStringLiteral("/"));
     // Esc closes.
     dlg.show();
-    QTest::keyClick(dlg.txtPrikaz, Qt::Key_Escape);
+    QTest::keyClick(ovladac<QLineEdit>(&dlg, "txtPrikaz"), Qt::Key_Escape);
     QVERIFY(!dlg.isVisible());
 }
 
@@ -184,11 +185,11 @@ void TstSlozka::vzor()
     QCOMPARE(::mkfifo(QFile::encodeName(cviceni + QStringLiteral("/roura.txt")).constData(), 0600), 0);
     frmSlozka dlg;
     dlg.Form_Load();
-    QCOMPARE(polozky(dlg.File1), (QStringList{"a.txt", "b.vyu", "README"}));
-    dlg.txtPrikaz->setText(vzor);
-    QTest::keyClick(dlg.txtPrikaz, Qt::Key_Return);
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "File1")), (QStringList{"a.txt", "b.vyu", "README"}));
+    ovladac<QLineEdit>(&dlg, "txtPrikaz")->setText(vzor);
+    QTest::keyClick(ovladac<QLineEdit>(&dlg, "txtPrikaz"), Qt::Key_Return);
     QCOMPARE(dlg.vzor(), vzor);
-    QCOMPARE(polozky(dlg.File1), soubory);
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "File1")), soubory);
 }
 
 void TstSlozka::vzorPriOpusteni()
@@ -202,14 +203,14 @@ void TstSlozka::vzorPriOpusteni()
     dlg.Form_Load();
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
-    dlg.txtPrikaz->setFocus();
-    QTRY_COMPARE(dlg.txtPrikaz->selectedText(), QStringLiteral("*.*"));
-    QTest::keyClicks(dlg.txtPrikaz, QStringLiteral("*.vyu"));
-    QCOMPARE(polozky(dlg.File1), (QStringList{"a.txt", "b.vyu"}));
-    dlg.File1->setFocus();
-    QCOMPARE(polozky(dlg.File1), QStringList{"b.vyu"});
+    ovladac<QLineEdit>(&dlg, "txtPrikaz")->setFocus();
+    QTRY_COMPARE(ovladac<QLineEdit>(&dlg, "txtPrikaz")->selectedText(), QStringLiteral("*.*"));
+    QTest::keyClicks(ovladac<QLineEdit>(&dlg, "txtPrikaz"), QStringLiteral("*.vyu"));
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "File1")), (QStringList{"a.txt", "b.vyu"}));
+    ovladac<QListWidget>(&dlg, "File1")->setFocus();
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "File1")), QStringList{"b.vyu"});
     // Selecting a file does nothing.
-    dlg.File1->setCurrentRow(0);
+    ovladac<QListWidget>(&dlg, "File1")->setCurrentRow(0);
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.slozka(), QDir(cviceni).absolutePath());
 }
@@ -220,11 +221,13 @@ void TstSlozka::zmenaSlozky()
     frmSlozka dlg;
     dlg.Form_Load();
     const QString procvicovani = QDir(t.programFolder()).absoluteFilePath(QStringLiteral("procvicovani"));
-    dlg.Dir1->setCurrentIndex(static_cast<QFileSystemModel *>(dlg.Dir1->model())->index(procvicovani));
+    ovladac<QTreeView>(&dlg, "Dir1")
+        ->setCurrentIndex(
+            static_cast<QFileSystemModel *>(ovladac<QTreeView>(&dlg, "Dir1")->model())->index(procvicovani));
     QCOMPARE(dlg.slozka(), procvicovani);
-    QCOMPARE(dlg.lblCesta->text(), QDir::toNativeSeparators(procvicovani));
-    QCOMPARE(dlg.File1->count(), 33);
-    QVERIFY(polozky(dlg.File1).contains(QString::fromUtf8("02 ů a.vyu")));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblCesta")->text(), QDir::toNativeSeparators(procvicovani));
+    QCOMPARE(ovladac<QListWidget>(&dlg, "File1")->count(), 33);
+    QVERIFY(polozky(ovladac<QListWidget>(&dlg, "File1")).contains(QString::fromUtf8("02 ů a.vyu")));
 }
 
 void TstSlozka::necitelnaJednotka()
@@ -242,16 +245,16 @@ void TstSlozka::necitelnaJednotka()
     dlg.Form_Load();
     QCOMPARE(cteni, 1);
     const QString pred = dlg.slozka();
-    const QStringList soubory = polozky(dlg.File1);
-    dlg.Drive1->setCurrentIndex(1);
+    const QStringList soubory = polozky(ovladac<QListWidget>(&dlg, "File1"));
+    ovladac<QComboBox>(&dlg, "Drive1")->setCurrentIndex(1);
     dlg.Drive1_Change(1);
     QCOMPARE(t.platform().messageTexts(), QStringList{QString::fromUtf8("Nevložili jste do mechaniky příslušný disk")});
     QCOMPARE(t.platform().messages[0].icon, MsgIcon::Error);
     QCOMPARE(t.platform().messages[0].title, QString::fromUtf8("Přerušení"));
     QCOMPARE(cteni, 2);
-    QCOMPARE(dlg.Drive1->currentIndex(), 0);
+    QCOMPARE(ovladac<QComboBox>(&dlg, "Drive1")->currentIndex(), 0);
     QCOMPARE(dlg.slozka(), pred);
-    QCOMPARE(polozky(dlg.File1), soubory);
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "File1")), soubory);
 }
 
 void TstSlozka::jinaJednotka()
@@ -268,10 +271,10 @@ void TstSlozka::jinaJednotka()
     const QString cviceni = dlg.slozka();
     dlg.Drive1_Change(1);
     QCOMPARE(dlg.slozka(), koren);
-    QCOMPARE(polozky(dlg.File1), QStringList{"soubor"});
+    QCOMPARE(polozky(ovladac<QListWidget>(&dlg, "File1")), QStringList{"soubor"});
     dlg.Drive1_Change(0);
     QCOMPARE(dlg.slozka(), cviceni);
-    QCOMPARE(dlg.File1->count(), 12);
+    QCOMPARE(ovladac<QListWidget>(&dlg, "File1")->count(), 12);
 }
 
 void TstSlozka::jednotky()

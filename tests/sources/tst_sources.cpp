@@ -3,6 +3,7 @@
 // of exercise and practice texts, driven on the offscreen platform.
 
 #include "testsupport.h"
+#include "ovladace.h"
 
 #include "../shell/modalni.h"
 
@@ -167,19 +168,19 @@ void TstSources::katalogNaplniSeznam()
     frmTest dlg(k.w, &k.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Přehled písemností"));
     QCOMPARE(
-        polozky(dlg.lstSeznam),
+        polozky(ovladac<QListWidget>(&dlg, "lstSeznam")),
         (QStringList{QString::fromUtf8("001 Výlet"), QString::fromUtf8("002 Druhý"), QString::fromUtf8("010 Desátý")}));
-    QVERIFY(dlg.lstSeznam->selectedItems().isEmpty());
-    QVERIFY(!dlg.cmdUkaz->isEnabled());
-    QVERIFY(dlg.cmdOK->isDefault());
-    QCOMPARE(dlg.cmdUkaz->text(), QStringLiteral("&Ukaž"));
-    QCOMPARE(dlg.Command2->text(), QStringLiteral("Storno"));
+    QVERIFY(ovladac<QListWidget>(&dlg, "lstSeznam")->selectedItems().isEmpty());
+    QVERIFY(!ovladac<QPushButton>(&dlg, "cmdUkaz")->isEnabled());
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdOK")->isDefault());
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdUkaz")->text(), QStringLiteral("&Ukaž"));
+    QCOMPARE(ovladac<QPushButton>(&dlg, "Command2")->text(), QStringLiteral("Storno"));
 
     // An empty or missing folder gives an empty list.
     QVERIFY(QDir(k.slozka()).removeRecursively());
     frmTest prazdny(k.w, &k.w);
-    QCOMPARE(prazdny.lstSeznam->count(), 0);
-    QVERIFY(!prazdny.cmdUkaz->isEnabled());
+    QCOMPARE(ovladac<QListWidget>(&prazdny, "lstSeznam")->count(), 0);
+    QVERIFY(!ovladac<QPushButton>(&prazdny, "cmdUkaz")->isEnabled());
 }
 
 void TstSources::ukazJeZakazaneDoKliknuti_data()
@@ -196,18 +197,18 @@ void TstSources::ukazJeZakazaneDoKliknuti()
     frmTest dlg(k.w, &k.w);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QVERIFY(!dlg.cmdUkaz->isEnabled());
+    QVERIFY(!ovladac<QPushButton>(&dlg, "cmdUkaz")->isEnabled());
     if (mysi) {
-        kliknoutNa(dlg.lstSeznam, 1);
+        kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), 1);
     } else {
-        dlg.lstSeznam->setFocus();
-        QTest::keyClick(dlg.lstSeznam, Qt::Key_Down);
+        ovladac<QListWidget>(&dlg, "lstSeznam")->setFocus();
+        QTest::keyClick(ovladac<QListWidget>(&dlg, "lstSeznam"), Qt::Key_Down);
     }
-    QVERIFY(!dlg.lstSeznam->selectedItems().isEmpty());
-    QVERIFY(dlg.cmdUkaz->isEnabled());
+    QVERIFY(!ovladac<QListWidget>(&dlg, "lstSeznam")->selectedItems().isEmpty());
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdUkaz")->isEnabled());
     // It stays enabled when the selection goes again.
-    dlg.lstSeznam->clearSelection();
-    QVERIFY(dlg.cmdUkaz->isEnabled());
+    ovladac<QListWidget>(&dlg, "lstSeznam")->clearSelection();
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdUkaz")->isEnabled());
 }
 
 void TstSources::okBezVyberuVaruje()
@@ -215,7 +216,7 @@ void TstSources::okBezVyberuVaruje()
     Katalog k;
     frmTest dlg(k.w, &k.w);
     dlg.show();
-    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
     QCOMPARE(k.t.platform().messages.size(), 1);
     const ShownMessage &m = k.t.platform().messages.first();
     QCOMPARE(m.text, QStringLiteral("Vyberte písemnost"));
@@ -244,13 +245,14 @@ void TstSources::okSpustiTest()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     if (jak == QLatin1String("dvojklik")) {
-        kliknoutNa(dlg.lstSeznam, 0, true);
+        kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), 0, true);
     } else {
-        kliknoutNa(dlg.lstSeznam, 0);
+        kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), 0);
         if (jak == QLatin1String("ok"))
-            QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+            QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
         else
-            QTest::keyClick(dlg.lstSeznam, Qt::Key_Return); // the list passes Enter on to the default button
+            QTest::keyClick(ovladac<QListWidget>(&dlg, "lstSeznam"),
+                            Qt::Key_Return); // the list passes Enter on to the default button
     }
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected)); // closed by the start, not by a button of its own
@@ -272,9 +274,9 @@ void TstSources::nectitelnyTextNechaKatalogOtevreny()
     Katalog k;
     frmTest dlg(k.w, &k.w);
     dlg.show();
-    kliknoutNa(dlg.lstSeznam, 1);
+    kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), 1);
     QVERIFY(QFile::remove(k.slozka() + QString::fromUtf8("/002 Druhý.txt")));
-    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
     QCOMPARE(k.t.platform().messages.size(), 1);
     QCOMPARE(k.t.platform().messages.first().title, QStringLiteral("Přerušení"));
     QVERIFY(dlg.isVisible());
@@ -300,9 +302,9 @@ void TstSources::stornoVypneBox()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
     if (jak == QLatin1String("storno"))
-        QTest::mouseClick(dlg.Command2, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(&dlg, "Command2"), Qt::LeftButton);
     else if (jak == QLatin1String("esc"))
-        QTest::keyClick(dlg.lstSeznam, Qt::Key_Escape);
+        QTest::keyClick(ovladac<QListWidget>(&dlg, "lstSeznam"), Qt::Key_Escape);
     else
         dlg.close();
     QVERIFY(!dlg.isVisible());
@@ -319,8 +321,8 @@ void TstSources::minutovyTestPresKatalog()
     bool vystredeny = false;
     PriModalnim<frmTest> katalog([&](frmTest *dlg) {
         vystredeny = qAbs(dlg->x() + dlg->width() / 2 - twipsToPx(app().platform->ScreenSize().width() / 2)) <= 1;
-        kliknoutNa(dlg->lstSeznam, 2);
-        QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+        kliknoutNa(ovladac<QListWidget>(dlg, "lstSeznam"), 2);
+        QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
     });
     k.w.mi1Test->trigger();
     QVERIFY(katalog.probehlo());
@@ -343,23 +345,23 @@ void TstSources::nahledUkazeText()
     Katalog k;
     frmTest dlg(k.w, &k.w);
     dlg.show();
-    kliknoutNa(dlg.lstSeznam, 0);
+    kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), 0);
     QString text, nazev, titulek;
     bool jenProCteni = false, posuvnik = false, stred = false;
     PriModalnim<frmUkaz> nahled([&](frmUkaz *u) {
         titulek = u->windowTitle();
-        nazev = u->lblNazev->text();
-        jenProCteni = u->txtUkaz->isReadOnly();
-        posuvnik = u->txtUkaz->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+        nazev = ovladac<QLabel>(u, "lblNazev")->text();
+        jenProCteni = ovladac<QPlainTextEdit>(u, "txtUkaz")->isReadOnly();
+        posuvnik = ovladac<QPlainTextEdit>(u, "txtUkaz")->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
         stred = qAbs(u->x() + u->width() / 2 - twipsToPx(app().platform->ScreenSize().width() / 2)) <= 1;
         // Typing into it changes nothing.
-        u->txtUkaz->setFocus();
-        QTest::keyClicks(u->txtUkaz, QStringLiteral("xyz"));
-        QTest::keyClick(u->txtUkaz, Qt::Key_Backspace);
-        text = u->txtUkaz->toPlainText();
-        QTest::mouseClick(u->cmdZavrit, Qt::LeftButton);
+        ovladac<QPlainTextEdit>(u, "txtUkaz")->setFocus();
+        QTest::keyClicks(ovladac<QPlainTextEdit>(u, "txtUkaz"), QStringLiteral("xyz"));
+        QTest::keyClick(ovladac<QPlainTextEdit>(u, "txtUkaz"), Qt::Key_Backspace);
+        text = ovladac<QPlainTextEdit>(u, "txtUkaz")->toPlainText();
+        QTest::mouseClick(ovladac<QPushButton>(u, "cmdZavrit"), Qt::LeftButton);
     });
-    QTest::mouseClick(dlg.cmdUkaz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdUkaz"), Qt::LeftButton);
     QVERIFY(nahled.probehlo());
     QCOMPARE(titulek, QStringLiteral("Test"));
     QCOMPARE(nazev, QString::fromUtf8("001 Výlet"));
@@ -388,11 +390,11 @@ void TstSources::nahledSeZavira()
     // A practice text, as the practice list previews it.
     QString text;
     PriModalnim<frmUkaz> nahled([&](frmUkaz *u) {
-        text = u->txtUkaz->toPlainText();
+        text = ovladac<QPlainTextEdit>(u, "txtUkaz")->toPlainText();
         if (jak == QLatin1String("tlacitko"))
-            QTest::mouseClick(u->cmdZavrit, Qt::LeftButton);
+            QTest::mouseClick(ovladac<QPushButton>(u, "cmdZavrit"), Qt::LeftButton);
         else if (jak == QLatin1String("esc"))
-            QTest::keyClick(u->txtUkaz, Qt::Key_Escape);
+            QTest::keyClick(ovladac<QPlainTextEdit>(u, "txtUkaz"), Qt::Key_Escape);
         else
             u->close();
     });
@@ -407,14 +409,14 @@ void TstSources::nahledPrezijeZmizelySoubor()
     Katalog k;
     frmTest dlg(k.w, &k.w);
     dlg.show();
-    kliknoutNa(dlg.lstSeznam, 1);
+    kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), 1);
     QVERIFY(QFile::remove(k.slozka() + QString::fromUtf8("/002 Druhý.txt")));
     bool nahledOtevren = false;
     PriModalnim<frmUkaz> nahled([&](frmUkaz *u) {
         nahledOtevren = true;
         u->close();
     });
-    QTest::mouseClick(dlg.cmdUkaz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdUkaz"), Qt::LeftButton);
     QVERIFY(!nahledOtevren);
     QCOMPARE(k.t.platform().messages.size(), 1);
     const ShownMessage &m = k.t.platform().messages.first();
@@ -431,8 +433,8 @@ void TstSources::nahledPrazdnehoSouboru()
     QVERIFY(writeBytes(k.slozka() + QStringLiteral("/prazdny.txt"), QByteArray()));
     frmUkaz u(QStringLiteral("prazdny"), &k.w);
     QVERIFY(u.Form_Load());
-    QCOMPARE(u.txtUkaz->toPlainText(), QString());
-    QVERIFY(!u.txtUkaz->placeholderText().isEmpty());
+    QCOMPARE(ovladac<QPlainTextEdit>(&u, "txtUkaz")->toPlainText(), QString());
+    QVERIFY(!ovladac<QPlainTextEdit>(&u, "txtUkaz")->placeholderText().isEmpty());
     QVERIFY(k.t.platform().messages.isEmpty());
 }
 

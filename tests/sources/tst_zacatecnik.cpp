@@ -5,6 +5,7 @@
 // platform over a copy of the shipped data.
 
 #include "testsupport.h"
+#include "ovladace.h"
 
 #include "../shell/modalni.h"
 
@@ -96,7 +97,7 @@ int radekSeznamu(QListWidget *l, const QString &text)
 // "Pokračovat" of the practice settings with the options' values.
 void pokracovat(frmVUzivNastaveni *d)
 {
-    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
 }
 
 } // namespace
@@ -143,7 +144,7 @@ void TstZacatecnik::vybiracLekci()
     Zacatecnik z;
     frmVyuka dlg(z.w, &z.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Výuka"));
-    QComboBox *c = dlg.cmbVyuka;
+    QComboBox *c = ovladac<QComboBox>(&dlg, "cmbVyuka");
     QVERIFY(!c->isEditable());
     QCOMPARE(c->count(), 63);
     QCOMPARE(c->itemText(0), QString::fromUtf8("Úvod - než začnete psát"));
@@ -170,9 +171,9 @@ void TstZacatecnik::vybiracLekci()
     c->setFocus();
     QTest::keyClick(c, Qt::Key_Down);
     QVERIFY(c->currentIndex() >= 0);
-    QVERIFY(dlg.cmdVyuka->isEnabled());
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdVyuka")->isEnabled());
     // Storno closes it and starts nothing.
-    QTest::mouseClick(dlg.cmdStorno, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdStorno"), Qt::LeftButton);
     QVERIFY(!dlg.isVisible());
     QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
 }
@@ -198,7 +199,7 @@ void TstZacatecnik::klavesnice()
     frmVyuka dlg(z.w, &z.w);
     dlg.show();
     PriModalnim<frmKlavesnice> pruvodce([](frmKlavesnice *d) { d->close(); });
-    QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "Command1"), Qt::LeftButton);
     QVERIFY(pruvodce.probehlo());
     QVERIFY(dlg.isVisible());
 }
@@ -218,8 +219,8 @@ void TstZacatecnik::uvod()
     Zacatecnik z;
     frmVyuka dlg(z.w, &z.w);
     dlg.show();
-    dlg.cmbVyuka->setCurrentIndex(0);
-    QVERIFY(dlg.cmdVyuka->isEnabled());
+    ovladac<QComboBox>(&dlg, "cmbVyuka")->setCurrentIndex(0);
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdVyuka")->isEnabled());
     QString titulek;
     bool nastaveni = false;
     PriModalnim<frmVUzivNastaveni> hlidka([&](frmVUzivNastaveni *d) {
@@ -228,18 +229,19 @@ void TstZacatecnik::uvod()
     });
     PriModalnim<frmInformace> informace([&](frmInformace *d) {
         titulek = d->windowTitle();
-        QTest::mouseClick(dalsi ? d->cmdDalsi : d->cmdZavrit, Qt::LeftButton);
+        QTest::mouseClick(dalsi ? ovladac<QPushButton>(d, "cmdDalsi") : ovladac<QPushButton>(d, "cmdZavrit"),
+                          Qt::LeftButton);
     });
-    QTest::mouseClick(dlg.cmdVyuka, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdVyuka"), Qt::LeftButton);
     QVERIFY(informace.probehlo());
     QCOMPARE(titulek, QStringLiteral("Než začnete ..."));
     QCOMPARE(titulek,
-             QString(dlg.cmbVyuka->itemText(0))
+             QString(ovladac<QComboBox>(&dlg, "cmbVyuka")->itemText(0))
                  .replace(QStringLiteral("Úvod - n"), QStringLiteral("N"))
                  .replace(QStringLiteral(" psát"), QStringLiteral(" ...")));
     // The chooser stays open, on the first lesson after "Další lekce".
     QVERIFY(dlg.isVisible());
-    QCOMPARE(dlg.cmbVyuka->currentIndex(), vybrano);
+    QCOMPARE(ovladac<QComboBox>(&dlg, "cmbVyuka")->currentIndex(), vybrano);
     QVERIFY(!nastaveni);
     QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
 }
@@ -249,34 +251,39 @@ void TstZacatecnik::strankaUvodu()
     Zacatecnik z;
     frmInformace dlg(&z.w);
     QCOMPARE(dlg.minimumSize(), twipsSize(11025, 6615));
-    QScrollBar *s = dlg.vscVertikalni;
+    QScrollBar *s = ovladac<QScrollBar>(&dlg, "vscVertikalni");
     QCOMPARE(s->minimum(), 0);
     QCOMPARE(s->maximum(), 298);
     QCOMPARE(s->singleStep(), 2);
     QCOMPARE(s->pageStep(), 5);
     QCOMPARE(s->value(), 0);
-    QCOMPARE(dlg.picOkno->size(), twipsSize(10575, 4665));
-    QCOMPARE(dlg.picStranka->size(), twipsSize(10575, 9135));
+    QCOMPARE(ovladac<QWidget>(&dlg, "picOkno")->size(), twipsSize(10575, 4665));
+    QCOMPARE(ovladac<QWidget>(&dlg, "picStranka")->size(), twipsSize(10575, 9135));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(dlg.picStranka->y(), 0);
+    QCOMPARE(ovladac<QWidget>(&dlg, "picStranka")->y(), 0);
     // The scroll bar on the right of the viewport.
-    QCOMPARE(s->x(), dlg.picOkno->geometry().right() + 1);
+    QCOMPARE(s->x(), ovladac<QWidget>(&dlg, "picOkno")->geometry().right() + 1);
     // Its arrow moves the page up by the small step, the trough by the large one.
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() - 3));
     QCOMPARE(s->value(), 2);
-    QCOMPARE(dlg.picStranka->y(), -2);
+    QCOMPARE(ovladac<QWidget>(&dlg, "picStranka")->y(), -2);
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() / 2 + 40));
     QCOMPARE(s->value(), 7);
-    QCOMPARE(dlg.picStranka->y(), -7);
+    QCOMPARE(ovladac<QWidget>(&dlg, "picStranka")->y(), -7);
     s->setValue(100);
-    QCOMPARE(dlg.picStranka->y(), -100);
+    QCOMPARE(ovladac<QWidget>(&dlg, "picStranka")->y(), -100);
     // At its maximum the end of the finger exercise lies at the viewport's bottom.
     s->setValue(s->maximum());
-    const int konec = dlg.lblCviceni->mapTo(dlg.picOkno, QPoint(0, dlg.lblCviceni->height())).y();
-    QVERIFY2(konec <= dlg.picOkno->height() && konec >= dlg.picOkno->height() - 8, qPrintable(QString::number(konec)));
+    const int konec
+        = ovladac<QLabel>(&dlg, "lblCviceni")
+              ->mapTo(ovladac<QWidget>(&dlg, "picOkno"), QPoint(0, ovladac<QLabel>(&dlg, "lblCviceni")->height()))
+              .y();
+    QVERIFY2(konec <= ovladac<QWidget>(&dlg, "picOkno")->height()
+                 && konec >= ovladac<QWidget>(&dlg, "picOkno")->height() - 8,
+             qPrintable(QString::number(konec)));
     // Every text fits its place on the page, and no two overlap.
-    const QList<QLabel *> popisky = dlg.picStranka->findChildren<QLabel *>();
+    const QList<QLabel *> popisky = ovladac<QWidget>(&dlg, "picStranka")->findChildren<QLabel *>();
     QCOMPARE(popisky.size(), 15);
     for (QLabel *l : popisky) {
         QVERIFY2(l->wordWrap() && l->heightForWidth(l->width()) <= l->height(), qPrintable(l->objectName()));
@@ -307,14 +314,14 @@ void TstZacatecnik::lekceZacne()
     QString popisek;
     QString chybaVNastaveni;
     PriModalnim<frmVUzivNastaveni> nastaveni([&](frmVUzivNastaveni *d) {
-        chybaVNastaveni = d->txtChyba->text();
-        d->txtChyba->setText(QStringLiteral("15"));
+        chybaVNastaveni = ovladac<QLineEdit>(d, "txtChyba")->text();
+        ovladac<QLineEdit>(d, "txtChyba")->setText(QStringLiteral("15"));
         pokracovat(d);
     });
     PriModalnim<frmVyuka> vyuka([&](frmVyuka *d) {
-        d->cmbVyuka->setCurrentIndex(pozice);
-        popisek = d->cmbVyuka->currentText();
-        QTest::mouseClick(d->cmdVyuka, Qt::LeftButton);
+        ovladac<QComboBox>(d, "cmbVyuka")->setCurrentIndex(pozice);
+        popisek = ovladac<QComboBox>(d, "cmbVyuka")->currentText();
+        QTest::mouseClick(ovladac<QPushButton>(d, "cmdVyuka"), Qt::LeftButton);
     });
     z.w.miVyuka->trigger();
     QVERIFY(vyuka.probehlo());
@@ -345,12 +352,12 @@ void TstZacatecnik::lekceStornoVNastaveni()
     Zacatecnik z;
     frmVyuka dlg(z.w, &z.w);
     dlg.show();
-    dlg.cmbVyuka->setCurrentIndex(5);
+    ovladac<QComboBox>(&dlg, "cmbVyuka")->setCurrentIndex(5);
     PriModalnim<frmVUzivNastaveni> nastaveni([](frmVUzivNastaveni *d) { d->cmdStorno_Click(); });
-    QTest::mouseClick(dlg.cmdVyuka, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdVyuka"), Qt::LeftButton);
     QVERIFY(nastaveni.probehlo());
     QVERIFY(dlg.isVisible());
-    QCOMPARE(dlg.cmbVyuka->currentIndex(), 5);
+    QCOMPARE(ovladac<QComboBox>(&dlg, "cmbVyuka")->currentIndex(), 5);
     QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
     QVERIFY(!z.w.panelVyuky->isVisible());
 }
@@ -379,13 +386,13 @@ void TstZacatecnik::lekceNelzeZahajit()
         QVERIFY(QDir().mkpath(soubor));
     frmVyuka dlg(z.w, &z.w);
     dlg.show();
-    dlg.cmbVyuka->setCurrentIndex(36);
+    ovladac<QComboBox>(&dlg, "cmbVyuka")->setCurrentIndex(36);
     bool nastaveni = false;
     PriModalnim<frmVUzivNastaveni> hlidka([&](frmVUzivNastaveni *d) {
         nastaveni = true;
         d->cmdStorno_Click();
     });
-    QTest::mouseClick(dlg.cmdVyuka, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdVyuka"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(!nastaveni);
     QCOMPARE(z.t.platform().messages.size(), 1);
@@ -405,19 +412,19 @@ void TstZacatecnik::seznamPisemnosti()
     Zacatecnik z;
     frmVyukaSeznam dlg(z.w, &z.w);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Seznam písemností"));
-    QCOMPARE(dlg.Label1->text(), QString::fromUtf8("Seznam písemností pro písmena:"));
-    QListWidget *l = dlg.lstSeznam;
+    QCOMPARE(ovladac<QLabel>(&dlg, "Label1")->text(), QString::fromUtf8("Seznam písemností pro písmena:"));
+    QListWidget *l = ovladac<QListWidget>(&dlg, "lstSeznam");
     QCOMPARE(l->count(), 33);
     QCOMPARE(l->item(0)->text(), QStringLiteral("01 dfjk"));
     QCOMPARE(l->item(1)->text(), QString::fromUtf8("02 ů a"));
     QCOMPARE(l->item(32)->text(), QStringLiteral("33 2"));
     QVERIFY(l->selectedItems().isEmpty());
-    QVERIFY(!dlg.cmdUkaz->isEnabled());
-    QVERIFY(dlg.cmdOK->isDefault());
+    QVERIFY(!ovladac<QPushButton>(&dlg, "cmdUkaz")->isEnabled());
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdOK")->isDefault());
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     kliknoutNa(l, 2);
-    QVERIFY(dlg.cmdUkaz->isEnabled());
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdUkaz")->isEnabled());
     QCOMPARE(dlg.vybranyNazev(), QStringLiteral("03 l s"));
 }
 
@@ -426,7 +433,7 @@ void TstZacatecnik::seznamOkBezVyberu()
     Zacatecnik z;
     frmVyukaSeznam dlg(z.w, &z.w);
     dlg.show();
-    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
     QCOMPARE(z.t.platform().messageTexts(), QStringList{QString::fromUtf8("Nemáte vybrán žádný test.")});
     QCOMPARE(z.t.platform().messages.first().icon, MsgIcon::Information);
     QCOMPARE(z.t.platform().messages.first().title, QString::fromUtf8("Přerušení"));
@@ -451,13 +458,13 @@ void TstZacatecnik::seznamZacne()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     const QString nazev = QString::fromUtf8("23 á ř");
-    const int radek = radekSeznamu(dlg.lstSeznam, nazev);
+    const int radek = radekSeznamu(ovladac<QListWidget>(&dlg, "lstSeznam"), nazev);
     QVERIFY(radek >= 0);
-    kliknoutNa(dlg.lstSeznam, radek, jak == QLatin1String("dvojklik"));
+    kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), radek, jak == QLatin1String("dvojklik"));
     if (jak == QLatin1String("ok"))
-        QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
     else if (jak == QLatin1String("enter"))
-        QTest::keyClick(dlg.lstSeznam, Qt::Key_Return);
+        QTest::keyClick(ovladac<QListWidget>(&dlg, "lstSeznam"), Qt::Key_Return);
     QVERIFY(!dlg.isVisible());
     QCOMPARE(s.rezim, Rezim::Vyuka);
     QCOMPARE(s.nazevTestu, nazev);
@@ -485,12 +492,12 @@ void TstZacatecnik::seznamNelzeZahajit()
     dlg.show();
     const QString nazev = QStringLiteral("11 t");
     const QString soubor = z.procvicovani(nazev);
-    const int radek = radekSeznamu(dlg.lstSeznam, nazev);
-    kliknoutNa(dlg.lstSeznam, radek);
+    const int radek = radekSeznamu(ovladac<QListWidget>(&dlg, "lstSeznam"), nazev);
+    kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), radek);
     QVERIFY(QFile::remove(soubor));
     if (!obsah.isNull())
         QVERIFY(writeBytes(soubor, obsah));
-    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
     QCOMPARE(z.t.platform().messages.size(), 1);
     const ShownMessage &m = z.t.platform().messages.first();
     QCOMPARE(m.title, QString::fromUtf8("Přerušení"));
@@ -502,8 +509,8 @@ void TstZacatecnik::seznamNelzeZahajit()
     QVERIFY(z.w.prubeh().stav().radkyTextu.isEmpty());
     QVERIFY(!z.w.panelVyuky->isVisible());
     // Another text still starts from the same list.
-    kliknoutNa(dlg.lstSeznam, 0);
-    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), 0);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
     QVERIFY(!dlg.isVisible());
     QCOMPARE(z.w.prubeh().stav().nazevTestu, QStringLiteral("01 dfjk"));
 }
@@ -524,9 +531,9 @@ void TstZacatecnik::seznamStorno()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     if (jak == QLatin1String("storno"))
-        QTest::mouseClick(dlg.cmdStorno, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdStorno"), Qt::LeftButton);
     else if (jak == QLatin1String("esc"))
-        QTest::keyClick(dlg.lstSeznam, Qt::Key_Escape);
+        QTest::keyClick(ovladac<QListWidget>(&dlg, "lstSeznam"), Qt::Key_Escape);
     else
         dlg.close();
     QVERIFY(!dlg.isVisible());
@@ -540,16 +547,16 @@ void TstZacatecnik::seznamUkaz()
     frmVyukaSeznam dlg(z.w, &z.w);
     dlg.show();
     const QString nazev = QString::fromUtf8("02 ů a");
-    kliknoutNa(dlg.lstSeznam, radekSeznamu(dlg.lstSeznam, nazev));
+    kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), radekSeznamu(ovladac<QListWidget>(&dlg, "lstSeznam"), nazev));
     QString text, jmeno;
     bool nahled = false;
     PriModalnim<frmUkaz> ukaz([&](frmUkaz *u) {
         nahled = u->cesta().endsWith(QStringLiteral("\\Procvicovani\\") + nazev + QStringLiteral(".vyu"));
-        text = u->txtUkaz->toPlainText();
-        jmeno = u->lblNazev->text();
+        text = ovladac<QPlainTextEdit>(u, "txtUkaz")->toPlainText();
+        jmeno = ovladac<QLabel>(u, "lblNazev")->text();
         u->close();
     });
-    QTest::mouseClick(dlg.cmdUkaz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdUkaz"), Qt::LeftButton);
     QVERIFY(ukaz.probehlo());
     QVERIFY(nahled);
     QCOMPARE(jmeno, nazev);
@@ -565,9 +572,9 @@ void TstZacatecnik::prazdnaSlozka()
     QVERIFY(QDir(z.t.programFolder() + QStringLiteral("/procvicovani")).removeRecursively());
     frmVyukaSeznam dlg(z.w, &z.w);
     dlg.show();
-    QCOMPARE(dlg.lstSeznam->count(), 0);
-    QVERIFY(!dlg.cmdUkaz->isEnabled());
-    QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
+    QCOMPARE(ovladac<QListWidget>(&dlg, "lstSeznam")->count(), 0);
+    QVERIFY(!ovladac<QPushButton>(&dlg, "cmdUkaz")->isEnabled());
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
     QCOMPARE(z.t.platform().messageTexts(), QStringList{QString::fromUtf8("Nemáte vybrán žádný test.")});
 }
 
@@ -578,14 +585,14 @@ void TstZacatecnik::procvicovaniZMenu()
     bool vystredene = false;
     PriModalnim<frmVUzivNastaveni> nastaveni([&](frmVUzivNastaveni *d) {
         vystredene = qAbs(d->x() + d->width() / 2 - twipsToPx(app().platform->ScreenSize().width() / 2)) <= 1;
-        d->txtChyba->setText(QStringLiteral("12"));
-        d->txtLRychlost->setText(QStringLiteral("80"));
-        d->txtLChyba->setText(QStringLiteral("4"));
+        ovladac<QLineEdit>(d, "txtChyba")->setText(QStringLiteral("12"));
+        ovladac<QLineEdit>(d, "txtLRychlost")->setText(QStringLiteral("80"));
+        ovladac<QLineEdit>(d, "txtLChyba")->setText(QStringLiteral("4"));
         pokracovat(d);
     });
     PriModalnim<frmVyukaSeznam> seznam([&](frmVyukaSeznam *d) {
-        kliknoutNa(d->lstSeznam, 2);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        kliknoutNa(ovladac<QListWidget>(d, "lstSeznam"), 2);
+        QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     z.w.muZacatecnik_Click();
     QVERIFY(z.w.miProcvicovani->isEnabled());
