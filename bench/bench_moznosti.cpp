@@ -47,11 +47,13 @@ void BM_MoznostiOK(benchmark::State &state)
         return;
     }
     const int pred = app().store->writeCount();
+    // The window keeps its controls to itself: the loss box is found by its name.
+    QLineEdit *txtChyba = w.findChild<QLineEdit *>(QStringLiteral("txtChyba"));
     int n = 0;
     for (auto _ : state) {
         // A changed loss each time, so every OK has something to write.
         state.PauseTiming();
-        w.txtChyba->setText(QString::number(1 + n++ % 9));
+        txtChyba->setText(QString::number(1 + n++ % 9));
         state.ResumeTiming();
         w.cmdOK_Click();
     }

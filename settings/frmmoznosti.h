@@ -32,6 +32,27 @@ public:
     // The choices the controls hold now.
     VolbyMoznosti volby() const;
 
+    // The colours the three colour fields show (store values, system colours
+    // kept as such).
+    qint32 barva() const { return m_barva; }
+    qint32 barva2() const { return m_barva2; }
+    qint32 barvaPisma() const { return m_barvaPisma; }
+
+    // Handlers (public so tests can drive them like events).
+    void TabStrip1_Click();
+    void cmbTypPozadi_Click();
+    void cmbZvukKlik_Click();
+    void chkChyba_Click();
+    void chkKonec_Click();
+    void cmdTest_Click();
+    void cmdBarva_Click(int ktera); // 0 odd lines, 1 even lines, 2 the text
+    void cmdStandard_Click(int ktera);
+    void Prochazet_Click(QLineEdit *box);
+    void Prehrat_Click(QLineEdit *box);
+    void cmdOK_Click();
+    void cmdStorno_Click();
+
+private:
     QFrame *Picture2 = nullptr;
     QWidget *obrazekInformace = nullptr;
     QLabel *lblInformace = nullptr;
@@ -93,27 +114,6 @@ public:
     QPushButton *Command2 = nullptr;
     QPushButton *cmdTestKonec = nullptr;
 
-    // The colours the three colour fields show (store values, system colours
-    // kept as such).
-    qint32 barva() const { return m_barva; }
-    qint32 barva2() const { return m_barva2; }
-    qint32 barvaPisma() const { return m_barvaPisma; }
-
-    // Handlers (public so tests can drive them like events).
-    void TabStrip1_Click();
-    void cmbTypPozadi_Click();
-    void cmbZvukKlik_Click();
-    void chkChyba_Click();
-    void chkKonec_Click();
-    void cmdTest_Click();
-    void cmdBarva_Click(int ktera); // 0 odd lines, 1 even lines, 2 the text
-    void cmdStandard_Click(int ktera);
-    void Prochazet_Click(QLineEdit *box);
-    void Prehrat_Click(QLineEdit *box);
-    void cmdOK_Click();
-    void cmdStorno_Click();
-
-private:
     void vytvoritPozadi();
     void vytvoritProstredi();
     void vytvoritZvuk();

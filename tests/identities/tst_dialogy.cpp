@@ -510,40 +510,42 @@ void TstDialogy::dvojklikNaIdentitu()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     auto dvojklik = [&](const QString &jmeno) {
-        const QList<QListWidgetItem *> polozka = dlg.lstIdentita->findItems(jmeno, Qt::MatchExactly);
+        const QList<QListWidgetItem *> polozka
+            = ovladac<QListWidget>(&dlg, "lstIdentita")->findItems(jmeno, Qt::MatchExactly);
         QCOMPARE(polozka.size(), 1);
-        const QPoint kde = dlg.lstIdentita->visualItemRect(polozka[0]).center();
+        const QPoint kde = ovladac<QListWidget>(&dlg, "lstIdentita")->visualItemRect(polozka[0]).center();
         // A double-click: the first click's press and release, then the second.
-        QTest::mouseClick(dlg.lstIdentita->viewport(), Qt::LeftButton, {}, kde);
-        QTest::mouseDClick(dlg.lstIdentita->viewport(), Qt::LeftButton, {}, kde);
+        QTest::mouseClick(ovladac<QListWidget>(&dlg, "lstIdentita")->viewport(), Qt::LeftButton, {}, kde);
+        QTest::mouseDClick(ovladac<QListWidget>(&dlg, "lstIdentita")->viewport(), Qt::LeftButton, {}, kde);
     };
     int dvojkliku = 0;
-    connect(dlg.lstIdentita, &QListWidget::itemDoubleClicked, [&] { ++dvojkliku; });
+    connect(ovladac<QListWidget>(&dlg, "lstIdentita"), &QListWidget::itemDoubleClicked, [&] { ++dvojkliku; });
     dvojklik("Karel");
     QCOMPARE(dvojkliku, 1);
     QVERIFY(!dlg.pracuje());
     QVERIFY(p().messages.isEmpty());
     QCOMPARE(aktualniIdentita().spatnaHeslaZaSebou, 0);
     QVERIFY(dlg.isVisible());
-    QVERIFY(dlg.txtHeslo->isEnabled());
-    QVERIFY(dlg.txtHeslo->hasFocus());
+    QVERIFY(ovladac<PoleHesla>(&dlg, "txtHeslo")->isEnabled());
+    QVERIFY(ovladac<PoleHesla>(&dlg, "txtHeslo")->hasFocus());
     QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     // The password then switches as usual.
-    QTest::keyClicks(dlg.txtHeslo, "kolo");
-    QTest::keyClick(dlg.txtHeslo, Qt::Key_Return);
+    QTest::keyClicks(ovladac<PoleHesla>(&dlg, "txtHeslo"), "kolo");
+    QTest::keyClick(ovladac<PoleHesla>(&dlg, "txtHeslo"), Qt::Key_Return);
     QTRY_VERIFY(!dlg.isVisible());
     QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
 
     frmPrepnoutIde zpet{aktualniIdentita()};
     zpet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&zpet));
-    const QList<QListWidgetItem *> hlavni = zpet.lstIdentita->findItems("Hlavni", Qt::MatchExactly);
+    const QList<QListWidgetItem *> hlavni
+        = ovladac<QListWidget>(&zpet, "lstIdentita")->findItems("Hlavni", Qt::MatchExactly);
     QCOMPARE(hlavni.size(), 1);
     dvojkliku = 0;
-    connect(zpet.lstIdentita, &QListWidget::itemDoubleClicked, [&] { ++dvojkliku; });
-    const QPoint kde = zpet.lstIdentita->visualItemRect(hlavni[0]).center();
-    QTest::mouseClick(zpet.lstIdentita->viewport(), Qt::LeftButton, {}, kde);
-    QTest::mouseDClick(zpet.lstIdentita->viewport(), Qt::LeftButton, {}, kde);
+    connect(ovladac<QListWidget>(&zpet, "lstIdentita"), &QListWidget::itemDoubleClicked, [&] { ++dvojkliku; });
+    const QPoint kde = ovladac<QListWidget>(&zpet, "lstIdentita")->visualItemRect(hlavni[0]).center();
+    QTest::mouseClick(ovladac<QListWidget>(&zpet, "lstIdentita")->viewport(), Qt::LeftButton, {}, kde);
+    QTest::mouseDClick(ovladac<QListWidget>(&zpet, "lstIdentita")->viewport(), Qt::LeftButton, {}, kde);
     QCOMPARE(dvojkliku, 1);
     QVERIFY(!zpet.isVisible());
     QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));

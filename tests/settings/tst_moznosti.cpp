@@ -5,6 +5,7 @@
 // dialogs, and every option applied to the main window at once.
 
 #include "testsupport.h"
+#include "ovladace.h"
 #include "program.h"
 
 #include "engine/panely.h"
@@ -281,63 +282,71 @@ void TstMoznosti::oknoUkazeUlozeneMoznosti()
     moznosti().Klik = 0; // sound was not usable at start: the window reads it anyway
     frmMoznosti w{stavTestu().moznosti};
     QCOMPARE(w.windowTitle(), QStringLiteral("Možnosti"));
-    QCOMPARE(w.cmbTypPozadi->currentText(), QStringLiteral("Ne"));
-    QVERIFY(w.lblLinka[0]->isHidden());
-    QCOMPARE(w.cmbNecinnost->currentText(), QStringLiteral("12 sekund"));
-    QCOMPARE(w.cmbPosunDikt->currentText(), QStringLiteral("4 sekundy"));
-    QCOMPARE(w.cmbZvukKlik->currentText(), QStringLiteral("Klávesnice"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbTypPozadi")->currentText(), QStringLiteral("Ne"));
+    QVERIFY(prvekPole<QLabel>(&w, "lblLinka", 0)->isHidden());
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbNecinnost")->currentText(), QStringLiteral("12 sekund"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbPosunDikt")->currentText(), QStringLiteral("4 sekundy"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbZvukKlik")->currentText(), QStringLiteral("Klávesnice"));
     QCOMPARE(moznosti().Klik, qint16(3));
-    QCOMPARE(w.txtChyba->text(), QStringLiteral("35"));
-    QCOMPARE(w.txtLimitChyba->text(), QStringLiteral("4"));
-    QCOMPARE(w.txtLimitRychlost->text(), QStringLiteral("222"));
-    QCOMPARE(w.cmbVelikostPisma->currentText(), QStringLiteral("Střední"));
-    QVERIFY(!w.chkZobrazKlavesnici->isChecked());
-    QVERIFY(!w.chkChyba->isChecked());
-    QVERIFY(!w.txtZvukChyba->isEnabled() && !w.cmdTestChyba->isEnabled() && !w.Command1->isEnabled());
-    QVERIFY(w.chkKonec->isChecked() && w.txtZvukKonec->isEnabled());
-    QVERIFY(!w.chkLimityVisible->isChecked());
-    QVERIFY(w.chkSeznamChyb->isChecked());
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtChyba")->text(), QStringLiteral("35"));
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtLimitChyba")->text(), QStringLiteral("4"));
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtLimitRychlost")->text(), QStringLiteral("222"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbVelikostPisma")->currentText(), QStringLiteral("Střední"));
+    QVERIFY(!ovladac<QCheckBox>(&w, "chkZobrazKlavesnici")->isChecked());
+    QVERIFY(!ovladac<QCheckBox>(&w, "chkChyba")->isChecked());
+    QVERIFY(!ovladac<QLineEdit>(&w, "txtZvukChyba")->isEnabled()
+            && !ovladac<QPushButton>(&w, "cmdTestChyba")->isEnabled()
+            && !ovladac<QPushButton>(&w, "Command1")->isEnabled());
+    QVERIFY(ovladac<QCheckBox>(&w, "chkKonec")->isChecked() && ovladac<QLineEdit>(&w, "txtZvukKonec")->isEnabled());
+    QVERIFY(!ovladac<QCheckBox>(&w, "chkLimityVisible")->isChecked());
+    QVERIFY(ovladac<QCheckBox>(&w, "chkSeznamChyb")->isChecked());
     QCOMPARE(w.barva(), fromRgb(0x302010));
-    QCOMPARE(w.lblBarva->palette().color(QPalette::Window), QColor(0x30, 0x20, 0x10));
-    QCOMPARE(w.lblLinka[1]->palette().color(QPalette::Window), QColor(0x30, 0x20, 0x10));
+    QCOMPARE(ovladac<QLabel>(&w, "lblBarva")->palette().color(QPalette::Window), QColor(0x30, 0x20, 0x10));
+    QCOMPARE(prvekPole<QLabel>(&w, "lblLinka", 1)->palette().color(QPalette::Window), QColor(0x30, 0x20, 0x10));
     QCOMPARE(w.barva2(), systemColor(9));
     // Shown with the system's separators; the store keeps its own form.
-    QCOMPARE(w.txtZvukChyba->text(), app().fso->AppPath() + QStringLiteral("/Zvuk2/zvuk01.wav"));
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtZvukChyba")->text(),
+             app().fso->AppPath() + QStringLiteral("/Zvuk2/zvuk01.wav"));
     QCOMPARE(w.volby().zvukChyba, app().fso->AppPath() + QStringLiteral("\\Zvuk2\\zvuk01.wav"));
-    QCOMPARE(w.txtChyba->maxLength(), 3);
-    QCOMPARE(w.txtLimitChyba->maxLength(), 2);
-    QCOMPARE(w.txtLimitRychlost->maxLength(), 3);
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtChyba")->maxLength(), 3);
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtLimitChyba")->maxLength(), 2);
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtLimitRychlost")->maxLength(), 3);
     // The first tab in front.
-    QCOMPARE(w.TabStrip1->currentIndex(), 0);
-    QVERIFY(!w.picPozadi->isHidden() && w.picProstredi->isHidden() && w.picZvuk->isHidden());
+    QCOMPARE(ovladac<QTabBar>(&w, "TabStrip1")->currentIndex(), 0);
+    QVERIFY(!ovladac<QWidget>(&w, "picPozadi")->isHidden() && ovladac<QWidget>(&w, "picProstredi")->isHidden()
+            && ovladac<QWidget>(&w, "picZvuk")->isHidden());
 }
 
 void TstMoznosti::zalozkyAPrepinace()
 {
     Okno o;
     frmMoznosti w{stavTestu().moznosti};
-    QCOMPARE(w.TabStrip1->count(), 3);
-    QCOMPARE(w.TabStrip1->tabText(1), QStringLiteral("Prostředí"));
-    w.TabStrip1->setCurrentIndex(2);
-    QVERIFY(w.picPozadi->isHidden() && w.picProstredi->isHidden() && !w.picZvuk->isHidden());
-    w.TabStrip1->setCurrentIndex(1);
-    QVERIFY(w.picPozadi->isHidden() && !w.picProstredi->isHidden() && w.picZvuk->isHidden());
+    QCOMPARE(ovladac<QTabBar>(&w, "TabStrip1")->count(), 3);
+    QCOMPARE(ovladac<QTabBar>(&w, "TabStrip1")->tabText(1), QStringLiteral("Prostředí"));
+    ovladac<QTabBar>(&w, "TabStrip1")->setCurrentIndex(2);
+    QVERIFY(ovladac<QWidget>(&w, "picPozadi")->isHidden() && ovladac<QWidget>(&w, "picProstredi")->isHidden()
+            && !ovladac<QWidget>(&w, "picZvuk")->isHidden());
+    ovladac<QTabBar>(&w, "TabStrip1")->setCurrentIndex(1);
+    QVERIFY(ovladac<QWidget>(&w, "picPozadi")->isHidden() && !ovladac<QWidget>(&w, "picProstredi")->isHidden()
+            && ovladac<QWidget>(&w, "picZvuk")->isHidden());
 
-    w.cmbTypPozadi->setCurrentIndex(1);
-    QVERIFY(w.lblLinka[0]->isHidden() && w.lblLinka[1]->isHidden() && w.lblLinka1[0]->isHidden()
-            && w.lblLinka1[1]->isHidden());
-    w.cmbTypPozadi->setCurrentIndex(0);
-    QVERIFY(!w.lblLinka[0]->isHidden() && !w.lblLinka1[1]->isHidden());
+    ovladac<QComboBox>(&w, "cmbTypPozadi")->setCurrentIndex(1);
+    QVERIFY(prvekPole<QLabel>(&w, "lblLinka", 0)->isHidden() && prvekPole<QLabel>(&w, "lblLinka", 1)->isHidden()
+            && prvekPole<QLabel>(&w, "lblLinka1", 0)->isHidden() && prvekPole<QLabel>(&w, "lblLinka1", 1)->isHidden());
+    ovladac<QComboBox>(&w, "cmbTypPozadi")->setCurrentIndex(0);
+    QVERIFY(!prvekPole<QLabel>(&w, "lblLinka", 0)->isHidden() && !prvekPole<QLabel>(&w, "lblLinka1", 1)->isHidden());
 
-    w.cmbZvukKlik->setCurrentIndex(3);
-    QVERIFY(!w.cmdTest->isEnabled());
-    w.cmbZvukKlik->setCurrentIndex(1);
-    QVERIFY(w.cmdTest->isEnabled());
+    ovladac<QComboBox>(&w, "cmbZvukKlik")->setCurrentIndex(3);
+    QVERIFY(!ovladac<QPushButton>(&w, "cmdTest")->isEnabled());
+    ovladac<QComboBox>(&w, "cmbZvukKlik")->setCurrentIndex(1);
+    QVERIFY(ovladac<QPushButton>(&w, "cmdTest")->isEnabled());
 
-    w.chkKonec->setChecked(false);
-    QVERIFY(!w.cmdTestKonec->isEnabled() && !w.Command2->isEnabled() && !w.txtZvukKonec->isEnabled());
-    w.chkKonec->setChecked(true);
-    QVERIFY(w.cmdTestKonec->isEnabled() && w.Command2->isEnabled() && w.txtZvukKonec->isEnabled());
+    ovladac<QCheckBox>(&w, "chkKonec")->setChecked(false);
+    QVERIFY(!ovladac<QPushButton>(&w, "cmdTestKonec")->isEnabled() && !ovladac<QPushButton>(&w, "Command2")->isEnabled()
+            && !ovladac<QLineEdit>(&w, "txtZvukKonec")->isEnabled());
+    ovladac<QCheckBox>(&w, "chkKonec")->setChecked(true);
+    QVERIFY(ovladac<QPushButton>(&w, "cmdTestKonec")->isEnabled() && ovladac<QPushButton>(&w, "Command2")->isEnabled()
+            && ovladac<QLineEdit>(&w, "txtZvukKonec")->isEnabled());
 }
 
 void TstMoznosti::kontroly_data()
@@ -468,7 +477,7 @@ void TstMoznosti::kontroly()
     QCOMPARE(int(o.p().messages[0].icon), ikona);
     // The window stays, the field in front with its text selected and the focus.
     QVERIFY(w.isVisible());
-    QCOMPARE(w.TabStrip1->currentIndex(), zalozka);
+    QCOMPARE(ovladac<QTabBar>(&w, "TabStrip1")->currentIndex(), zalozka);
     QCOMPARE(box->parentWidget()->isHidden(), false);
     QCOMPARE(box->selectedText(), box->text());
     QCOMPARE(w.focusWidget(), static_cast<QWidget *>(box));
@@ -483,15 +492,15 @@ void TstMoznosti::kontrolaPolePodJinouZalozkou()
     frmMoznosti w{stavTestu().moznosti};
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.txtChyba->setText(QStringLiteral("x"));
-    w.TabStrip1->setCurrentIndex(2);
-    QVERIFY(w.picProstredi->isHidden());
+    ovladac<QLineEdit>(&w, "txtChyba")->setText(QStringLiteral("x"));
+    ovladac<QTabBar>(&w, "TabStrip1")->setCurrentIndex(2);
+    QVERIFY(ovladac<QWidget>(&w, "picProstredi")->isHidden());
     w.cmdOK_Click();
     QCOMPARE(o.p().messageTexts(),
              QStringList{QStringLiteral("Pole 'Ztráta úhozů' můžete znázornit pouze numerickou hodnotou")});
-    QVERIFY(!w.picProstredi->isHidden() && w.picZvuk->isHidden());
-    QCOMPARE(w.txtChyba->selectedText(), QStringLiteral("x"));
-    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.txtChyba));
+    QVERIFY(!ovladac<QWidget>(&w, "picProstredi")->isHidden() && ovladac<QWidget>(&w, "picZvuk")->isHidden());
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtChyba")->selectedText(), QStringLiteral("x"));
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(ovladac<QLineEdit>(&w, "txtChyba")));
 }
 
 void TstMoznosti::vypnutyZvukSeUlozi()
@@ -500,8 +509,8 @@ void TstMoznosti::vypnutyZvukSeUlozi()
     // and is saved as typed.
     Okno o;
     frmMoznosti w{stavTestu().moznosti};
-    w.chkChyba->setChecked(false);
-    w.txtZvukChyba->setText(QStringLiteral("/nikde/chyba.wav"));
+    ovladac<QCheckBox>(&w, "chkChyba")->setChecked(false);
+    ovladac<QLineEdit>(&w, "txtZvukChyba")->setText(QStringLiteral("/nikde/chyba.wav"));
     w.cmdOK_Click();
     QVERIFY(o.p().messages.isEmpty());
     QCOMPARE(ulozeno(QStringLiteral("ZvukChyba")), QStringLiteral("/nikde/chyba.wav"));
@@ -516,17 +525,17 @@ void TstMoznosti::okUlozi18KlicuJednimZapisem()
     frmZaklad zaklad{stavTestu()};
     zaklad.priprava().TestParameters.ztrataZaChybu = 20;
     frmMoznosti w{stavTestu().moznosti};
-    w.cmbTypPozadi->setCurrentIndex(1);
-    w.cmbNecinnost->setCurrentIndex(4);
-    w.cmbPosunDikt->setCurrentIndex(2);
-    w.cmbZvukKlik->setCurrentIndex(1);
-    w.txtChyba->setText(QStringLiteral("4,6"));
-    w.txtLimitChyba->setText(QStringLiteral("3"));
-    w.txtLimitRychlost->setText(QStringLiteral(" 99"));
-    w.cmbVelikostPisma->setCurrentIndex(2);
-    w.chkZobrazKlavesnici->setChecked(false);
-    w.chkLimityVisible->setChecked(false);
-    w.chkKonec->setChecked(false);
+    ovladac<QComboBox>(&w, "cmbTypPozadi")->setCurrentIndex(1);
+    ovladac<QComboBox>(&w, "cmbNecinnost")->setCurrentIndex(4);
+    ovladac<QComboBox>(&w, "cmbPosunDikt")->setCurrentIndex(2);
+    ovladac<QComboBox>(&w, "cmbZvukKlik")->setCurrentIndex(1);
+    ovladac<QLineEdit>(&w, "txtChyba")->setText(QStringLiteral("4,6"));
+    ovladac<QLineEdit>(&w, "txtLimitChyba")->setText(QStringLiteral("3"));
+    ovladac<QLineEdit>(&w, "txtLimitRychlost")->setText(QStringLiteral(" 99"));
+    ovladac<QComboBox>(&w, "cmbVelikostPisma")->setCurrentIndex(2);
+    ovladac<QCheckBox>(&w, "chkZobrazKlavesnici")->setChecked(false);
+    ovladac<QCheckBox>(&w, "chkLimityVisible")->setChecked(false);
+    ovladac<QCheckBox>(&w, "chkKonec")->setChecked(false);
     const int pred = app().store->writeCount();
     w.cmdOK_Click();
     QVERIFY(o.p().messages.isEmpty());
@@ -565,11 +574,11 @@ void TstMoznosti::chybejiciZastavSeUloziJakoVychozi()
         app().store->DeleteSetting(kAppName, kSectionMoznosti, QLatin1String(k));
     moznosti().Pismo = 0;
     frmMoznosti w{stavTestu().moznosti};
-    QCOMPARE(w.cmbNecinnost->currentText(), QStringLiteral("6 sekund"));
-    QCOMPARE(w.cmbPosunDikt->currentText(), QStringLiteral("2 sekundy"));
-    QCOMPARE(w.cmbZvukKlik->currentText(), QStringLiteral("Stroj"));
-    QCOMPARE(w.cmbVelikostPisma->currentText(), QStringLiteral("Malé"));
-    QCOMPARE(w.cmbTypPozadi->currentText(), QStringLiteral("Ano"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbNecinnost")->currentText(), QStringLiteral("6 sekund"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbPosunDikt")->currentText(), QStringLiteral("2 sekundy"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbZvukKlik")->currentText(), QStringLiteral("Stroj"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbVelikostPisma")->currentText(), QStringLiteral("Malé"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbTypPozadi")->currentText(), QStringLiteral("Ano"));
     w.cmdOK_Click();
     QCOMPARE(ulozeno(QStringLiteral("Zastav")), QStringLiteral("6"));
     QCOMPARE(ulozeno(QStringLiteral("Posun")), QStringLiteral("2"));
@@ -584,7 +593,7 @@ void TstMoznosti::nepovedeneUlozeniNechaOknoOtevrene()
     frmMoznosti w{stavTestu().moznosti};
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.txtChyba->setText(QStringLiteral("77"));
+    ovladac<QLineEdit>(&w, "txtChyba")->setText(QStringLiteral("77"));
     // The store's folder is replaced by a file: the save cannot be made.
     const QString slozka = o.t.configFolder() + QStringLiteral("/Tastro");
     QVERIFY(QDir(slozka).removeRecursively());
@@ -605,8 +614,8 @@ void TstMoznosti::stornoNicNeulozi()
     Okno o;
     frmMoznosti w{stavTestu().moznosti};
     w.show();
-    w.txtChyba->setText(QStringLiteral("99"));
-    w.cmbNecinnost->setCurrentIndex(0);
+    ovladac<QLineEdit>(&w, "txtChyba")->setText(QStringLiteral("99"));
+    ovladac<QComboBox>(&w, "cmbNecinnost")->setCurrentIndex(0);
     const QByteArray pred = readBytes(app().store->fileFor(kAppName));
     const int zapisu = app().store->writeCount();
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -626,31 +635,31 @@ void TstMoznosti::barvy()
     for (const std::optional<qint32> &b :
          {std::optional<qint32>(), std::optional<qint32>(cervena), std::optional<qint32>(0)})
         o.p().colorAnswers.enqueue(b);
-    w.cmdBarva->click();
+    ovladac<QPushButton>(&w, "cmdBarva")->click();
     QCOMPARE(w.barva(), systemColor(15));
-    w.cmdBarva->click();
+    ovladac<QPushButton>(&w, "cmdBarva")->click();
     QCOMPARE(w.barva(), cervena);
-    QCOMPARE(w.lblLinka[0]->palette().color(QPalette::Window), QColor(0xC0, 0, 0));
-    w.cmdBarva->click();
+    QCOMPARE(prvekPole<QLabel>(&w, "lblLinka", 0)->palette().color(QPalette::Window), QColor(0xC0, 0, 0));
+    ovladac<QPushButton>(&w, "cmdBarva")->click();
     QCOMPARE(w.barva(), cervena);
     // Each button sets its own field; the text colour also colours the sample text.
     const qint32 modra = fromRgb(0x0000A0);
     o.p().colorAnswers.enqueue(modra);
     o.p().colorAnswers.enqueue(modra);
-    w.cmdBarva2->click();
+    ovladac<QPushButton>(&w, "cmdBarva2")->click();
     QCOMPARE(w.barva2(), modra);
-    QCOMPARE(w.lblLinka1[1]->palette().color(QPalette::Window), QColor(0, 0, 0xA0));
-    w.cmdBarvaPisma->click();
+    QCOMPARE(prvekPole<QLabel>(&w, "lblLinka1", 1)->palette().color(QPalette::Window), QColor(0, 0, 0xA0));
+    ovladac<QPushButton>(&w, "cmdBarvaPisma")->click();
     QCOMPARE(w.barvaPisma(), modra);
-    QCOMPARE(w.lblPismo->palette().color(QPalette::WindowText), QColor(0, 0, 0xA0));
+    QCOMPARE(ovladac<QLabel>(&w, "lblPismo")->palette().color(QPalette::WindowText), QColor(0, 0, 0xA0));
     // "Standard" is the way back to the first-run colours.
-    w.cmdStandard1->click();
-    w.cmdStandard2->click();
-    w.cmdStandardPisma->click();
+    ovladac<QPushButton>(&w, "cmdStandard1")->click();
+    ovladac<QPushButton>(&w, "cmdStandard2")->click();
+    ovladac<QPushButton>(&w, "cmdStandardPisma")->click();
     QCOMPARE(w.barva(), systemColor(15));
     QCOMPARE(w.barva2(), systemColor(9));
     QCOMPARE(w.barvaPisma(), 0);
-    w.cmdBarva->click(); // no answer queued: cancelled
+    ovladac<QPushButton>(&w, "cmdBarva")->click(); // no answer queued: cancelled
     w.cmdOK_Click();
     QCOMPARE(ulozeno(QStringLiteral("Barva")), QStringLiteral("-2147483633"));
     QCOMPARE(ulozeno(QStringLiteral("Barva2")), QStringLiteral("-2147483639"));
@@ -685,9 +694,9 @@ void TstMoznosti::cestaZvukuZpetVUlozenemTvaru()
     app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("ZvukChyba"),
                              QStringLiteral("prog\\Zvuk2\\zvuk01.wav"));
     frmMoznosti w{stavTestu().moznosti};
-    QCOMPARE(w.txtZvukChyba->text(), QStringLiteral("prog/Zvuk2/zvuk01.wav"));
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtZvukChyba")->text(), QStringLiteral("prog/Zvuk2/zvuk01.wav"));
     QCOMPARE(w.volby().zvukChyba, QStringLiteral("prog\\Zvuk2\\zvuk01.wav"));
-    w.txtZvukChyba->setText(QStringLiteral("/jinde/pip.wav"));
+    ovladac<QLineEdit>(&w, "txtZvukChyba")->setText(QStringLiteral("/jinde/pip.wav"));
     QCOMPARE(w.volby().zvukChyba, QStringLiteral("/jinde/pip.wav"));
 }
 
@@ -700,30 +709,31 @@ void TstMoznosti::prochazetAPrehrat()
     frmMoznosti w{stavTestu().moznosti};
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.TabStrip1->setCurrentIndex(2);
+    ovladac<QTabBar>(&w, "TabStrip1")->setCurrentIndex(2);
     o.p().openAnswers.enqueue(QStringLiteral("/jinde/pip.wav"));
     o.p().openAnswers.enqueue(QString());
-    w.Command1->click();
-    QCOMPARE(w.txtZvukChyba->text(), QStringLiteral("/jinde/pip.wav"));
+    ovladac<QPushButton>(&w, "Command1")->click();
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtZvukChyba")->text(), QStringLiteral("/jinde/pip.wav"));
     QCOMPARE(o.p().openCalls[0].filter, QStringLiteral("Zvukový soubor (*.wav)|*.wav"));
     QCOMPARE(o.p().openCalls[0].fileName, QString());
     QCOMPARE(QDir(o.p().openCalls[0].initDir).canonicalPath(), QDir(o.t.programFolder() + "/Zvuk2").canonicalPath());
-    w.Command2->click(); // cancelled
-    QCOMPARE(w.txtZvukKonec->text(), app().fso->AppPath() + QStringLiteral("/Zvuk2/zvuk02.wav"));
+    ovladac<QPushButton>(&w, "Command2")->click(); // cancelled
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtZvukKonec")->text(),
+             app().fso->AppPath() + QStringLiteral("/Zvuk2/zvuk02.wav"));
 
     // "Přehrát" on a file that is not there: the message, the box selected.
-    w.cmdTestChyba->click();
+    ovladac<QPushButton>(&w, "cmdTestChyba")->click();
     QCOMPARE(o.p().messageTexts(),
              QStringList{QStringLiteral("Vybraný soubor pro zvuk chyby neexistuje. Zadejte jinou cestu")});
     QCOMPARE(o.p().messages[0].icon, MsgIcon::Error);
-    QCOMPARE(w.txtZvukChyba->selectedText(), w.txtZvukChyba->text());
-    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.txtZvukChyba));
+    QCOMPARE(ovladac<QLineEdit>(&w, "txtZvukChyba")->selectedText(), ovladac<QLineEdit>(&w, "txtZvukChyba")->text());
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(ovladac<QLineEdit>(&w, "txtZvukChyba")));
     // On a file that is there it plays without a word.
-    w.cmdTestKonec->click();
+    ovladac<QPushButton>(&w, "cmdTestKonec")->click();
     QCOMPARE(o.p().messages.size(), 1);
     // Without usable sound the button does nothing.
     zvuky.zvukOK = false;
-    w.cmdTestChyba->click();
+    ovladac<QPushButton>(&w, "cmdTestChyba")->click();
     QCOMPARE(o.p().messages.size(), 1);
     app().zvuky = nullptr;
 }
@@ -740,20 +750,20 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
     const bool zvuk = zvuky.zvukOK;
 
     frmMoznosti w(stavTestu().moznosti, &z);
-    w.cmbTypPozadi->setCurrentIndex(1);
+    ovladac<QComboBox>(&w, "cmbTypPozadi")->setCurrentIndex(1);
     const qint32 lichy = fromRgb(0x112233), sudy = fromRgb(0x445566), text = fromRgb(0x770000);
     for (qint32 b : {lichy, sudy, text})
         pr.p().colorAnswers.enqueue(b);
-    w.cmdBarva->click();
-    w.cmdBarva2->click();
-    w.cmdBarvaPisma->click();
-    w.txtChyba->setText(QStringLiteral("33"));
-    w.cmbVelikostPisma->setCurrentIndex(2);
-    w.chkZobrazKlavesnici->setChecked(true);
-    w.chkLimityVisible->setChecked(false);
-    w.chkSeznamChyb->setChecked(false);
-    w.cmbZvukKlik->setCurrentIndex(2);
-    w.chkChyba->setChecked(false);
+    ovladac<QPushButton>(&w, "cmdBarva")->click();
+    ovladac<QPushButton>(&w, "cmdBarva2")->click();
+    ovladac<QPushButton>(&w, "cmdBarvaPisma")->click();
+    ovladac<QLineEdit>(&w, "txtChyba")->setText(QStringLiteral("33"));
+    ovladac<QComboBox>(&w, "cmbVelikostPisma")->setCurrentIndex(2);
+    ovladac<QCheckBox>(&w, "chkZobrazKlavesnici")->setChecked(true);
+    ovladac<QCheckBox>(&w, "chkLimityVisible")->setChecked(false);
+    ovladac<QCheckBox>(&w, "chkSeznamChyb")->setChecked(false);
+    ovladac<QComboBox>(&w, "cmbZvukKlik")->setCurrentIndex(2);
+    ovladac<QCheckBox>(&w, "chkChyba")->setChecked(false);
     const ZvukBuffer *chybaPred = zvuky.bufferChyba.get();
     const ZvukBuffer *konecPred = zvuky.bufferKonec.get();
     w.cmdOK_Click();
@@ -786,9 +796,9 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
     z.panelVyuky->hide();
     z.pruhInformaci->lblZtrata->clear();
     frmMoznosti w2(stavTestu().moznosti, &z);
-    w2.cmbTypPozadi->setCurrentIndex(0);
-    w2.chkLimityVisible->setChecked(true);
-    w2.chkSeznamChyb->setChecked(true);
+    ovladac<QComboBox>(&w2, "cmbTypPozadi")->setCurrentIndex(0);
+    ovladac<QCheckBox>(&w2, "chkLimityVisible")->setChecked(true);
+    ovladac<QCheckBox>(&w2, "chkSeznamChyb")->setChecked(true);
     w2.cmdOK_Click();
     QVERIFY(!z.plochaZadani->lblLinka[1]->isHidden() && !z.plochaZadani->lbllinka1[10]->isHidden());
     QVERIFY(z.panelKlavesnice->isHidden());
@@ -799,7 +809,7 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
     // frames beside it stay.
     z.panelVyuky->show();
     frmMoznosti w3(stavTestu().moznosti, &z);
-    w3.chkZobrazKlavesnici->setChecked(false);
+    ovladac<QCheckBox>(&w3, "chkZobrazKlavesnici")->setChecked(false);
     w3.cmdOK_Click();
     QVERIFY(!z.panelKlavesnice->isHidden());
     QVERIFY(!z.panelKlavesnice->klavesniceViditelna());
@@ -813,7 +823,7 @@ void TstMoznosti::velkePismoKdyzUzJeVelke()
     QCOMPARE(moznosti().Pismo, qint16(3));
     const int pred = app().store->writeCount();
     frmMoznosti w(stavTestu().moznosti, pr.w.get());
-    QCOMPARE(w.cmbVelikostPisma->currentText(), QStringLiteral("Velké"));
+    QCOMPARE(ovladac<QComboBox>(&w, "cmbVelikostPisma")->currentText(), QStringLiteral("Velké"));
     w.cmdOK_Click();
     // The save of all options writes "3"; the layout, already large, writes nothing more.
     QCOMPARE(app().store->writeCount() - pred, 1);
