@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -126,8 +127,10 @@ void BM_GrafPrvniZobrazeni(benchmark::State &state)
         state.PauseTiming();
         auto dlg = std::make_unique<frmVyhodnoceni>(test);
         dlg->show();
+        // The windows keep their controls to themselves: they are found by name.
+        QTabWidget *zalozky = dlg->findChild<QTabWidget *>(QStringLiteral("TabStrip1"));
         state.ResumeTiming();
-        dlg->TabStrip1->setCurrentIndex(1);
+        zalozky->setCurrentIndex(1);
         const QImage obraz = dlg->grab().toImage();
         benchmark::DoNotOptimize(obraz.constBits());
         state.PauseTiming();
@@ -142,16 +145,17 @@ void BM_ProtokolPosun(benchmark::State &state)
     const HotovyTest test = pripravitSedesatMinut();
     frmVyhodnoceni dlg(test);
     dlg.show();
-    QScrollBar *bar = dlg.vscVertikalni;
+    QScrollBar *bar = dlg.findChild<QScrollBar *>(QStringLiteral("vscVertikalni"));
+    QWidget *strana = dlg.findChild<QWidget *>(QStringLiteral("picProtokol"));
     const int krok = 15; // one line
     int hodnota = 0;
-    QPixmap snimek(dlg.picProtokol->size());
+    QPixmap snimek(strana->size());
     for (auto _ : state) {
         hodnota = (hodnota + krok) % std::max(1, bar->maximum());
         bar->setValue(hodnota);
-        dlg.picProtokol->render(&snimek);
+        strana->render(&snimek);
     }
-    state.counters["radku"] = static_cast<double>(dlg.vscVertikalni->maximum()) / krok;
+    state.counters["radku"] = static_cast<double>(bar->maximum()) / krok;
 }
 
 QByteArray historie(int pocet)
@@ -197,7 +201,7 @@ void BM_ProhlizecSeznam(benchmark::State &state)
         dlg.Form_Load();
         const QImage obraz = dlg.grab().toImage();
         benchmark::DoNotOptimize(obraz.constBits());
-        if (dlg.ListView1->topLevelItemCount() != state.range(0))
+        if (dlg.findChild<QTreeWidget *>(QStringLiteral("ListView1"))->topLevelItemCount() != state.range(0))
             state.SkipWithError("list incomplete");
     }
     state.counters["bajtu"] = static_cast<double>(data.size());
@@ -212,16 +216,17 @@ void BM_ProhlizecSmazatJeden(benchmark::State &state)
     frmUzivatel dlg({soubor, false}, *k.p);
     dlg.show();
     dlg.Form_Load();
+    QTreeWidget *seznam = dlg.findChild<QTreeWidget *>(QStringLiteral("ListView1"));
     for (auto _ : state) {
         state.PauseTiming();
         zapsat(soubor, data);
         dlg.Form_Load();
-        dlg.ListView1->setCurrentItem(dlg.ListView1->topLevelItem(static_cast<int>(state.range(0) / 2)));
+        seznam->setCurrentItem(seznam->topLevelItem(static_cast<int>(state.range(0) / 2)));
         k.p->answers.enqueue(MsgAnswer::Yes);
         state.ResumeTiming();
         dlg.cmdVymazat_Click();
     }
-    if (dlg.ListView1->topLevelItemCount() != state.range(0) - 1)
+    if (seznam->topLevelItemCount() != state.range(0) - 1)
         state.SkipWithError("nothing deleted");
 }
 

@@ -123,7 +123,7 @@ void frmUzivatel::vytvoritOvladace()
                                        .sirkaHlavicky = 6600,
                                        .sirkaProtokolu = 8400},
                                       this);
-    static_cast<OvladaceProtokolu &>(*this) = *picProtokol;
+    static_cast<OvladaceProtokolu &>(*this) = picProtokol->ovladace();
     picProtokol->hide();
     vscVertikalni->hide();
     picProtokol->installEventFilter(this);

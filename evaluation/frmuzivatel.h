@@ -32,8 +32,8 @@ struct SouborProhlizece {
 SouborProhlizece souborProhlizece(const QString &identita, const QString &otevrenySoubor,
                                   const UlozisteIdentit &identity);
 
-// The protocol page's controls are the window's under their names.
-class frmUzivatel : public QDialog, public OvladaceProtokolu {
+// The protocol page's controls are the window's own under their names.
+class frmUzivatel : public QDialog, private OvladaceProtokolu {
     Q_OBJECT
 public:
     // The browser on `soubor`; its messages and dialogs go through `platform`.
@@ -43,24 +43,6 @@ public:
     void Form_Load();
     // Opens the browser modally, centred on the screen, and loads it.
     static void ukazat(QWidget *parent, const SouborProhlizece &soubor, Platform &platform);
-
-    QFrame *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QTabWidget *TabStrip1 = nullptr;
-    QWidget *picSeznam = nullptr;
-    QTreeWidget *ListView1 = nullptr;
-    QPushButton *cmdVybrat = nullptr;
-    QPushButton *cmdVymazat = nullptr;
-
-    StranaProtokolu *picProtokol = nullptr;
-    QPushButton *cmdZpet = nullptr;
-    QPushButton *cmdZavrit = nullptr;
-
-    // The progress page and the export.
-    QWidget *picVyvoj = nullptr;
-    QLabel *lblVyvoj = nullptr;
-    QWidget *grafVyvoje = nullptr; // made when the page is first shown
-    QPushButton *cmdExportovat = nullptr;
 
     // Which keys are held down right now; the real keyboard unless a test
     // replaces it.
@@ -91,6 +73,24 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QFrame *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QTabWidget *TabStrip1 = nullptr;
+    QWidget *picSeznam = nullptr;
+    QTreeWidget *ListView1 = nullptr;
+    QPushButton *cmdVybrat = nullptr;
+    QPushButton *cmdVymazat = nullptr;
+
+    StranaProtokolu *picProtokol = nullptr;
+    QPushButton *cmdZpet = nullptr;
+    QPushButton *cmdZavrit = nullptr;
+
+    // The progress page and the export.
+    QWidget *picVyvoj = nullptr;
+    QLabel *lblVyvoj = nullptr;
+    QWidget *grafVyvoje = nullptr; // made when the page is first shown
+    QPushButton *cmdExportovat = nullptr;
+
     void vytvoritOvladace();
     void naplnitSeznam();
     void povolitTlacitka();

@@ -96,7 +96,7 @@ void frmVyhodnoceni::vytvoritOvladace()
                                        .sirkaHlavicky = 7200,
                                        .sirkaProtokolu = 9120},
                                       this);
-    static_cast<OvladaceProtokolu &>(*this) = *picProtokol;
+    static_cast<OvladaceProtokolu &>(*this) = picProtokol->ovladace();
     vscVertikalni->setSingleStep(1);
     vscVertikalni->setPageStep(5);
     picProtokol->installEventFilter(this);

@@ -18,8 +18,8 @@ class QScrollBar;
 class QTabWidget;
 class Platform;
 
-// The protocol page's controls are the window's under their names.
-class frmVyhodnoceni : public QDialog, public OvladaceProtokolu {
+// The protocol page's controls are the window's own under their names.
+class frmVyhodnoceni : public QDialog, private OvladaceProtokolu {
     Q_OBJECT
 public:
     // The finished test `test`.
@@ -31,6 +31,20 @@ public:
     // Opens the window modally, centred on the screen, over `parent`.
     static void ukazat(QWidget *parent, const HotovyTest &test, Platform &platform);
 
+    // The charts' full widths after the load (32-bit: a long test's chart is
+    // wider than 32,767 pixels).
+    qint32 plnaSirka[2] = {0, 0};
+
+    // Handlers (public so tests can drive them like events).
+    void TabStrip1_Click();
+    void vscVertikalni_Change();
+    void hscScroll_Change(int graf);
+    void cmdZkratit_Click(int graf);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QFrame *Picture1 = nullptr;
     QLabel *Label11 = nullptr;
     QTabWidget *TabStrip1 = nullptr;
@@ -61,20 +75,6 @@ public:
 
     QPushButton *cmdZavrit = nullptr;
 
-    // The charts' full widths after the load (32-bit: a long test's chart is
-    // wider than 32,767 pixels).
-    qint32 plnaSirka[2] = {0, 0};
-
-    // Handlers (public so tests can drive them like events).
-    void TabStrip1_Click();
-    void vscVertikalni_Change();
-    void hscScroll_Change(int graf);
-    void cmdZkratit_Click(int graf);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void vytvoritOvladace();
     void vytvoritGraf(int graf);
     bool svislyPosuvnikViditelny() const;

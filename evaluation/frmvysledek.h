@@ -70,6 +70,21 @@ public:
     // The history append of this load failed (the warning was shown).
     bool historieSelhala() const { return m_historieSelhala; }
 
+    // Handlers (public so tests can drive them like events).
+    void cmdOK_Click();
+    void cmdUloz_Click();
+    void cmdPodrobne_Click();
+    void cmdVytvoritIdentitu_Click();
+
+public slots:
+    // The close box.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
     QLabel *Label1 = nullptr;
     QLabel *lblHrubeUhozy = nullptr;
     QLabel *Label2 = nullptr;
@@ -94,21 +109,6 @@ public:
     QLabel *lblPoznamka = nullptr;
     QPushButton *cmdVytvoritIdentitu = nullptr;
 
-    // Handlers (public so tests can drive them like events).
-    void cmdOK_Click();
-    void cmdUloz_Click();
-    void cmdPodrobne_Click();
-    void cmdVytvoritIdentitu_Click();
-
-public slots:
-    // The close box.
-    void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *objekt, QEvent *udalost) override;
-
-private:
     // The close step shared by every way out: the practice rows back, the
     // window away, the reset, the focus back in the typing box.
     void zavrit();

@@ -36,7 +36,7 @@ struct TextyProtokolu {
 };
 
 // The page's controls by their prescribed names. The windows that show the
-// page keep them under the same names.
+// page keep them, privately, under the same names.
 struct OvladaceProtokolu {
     QWidget *picPosun = nullptr;
     QLabel *lblNazev = nullptr;
@@ -52,12 +52,16 @@ struct OvladaceProtokolu {
     QScrollBar *vscVertikalni = nullptr;
 };
 
-class StranaProtokolu : public QWidget, public OvladaceProtokolu {
+class StranaProtokolu : public QWidget, private OvladaceProtokolu {
     Q_OBJECT
 public:
     // The page is `picProtokol` in `okno`; its scroll bar is a control of
     // `okno` as well, so that it stands outside the part the page shows.
     StranaProtokolu(const RozvrzeniProtokolu &r, QWidget *okno);
+
+    // The page's controls, for the window that shows the page (the scroll bar
+    // is that window's control).
+    const OvladaceProtokolu &ovladace() const { return *this; }
 
     // Shows the texts and lays the content out anew: it grows to the
     // protocol's height, and the bar moves to the page's right edge and

@@ -326,7 +326,7 @@ void TstKlavesniceVyuky::resultLeavesNothingLit()
     QCOMPARE(ovladac<QLabel>(&k, "lblPopis")->text(), QString());
     QCOMPARE(p.w->panelLimitu->zobrazeno(), UkazateleLimitu{});
     QVERIFY(!p.w->panelLimitu->bezi());
-    QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(dlg.get(), "cmdOK"), Qt::LeftButton);
     // Ready for the next attempt: nothing held, the first key lit.
     QCOMPARE(k.zvyraznene(), Kody{70});
     QCOMPARE(k.stisknute(), Kody{});

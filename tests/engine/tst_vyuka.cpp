@@ -4,6 +4,7 @@
 // scripted clock and manual timers on the offscreen platform.
 
 #include "program.h"
+#include "ovladace.h"
 #include "testsupport.h"
 
 #include "platform/casovac.h"
@@ -674,17 +675,17 @@ void TstVyuka::resultAndHistoryOfAPractice()
     }
     QTRY_VERIFY(dlg && dlg->nacteno());
     const QString zaznam = QStringLiteral("fjfj dkxk \r\njjff. \r\n");
-    QCOMPARE(dlg->lblPocetChyb->text(), QStringLiteral("1"));
+    QCOMPARE(ovladac<QLabel>(dlg.get(), "lblPocetChyb")->text(), QStringLiteral("1"));
     const qint16 hrube = SpocitatHrubeUhozy(zaznam, true);
-    QCOMPARE(dlg->lblHrubeUhozy->text(), QString::number(hrube));
-    QCOMPARE(dlg->lblCisteUhozy->text(), QString::number(hrube - 10));
-    QCOMPARE(dlg->lblDobaTestu->text(), QStringLiteral("00 : 09"));
+    QCOMPARE(ovladac<QLabel>(dlg.get(), "lblHrubeUhozy")->text(), QString::number(hrube));
+    QCOMPARE(ovladac<QLabel>(dlg.get(), "lblCisteUhozy")->text(), QString::number(hrube - 10));
+    QCOMPARE(ovladac<QLabel>(dlg.get(), "lblDobaTestu")->text(), QStringLiteral("00 : 09"));
     const QString ide = p.t.programFolder() + QStringLiteral("/uzivatele/Karel.ide");
     const QString historie = decodeCp1250(readBytes(ide));
     QVERIFY2(historie.startsWith(QStringLiteral("01 dfjk_")), qPrintable(historie));
     QVERIFY2(historie.contains(QStringLiteral("\r\n") + zaznam + QStringLiteral("#\r\n")), qPrintable(historie));
     // Closed, the practice is ready again from its first line.
-    QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(dlg.get(), "cmdOK"), Qt::LeftButton);
     QCOMPARE(p.w->panelVyuky->lblRadek[0]->text(), QStringLiteral("fjfj dkdk "));
     QVERIFY(p.s().zaznamVyuky.isEmpty());
     dlg.reset();

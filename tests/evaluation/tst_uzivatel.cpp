@@ -6,6 +6,7 @@
 // menu entry that opens it.
 
 #include "program.h"
+#include "ovladace.h"
 
 #include "evaluation/frmuzivatel.h"
 #include "evaluation/grafy.h"
@@ -79,10 +80,14 @@ struct Prohlizec {
 
     QStringList radek(int i) const
     {
-        QTreeWidgetItem *item = dlg->ListView1->topLevelItem(i);
+        QTreeWidgetItem *item = ovladac<QTreeWidget>(dlg.get(), "ListView1")->topLevelItem(i);
         return item ? QStringList{item->text(0), item->text(1), item->text(2)} : QStringList();
     }
-    void vybrat(int i) { dlg->ListView1->setCurrentItem(dlg->ListView1->topLevelItem(i)); }
+    void vybrat(int i)
+    {
+        ovladac<QTreeWidget>(dlg.get(), "ListView1")
+            ->setCurrentItem(ovladac<QTreeWidget>(dlg.get(), "ListView1")->topLevelItem(i));
+    }
 };
 
 } // namespace
@@ -150,7 +155,7 @@ void TstUzivatel::ktereSoubor()
     QCOMPARE(b.zdroj().soubor, ocekavanOtevreny ? tst : b.ide());
     QCOMPARE(b.zdroj().otevreny, ocekavanOtevreny);
     b.otevrit();
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), ocekavanOtevreny ? 2 : 3);
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), ocekavanOtevreny ? 2 : 3);
 }
 
 void TstUzivatel::seznam()
@@ -159,19 +164,19 @@ void TstUzivatel::seznam()
     b.identita(tri());
     b.otevrit();
     QCOMPARE(b.dlg->windowTitle(), QString::fromUtf8("Uživatel ..."));
-    QCOMPARE(b.dlg->TabStrip1->tabText(0), QString::fromUtf8("Zobrazení uživatele"));
-    const QTreeWidgetItem *hlavicka = b.dlg->ListView1->headerItem();
+    QCOMPARE(ovladac<QTabWidget>(b.dlg.get(), "TabStrip1")->tabText(0), QString::fromUtf8("Zobrazení uživatele"));
+    const QTreeWidgetItem *hlavicka = ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->headerItem();
     QCOMPARE(hlavicka->text(0), QString::fromUtf8("Název testu"));
     QCOMPARE(hlavicka->text(1), QString::fromUtf8("Doba zahájení"));
     QCOMPARE(hlavicka->text(2), QString::fromUtf8("Čisté úhozy"));
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 3);
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 3);
     // The third column is the net keystrokes per minute (data field 5).
     QCOMPARE(b.radek(1), (QStringList{QString::fromUtf8("002 Ranní vlak"), "2.12.2026", "55"}));
-    QVERIFY(b.dlg->cmdVybrat->isEnabled());
-    QVERIFY(b.dlg->cmdVymazat->isEnabled());
-    QVERIFY(b.dlg->cmdExportovat->isEnabled());
-    QCOMPARE(b.dlg->cmdVymazat->text(), QString::fromUtf8("V&ymazat"));
-    QVERIFY(b.dlg->cmdZpet->isHidden());
+    QVERIFY(ovladac<QPushButton>(b.dlg.get(), "cmdVybrat")->isEnabled());
+    QVERIFY(ovladac<QPushButton>(b.dlg.get(), "cmdVymazat")->isEnabled());
+    QVERIFY(ovladac<QPushButton>(b.dlg.get(), "cmdExportovat")->isEnabled());
+    QCOMPARE(ovladac<QPushButton>(b.dlg.get(), "cmdVymazat")->text(), QString::fromUtf8("V&ymazat"));
+    QVERIFY(ovladac<QPushButton>(b.dlg.get(), "cmdZpet")->isHidden());
     QVERIFY(b.p().messages.isEmpty());
 }
 
@@ -181,7 +186,7 @@ void TstUzivatel::vsechnyZaznamy()
     Prohlizec b;
     b.identita(mnoho(150));
     b.otevrit();
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 150);
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 150);
     QCOMPARE(b.radek(149).value(0), QStringLiteral("Test 150"));
 }
 
@@ -190,10 +195,10 @@ void TstUzivatel::prazdnaHistorie()
     Prohlizec b;
     b.identita(QString());
     b.otevrit();
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 0);
-    QVERIFY(!b.dlg->cmdVybrat->isEnabled());
-    QVERIFY(!b.dlg->cmdVymazat->isEnabled());
-    QVERIFY(!b.dlg->cmdExportovat->isEnabled());
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 0);
+    QVERIFY(!ovladac<QPushButton>(b.dlg.get(), "cmdVybrat")->isEnabled());
+    QVERIFY(!ovladac<QPushButton>(b.dlg.get(), "cmdVymazat")->isEnabled());
+    QVERIFY(!ovladac<QPushButton>(b.dlg.get(), "cmdExportovat")->isEnabled());
     QVERIFY(b.p().messages.isEmpty()); // a new identity's history is empty, no fault
 }
 
@@ -235,8 +240,8 @@ void TstUzivatel::chybiNeboNecitelny()
     QVERIFY2(b.p().messages[0].text.contains(zprava), qPrintable(b.p().messages[0].text));
     QCOMPARE(b.p().messages[0].icon, MsgIcon::Warning);
     QCOMPARE(b.p().messages[0].title, QString::fromUtf8("Přerušení"));
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), polozek);
-    QVERIFY(!b.dlg->cmdVymazat->isEnabled());
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), polozek);
+    QVERIFY(!ovladac<QPushButton>(b.dlg.get(), "cmdVymazat")->isEnabled());
     // The browser makes no file.
     if (pripad == "chybi")
         QVERIFY(!QFileInfo::exists(b.ide()));
@@ -251,38 +256,40 @@ void TstUzivatel::vybratAZpet()
     b.identita(tri() + zaznam("004 Dlouhý", "4.12.2026", "1800_0_6 : 00_1800_300_0_", dlouhy, dlouhy));
     b.otevrit();
     b.vybrat(1);
-    QTest::mouseClick(b.dlg->cmdVybrat, Qt::LeftButton);
-    QCOMPARE(b.dlg->lblNazev->text(), QString::fromUtf8("002 Ranní vlak"));
-    QCOMPARE(b.dlg->lblDatum->text(), QStringLiteral("2.12.2026"));
-    QCOMPARE(b.dlg->lblDoba->text(), QStringLiteral("1 : 00 min"));
-    QCOMPARE(b.dlg->lblHrubeUhozy->text(), QStringLiteral("130"));
-    QCOMPARE(b.dlg->lblPocetChyb->text(), QStringLiteral("2"));
-    QCOMPARE(b.dlg->lblCisteUhozy->text(), QStringLiteral("110"));
-    QCOMPARE(b.dlg->lblCisteUhozyMin->text(), QStringLiteral("55"));
-    QCOMPARE(b.dlg->lblProcentoChyb->text(), QStringLiteral("1,5385"));
-    QCOMPARE(b.dlg->lblProtokol->cerveny(), QString::fromUtf8("Ranní vlak"));
-    QCOMPARE(b.dlg->lblProtokol->sedy(), QString::fromUtf8("R_nní v_ak"));
-    QVERIFY(b.dlg->picSeznam->isHidden());
-    QVERIFY(!b.dlg->picProtokol->isHidden());
-    QVERIFY(!b.dlg->cmdZpet->isHidden());
-    QVERIFY(b.dlg->vscVertikalni->isHidden()); // a short protocol
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdVybrat"), Qt::LeftButton);
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblNazev")->text(), QString::fromUtf8("002 Ranní vlak"));
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblDatum")->text(), QStringLiteral("2.12.2026"));
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblDoba")->text(), QStringLiteral("1 : 00 min"));
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblHrubeUhozy")->text(), QStringLiteral("130"));
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblPocetChyb")->text(), QStringLiteral("2"));
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblCisteUhozy")->text(), QStringLiteral("110"));
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblCisteUhozyMin")->text(), QStringLiteral("55"));
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblProcentoChyb")->text(), QStringLiteral("1,5385"));
+    QCOMPARE(ovladac<ProtokolView>(b.dlg.get(), "lblProtokol")->cerveny(), QString::fromUtf8("Ranní vlak"));
+    QCOMPARE(ovladac<ProtokolView>(b.dlg.get(), "lblProtokol")->sedy(), QString::fromUtf8("R_nní v_ak"));
+    QVERIFY(ovladac<QWidget>(b.dlg.get(), "picSeznam")->isHidden());
+    QVERIFY(!ovladac<StranaProtokolu>(b.dlg.get(), "picProtokol")->isHidden());
+    QVERIFY(!ovladac<QPushButton>(b.dlg.get(), "cmdZpet")->isHidden());
+    QVERIFY(ovladac<QScrollBar>(b.dlg.get(), "vscVertikalni")->isHidden()); // a short protocol
 
-    QTest::mouseClick(b.dlg->cmdZpet, Qt::LeftButton);
-    QVERIFY(!b.dlg->picSeznam->isHidden());
-    QVERIFY(b.dlg->picProtokol->isHidden());
-    QVERIFY(b.dlg->cmdZpet->isHidden());
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdZpet"), Qt::LeftButton);
+    QVERIFY(!ovladac<QWidget>(b.dlg.get(), "picSeznam")->isHidden());
+    QVERIFY(ovladac<StranaProtokolu>(b.dlg.get(), "picProtokol")->isHidden());
+    QVERIFY(ovladac<QPushButton>(b.dlg.get(), "cmdZpet")->isHidden());
 
     // A long protocol scrolls; after "Zpět" and another "Vybrat" it starts at the top.
     b.vybrat(3);
     b.dlg->cmdVybrat_Click();
-    QVERIFY(!b.dlg->vscVertikalni->isHidden());
-    QVERIFY(b.dlg->vscVertikalni->maximum() > 0);
-    b.dlg->vscVertikalni->setValue(b.dlg->vscVertikalni->maximum());
-    QCOMPARE(b.dlg->picPosun->y(), -b.dlg->vscVertikalni->maximum());
+    QVERIFY(!ovladac<QScrollBar>(b.dlg.get(), "vscVertikalni")->isHidden());
+    QVERIFY(ovladac<QScrollBar>(b.dlg.get(), "vscVertikalni")->maximum() > 0);
+    ovladac<QScrollBar>(b.dlg.get(), "vscVertikalni")
+        ->setValue(ovladac<QScrollBar>(b.dlg.get(), "vscVertikalni")->maximum());
+    QCOMPARE(ovladac<QWidget>(b.dlg.get(), "picPosun")->y(),
+             -ovladac<QScrollBar>(b.dlg.get(), "vscVertikalni")->maximum());
     b.dlg->cmdZpet_Click();
     b.dlg->cmdVybrat_Click();
-    QCOMPARE(b.dlg->vscVertikalni->value(), 0);
-    QCOMPARE(b.dlg->picPosun->y(), 0);
+    QCOMPARE(ovladac<QScrollBar>(b.dlg.get(), "vscVertikalni")->value(), 0);
+    QCOMPARE(ovladac<QWidget>(b.dlg.get(), "picPosun")->y(), 0);
 }
 
 void TstUzivatel::smazatDruhyZeTri()
@@ -293,7 +300,7 @@ void TstUzivatel::smazatDruhyZeTri()
     b.otevrit();
     b.vybrat(1);
     b.p().answers.enqueue(MsgAnswer::Yes);
-    QTest::mouseClick(b.dlg->cmdVymazat, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdVymazat"), Qt::LeftButton);
     QCOMPARE(b.p().messages.size(), 1);
     QCOMPARE(b.p().messages[0].text, QStringLiteral("Opravdu chcete smazat tento test?"));
     QCOMPARE(b.p().messages[0].icon, MsgIcon::None);
@@ -303,17 +310,19 @@ void TstUzivatel::smazatDruhyZeTri()
     // The file holds the first and third records, byte for byte.
     const TSouborTestu s = rozebratSouborTestu(pred);
     QCOMPARE(readBytes(b.ide()), pred.left(s.zaznamy[1].od) + pred.mid(s.zaznamy[1].po));
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 2);
-    QVERIFY(!b.dlg->cmdVybrat->isEnabled());
-    QVERIFY(!b.dlg->cmdVymazat->isEnabled());
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 2);
+    QVERIFY(!ovladac<QPushButton>(b.dlg.get(), "cmdVybrat")->isEnabled());
+    QVERIFY(!ovladac<QPushButton>(b.dlg.get(), "cmdVymazat")->isEnabled());
     // A click enables them again; the second entry is the former third test.
-    QTest::mouseClick(b.dlg->ListView1->viewport(), Qt::LeftButton, {},
-                      b.dlg->ListView1->visualItemRect(b.dlg->ListView1->topLevelItem(1)).center());
-    QVERIFY(b.dlg->cmdVybrat->isEnabled());
+    QTest::mouseClick(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->viewport(), Qt::LeftButton, {},
+                      ovladac<QTreeWidget>(b.dlg.get(), "ListView1")
+                          ->visualItemRect(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItem(1))
+                          .center());
+    QVERIFY(ovladac<QPushButton>(b.dlg.get(), "cmdVybrat")->isEnabled());
     QCOMPARE(b.radek(1).value(0), QString::fromUtf8("003 Včely"));
     b.dlg->cmdVybrat_Click();
-    QCOMPARE(b.dlg->lblNazev->text(), QString::fromUtf8("003 Včely"));
-    QCOMPARE(b.dlg->lblProtokol->cerveny(), QString::fromUtf8("Včely bzučí"));
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblNazev")->text(), QString::fromUtf8("003 Včely"));
+    QCOMPARE(ovladac<ProtokolView>(b.dlg.get(), "lblProtokol")->cerveny(), QString::fromUtf8("Včely bzučí"));
 }
 
 void TstUzivatel::smazatOdpovedNe()
@@ -325,7 +334,7 @@ void TstUzivatel::smazatOdpovedNe()
     b.p().answers.enqueue(MsgAnswer::No);
     b.dlg->cmdVymazat_Click();
     QCOMPARE(readBytes(b.ide()), pred);
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 3);
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 3);
 }
 
 void TstUzivatel::smazatJedenZeStoPadesati()
@@ -340,7 +349,7 @@ void TstUzivatel::smazatJedenZeStoPadesati()
     b.dlg->cmdVymazat_Click();
     const TSouborTestu s = rozebratSouborTestu(pred);
     QCOMPARE(readBytes(b.ide()), pred.left(s.zaznamy[119].od) + pred.mid(s.zaznamy[119].po));
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 149);
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 149);
     QCOMPARE(b.radek(119).value(0), QStringLiteral("Test 121"));
     QCOMPARE(b.dlg->soubor().zaznamy.size(), 149);
 }
@@ -363,7 +372,7 @@ void TstUzivatel::zmenenySouborNemaze()
     QCOMPARE(b.p().messages.size(), 2);
     QVERIFY(b.p().messages[1].text.contains(QString::fromUtf8("změnil")));
     QCOMPARE(b.p().messages[1].icon, MsgIcon::Warning);
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 2);
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 2);
     QCOMPARE(b.radek(0).value(0), QString::fromUtf8("002 Ranní vlak"));
 }
 
@@ -387,10 +396,10 @@ void TstUzivatel::shiftPrepinaRezim()
     QVERIFY(w);
     QTest::keyPress(w, Qt::Key_Shift, Qt::ShiftModifier);
     QVERIFY(b.dlg->rezimVse());
-    QCOMPARE(b.dlg->cmdVymazat->text(), QString::fromUtf8("Vymazat vše"));
+    QCOMPARE(ovladac<QPushButton>(b.dlg.get(), "cmdVymazat")->text(), QString::fromUtf8("Vymazat vše"));
     QTest::keyRelease(w, Qt::Key_Shift, Qt::NoModifier);
     QVERIFY(!b.dlg->rezimVse());
-    QCOMPARE(b.dlg->cmdVymazat->text(), QStringLiteral("Vymazat"));
+    QCOMPARE(ovladac<QPushButton>(b.dlg.get(), "cmdVymazat")->text(), QStringLiteral("Vymazat"));
     // A key pressed with Shift and Ctrl held is not the all mode.
     QKeyEvent stisk(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier, QStringLiteral("A"));
     QApplication::sendEvent(w, &stisk);
@@ -404,7 +413,7 @@ void TstUzivatel::vymazatVseSePta()
     const QByteArray pred = readBytes(b.ide());
     b.otevrit();
     b.klavesy = Qt::ShiftModifier;
-    QTest::keyPress(b.dlg->ListView1, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyPress(ovladac<QTreeWidget>(b.dlg.get(), "ListView1"), Qt::Key_Shift, Qt::ShiftModifier);
     b.p().answers.enqueue(MsgAnswer::No);
     b.dlg->cmdVymazat_Click();
     QCOMPARE(b.p().messages.size(), 1);
@@ -412,16 +421,16 @@ void TstUzivatel::vymazatVseSePta()
     QCOMPARE(b.p().messages[0].buttons, MsgButtons::YesNo);
     QCOMPARE(b.p().messages[0].title, QString::fromUtf8("Přerušení"));
     QCOMPARE(readBytes(b.ide()), pred);
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 3);
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 3);
 
     QVERIFY(b.dlg->rezimVse());
     b.p().answers.enqueue(MsgAnswer::Yes);
     b.dlg->cmdVymazat_Click();
     QVERIFY(QFileInfo(b.ide()).isFile());
     QCOMPARE(readBytes(b.ide()), QByteArray());
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 0);
-    QVERIFY(!b.dlg->cmdVybrat->isEnabled());
-    QVERIFY(!b.dlg->cmdVymazat->isEnabled());
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 0);
+    QVERIFY(!ovladac<QPushButton>(b.dlg.get(), "cmdVybrat")->isEnabled());
+    QVERIFY(!ovladac<QPushButton>(b.dlg.get(), "cmdVymazat")->isEnabled());
 }
 
 void TstUzivatel::vymazatVseNezustava()
@@ -432,18 +441,18 @@ void TstUzivatel::vymazatVseNezustava()
     b.identita(tri());
     const QByteArray pred = readBytes(b.ide());
     b.otevrit();
-    QTest::keyPress(b.dlg->ListView1, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyPress(ovladac<QTreeWidget>(b.dlg.get(), "ListView1"), Qt::Key_Shift, Qt::ShiftModifier);
     QVERIFY(b.dlg->rezimVse());
     b.klavesy = Qt::NoModifier;
     b.p().answers.enqueue(MsgAnswer::No);
     b.dlg->cmdVymazat_Click();
     QCOMPARE(b.p().messageTexts(), QStringList{"Opravdu chcete smazat tento test?"});
     QVERIFY(!b.dlg->rezimVse());
-    QCOMPARE(b.dlg->cmdVymazat->text(), QStringLiteral("Vymazat"));
+    QCOMPARE(ovladac<QPushButton>(b.dlg.get(), "cmdVymazat")->text(), QStringLiteral("Vymazat"));
     QCOMPARE(readBytes(b.ide()), pred);
 
     // Leaving the window also ends the all mode.
-    QTest::keyPress(b.dlg->ListView1, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyPress(ovladac<QTreeWidget>(b.dlg.get(), "ListView1"), Qt::Key_Shift, Qt::ShiftModifier);
     QVERIFY(b.dlg->rezimVse());
     QEvent deaktivace(QEvent::ActivationChange);
     QApplication::sendEvent(b.dlg.get(), &deaktivace);
@@ -458,13 +467,13 @@ void TstUzivatel::esc()
     b.dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(b.dlg.get()));
     // On the list Esc does nothing.
-    QTest::keyClick(b.dlg->ListView1, Qt::Key_Escape);
+    QTest::keyClick(ovladac<QTreeWidget>(b.dlg.get(), "ListView1"), Qt::Key_Escape);
     QVERIFY(b.dlg->isVisible());
     // On a protocol it goes back.
     b.dlg->cmdVybrat_Click();
-    QTest::keyClick(b.dlg->cmdZpet, Qt::Key_Escape);
+    QTest::keyClick(ovladac<QPushButton>(b.dlg.get(), "cmdZpet"), Qt::Key_Escape);
     QVERIFY(b.dlg->isVisible());
-    QVERIFY(!b.dlg->picSeznam->isHidden());
+    QVERIFY(!ovladac<QWidget>(b.dlg.get(), "picSeznam")->isHidden());
     // The close box closes.
     b.dlg->close();
     QVERIFY(!b.dlg->isVisible());
@@ -476,13 +485,13 @@ void TstUzivatel::vyvoj()
     b.identita(QString());
     QVERIFY(writeBytes(b.ide(), readBytes(QStringLiteral(TASTRO_FIXTURES_DIR "/evaluation/vyvoj.ide"))));
     b.otevrit();
-    QCOMPARE(b.dlg->TabStrip1->tabText(1), QString::fromUtf8("Vývoj"));
-    QVERIFY(!b.dlg->grafVyvoje); // made when first shown
-    b.dlg->TabStrip1->setCurrentIndex(1);
-    QVERIFY(b.dlg->grafVyvoje);
-    QVERIFY(!b.dlg->picVyvoj->isHidden());
-    QVERIFY(b.dlg->picSeznam->isHidden());
-    const TObsahGrafu g = obsahGrafu(b.dlg->grafVyvoje);
+    QCOMPARE(ovladac<QTabWidget>(b.dlg.get(), "TabStrip1")->tabText(1), QString::fromUtf8("Vývoj"));
+    QVERIFY(!b.dlg->findChild<QWidget *>("grafVyvoje")); // made when first shown
+    ovladac<QTabWidget>(b.dlg.get(), "TabStrip1")->setCurrentIndex(1);
+    QVERIFY(ovladac<QWidget>(b.dlg.get(), "grafVyvoje"));
+    QVERIFY(!ovladac<QWidget>(b.dlg.get(), "picVyvoj")->isHidden());
+    QVERIFY(ovladac<QWidget>(b.dlg.get(), "picSeznam")->isHidden());
+    const TObsahGrafu g = obsahGrafu(ovladac<QWidget>(b.dlg.get(), "grafVyvoje"));
     QCOMPARE(g.nazvyRad,
              (QStringList{QString::fromUtf8("Nejlepší dosud"), QString::fromUtf8("Čisté úhozy za minutu"),
                           "Procento chyb"}));
@@ -490,19 +499,20 @@ void TstUzivatel::vyvoj()
     QCOMPARE(g.rady.value(1), (QList<qreal>{150, 220, 145, 160, 310, 0}));
     QCOMPARE(g.rady.value(0), (QList<qreal>{310, 310})); // the best so far, across the chart
     QCOMPARE(g.rady.value(2), (QList<qreal>{2.5, 1.2, 0.3333, 1.1111, 0, 10}));
-    QCOMPARE(b.dlg->lblVyvoj->text(), QString::fromUtf8("Testů v grafu: 6"));
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblVyvoj")->text(), QString::fromUtf8("Testů v grafu: 6"));
 
     // Back to the list; a deletion redraws the progress next time.
-    b.dlg->TabStrip1->setCurrentIndex(0);
-    QVERIFY(!b.dlg->picSeznam->isHidden());
-    QVERIFY(b.dlg->picVyvoj->isHidden());
+    ovladac<QTabWidget>(b.dlg.get(), "TabStrip1")->setCurrentIndex(0);
+    QVERIFY(!ovladac<QWidget>(b.dlg.get(), "picSeznam")->isHidden());
+    QVERIFY(ovladac<QWidget>(b.dlg.get(), "picVyvoj")->isHidden());
     b.vybrat(3); // the test with the highest speed
     b.p().answers.enqueue(MsgAnswer::Yes);
     b.dlg->cmdVymazat_Click();
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 5);
-    b.dlg->TabStrip1->setCurrentIndex(1);
-    QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(1), (QList<qreal>{150, 220, 145, 0, 160}));
-    QCOMPARE(obsahGrafu(b.dlg->grafVyvoje).rady.value(0), (QList<qreal>{220, 220}));
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 5);
+    ovladac<QTabWidget>(b.dlg.get(), "TabStrip1")->setCurrentIndex(1);
+    QCOMPARE(obsahGrafu(ovladac<QWidget>(b.dlg.get(), "grafVyvoje")).rady.value(1),
+             (QList<qreal>{150, 220, 145, 0, 160}));
+    QCOMPARE(obsahGrafu(ovladac<QWidget>(b.dlg.get(), "grafVyvoje")).rady.value(0), (QList<qreal>{220, 220}));
 }
 
 void TstUzivatel::kratkyBehOznacen()
@@ -516,10 +526,10 @@ void TstUzivatel::kratkyBehOznacen()
                        "001 Jaro_3.2.2026_10:20:00_\r\n40_0_0 : 06_40_400_0_\r\nJaro#\r\nJaro#\r\n"
                        "001 Jaro_3.2.2026_10:25:00_\r\n12_0_1 : 00_12_12_0_\r\nJaro#\r\nJaro#\r\n"));
     b.otevrit();
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 3);
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 3);
     const QList<bool> kratke{false, true, true};
     for (int i = 0; i < 3; ++i) {
-        const QTreeWidgetItem *polozka = b.dlg->ListView1->topLevelItem(i);
+        const QTreeWidgetItem *polozka = ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItem(i);
         QCOMPARE(polozka->font(0).italic(), kratke[i]);
         QCOMPARE(polozka->toolTip(0).contains(QString::fromUtf8("Krátký běh")), kratke[i]);
         QCOMPARE(polozka->text(2), (QStringList{"220", "400", "12"}).at(i));
@@ -529,11 +539,12 @@ void TstUzivatel::kratkyBehOznacen()
     b.vybrat(0);
     b.p().answers.enqueue(MsgAnswer::Yes);
     b.dlg->cmdVymazat_Click();
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 2);
-    b.dlg->TabStrip1->setCurrentIndex(1);
-    QVERIFY(!b.dlg->grafVyvoje);
-    QVERIFY2(b.dlg->lblVyvoj->text().contains(QString::fromUtf8("krátké běhy se nepočítají: 2")),
-             qPrintable(b.dlg->lblVyvoj->text()));
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 2);
+    ovladac<QTabWidget>(b.dlg.get(), "TabStrip1")->setCurrentIndex(1);
+    QVERIFY(!b.dlg->findChild<QWidget *>("grafVyvoje"));
+    QVERIFY2(
+        ovladac<QLabel>(b.dlg.get(), "lblVyvoj")->text().contains(QString::fromUtf8("krátké běhy se nepočítají: 2")),
+        qPrintable(ovladac<QLabel>(b.dlg.get(), "lblVyvoj")->text()));
 }
 
 void TstUzivatel::exportCsv()
@@ -581,8 +592,8 @@ void TstUzivatel::zMenu()
     QVERIFY(writeBytes(SouborIdentity(QStringLiteral("Karel")), encodeCp1250(tri())));
     int polozek = -1;
     PriOknu<frmUzivatel> okno(nullptr, [&](frmUzivatel *dlg) {
-        polozek = dlg->ListView1->topLevelItemCount();
-        QTest::mouseClick(dlg->cmdZavrit, Qt::LeftButton);
+        polozek = ovladac<QTreeWidget>(dlg, "ListView1")->topLevelItemCount();
+        QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdZavrit"), Qt::LeftButton);
     });
     pr.w->miUzivatel->trigger();
     QCOMPARE(okno.pocet(), 1);
@@ -611,7 +622,7 @@ void TstUzivatel::nesmazanoRikaProc()
     QVERIFY(writeBytes(jinde, cizi));
     QVERIFY(QFile::link(jinde, b.ide()));
     b.otevrit();
-    QCOMPARE(b.dlg->ListView1->topLevelItemCount(), 0);
+    QCOMPARE(ovladac<QTreeWidget>(b.dlg.get(), "ListView1")->topLevelItemCount(), 0);
     QCOMPARE(readBytes(jinde), cizi);
 }
 

@@ -5,6 +5,7 @@
 // the errors of a protocol with wrong spaces and wrong line breaks.
 
 #include "evaluation/frmvyhodnoceni.h"
+#include "ovladace.h"
 #include "evaluation/grafy.h"
 #include "evaluation/protokolview.h"
 #include "evaluation/vypocet.h"
@@ -55,17 +56,17 @@ void pripravit(bool vyuka, int vzorku, int uhozy = 20)
 QStringList zalozky(const frmVyhodnoceni &dlg)
 {
     QStringList z;
-    for (int i = 0; i < dlg.TabStrip1->count(); ++i)
-        z << dlg.TabStrip1->tabText(i);
+    for (int i = 0; i < ovladac<QTabWidget>(&dlg, "TabStrip1")->count(); ++i)
+        z << ovladac<QTabWidget>(&dlg, "TabStrip1")->tabText(i);
     return z;
 }
 
 // Clicks the tab with this caption.
 void zalozka(frmVyhodnoceni &dlg, const QString &text)
 {
-    for (int i = 0; i < dlg.TabStrip1->count(); ++i)
-        if (dlg.TabStrip1->tabText(i) == text)
-            dlg.TabStrip1->setCurrentIndex(i);
+    for (int i = 0; i < ovladac<QTabWidget>(&dlg, "TabStrip1")->count(); ++i)
+        if (ovladac<QTabWidget>(&dlg, "TabStrip1")->tabText(i) == text)
+            ovladac<QTabWidget>(&dlg, "TabStrip1")->setCurrentIndex(i);
 }
 
 bool cervena(QRgb p)
@@ -109,33 +110,33 @@ void TstVyhodnoceni::okno()
     pripravit(false, 12);
     frmVyhodnoceni dlg(g_test);
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Vyhodnocení"));
-    QVERIFY(dlg.Label11->text().startsWith(QString::fromUtf8("Ve vyhodnocení si můžete podrobně")));
-    QCOMPARE(dlg.cmdZavrit->text(), QString::fromUtf8("Zavřít"));
-    QCOMPARE(dlg.lblNazev->text(), QStringLiteral("001 Jaro"));
-    QCOMPARE(dlg.lblDoba->text(), QStringLiteral("1 : 00 min"));
-    QCOMPARE(dlg.lblDatum->text(), QStringLiteral("13.12.2026   10:00:00"));
-    QCOMPARE(dlg.lblHrubeUhozy->text(), QStringLiteral("123"));
-    QCOMPARE(dlg.lblPocetChyb->text(), QStringLiteral("2"));
-    QCOMPARE(dlg.lblCisteUhozy->text(), QStringLiteral("103"));
-    QCOMPARE(dlg.lblCisteUhozyMin->text(), QStringLiteral("103"));
-    QCOMPARE(dlg.lblProcentoChyb->text(), QStringLiteral("1,626"));
-    QCOMPARE(dlg.lblProtokol->cerveny(), QStringLiteral("Jaro je tu"));
-    QCOMPARE(dlg.lblProtokol->sedy(), QStringLiteral("Jaro j_ tu"));
-    QCOMPARE(dlg.findChild<QWidget *>("picGraf1"), dlg.picGraf1);
+    QVERIFY(
+        ovladac<QLabel>(&dlg, "Label11")->text().startsWith(QString::fromUtf8("Ve vyhodnocení si můžete podrobně")));
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdZavrit")->text(), QString::fromUtf8("Zavřít"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblNazev")->text(), QStringLiteral("001 Jaro"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblDoba")->text(), QStringLiteral("1 : 00 min"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblDatum")->text(), QStringLiteral("13.12.2026   10:00:00"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblHrubeUhozy")->text(), QStringLiteral("123"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblPocetChyb")->text(), QStringLiteral("2"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblCisteUhozy")->text(), QStringLiteral("103"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblCisteUhozyMin")->text(), QStringLiteral("103"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblProcentoChyb")->text(), QStringLiteral("1,626"));
+    QCOMPARE(ovladac<ProtokolView>(&dlg, "lblProtokol")->cerveny(), QStringLiteral("Jaro je tu"));
+    QCOMPARE(ovladac<ProtokolView>(&dlg, "lblProtokol")->sedy(), QStringLiteral("Jaro j_ tu"));
+    QCOMPARE(dlg.findChildren<QWidget *>("picGraf1").size(), 1);
     // The chart is made when its page is first shown.
-    QVERIFY(!dlg.mchGrafRychlosti);
+    QVERIFY(!dlg.findChild<QWidget *>("mchGrafRychlosti"));
     zalozka(dlg, "Graf Rychlosti");
-    QVERIFY(dlg.mchGrafRychlosti);
-    QCOMPARE(dlg.findChild<QWidget *>("mchGrafRychlosti"), dlg.mchGrafRychlosti);
+    QCOMPARE(dlg.findChildren<QWidget *>("mchGrafRychlosti").size(), 1);
     zalozka(dlg, "Protokol");
-    QCOMPARE(dlg.vscVertikalni->singleStep(), 1);
-    QCOMPARE(dlg.vscVertikalni->pageStep(), 5);
-    QCOMPARE(dlg.cmdZkratitRychlost->text(), QString::fromUtf8("Zkrátit"));
-    QCOMPARE(dlg.cmdZkratitPresnost->text(), QString::fromUtf8("&Zkrátit"));
+    QCOMPARE(ovladac<QScrollBar>(&dlg, "vscVertikalni")->singleStep(), 1);
+    QCOMPARE(ovladac<QScrollBar>(&dlg, "vscVertikalni")->pageStep(), 5);
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdZkratitRychlost")->text(), QString::fromUtf8("Zkrátit"));
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdZkratitPresnost")->text(), QString::fromUtf8("&Zkrátit"));
     // The protocol page first; Esc closes.
-    QVERIFY(!dlg.picProtokol->isHidden());
-    QVERIFY(dlg.picGraf[0]->isHidden());
-    QVERIFY(dlg.picPrehledChyb->isHidden());
+    QVERIFY(!ovladac<StranaProtokolu>(&dlg, "picProtokol")->isHidden());
+    QVERIFY(prvekPole<QWidget>(&dlg, "picGraf", 1)->isHidden());
+    QVERIFY(ovladac<QWidget>(&dlg, "picPrehledChyb")->isHidden());
     dlg.show();
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QVERIFY(!dlg.isVisible());
@@ -165,11 +166,11 @@ void TstVyhodnoceni::zalozky()
     QCOMPARE(::zalozky(dlg), ocekavano);
     for (const QString &z : ocekavano)
         zalozka(dlg, z);
-    QCOMPARE(dlg.mchGrafRychlosti != nullptr, ocekavano.contains("Graf Rychlosti"));
-    QCOMPARE(dlg.mchGrafPresnosti != nullptr, ocekavano.contains("Graf chyb"));
+    QCOMPARE(dlg.findChild<QWidget *>("mchGrafRychlosti") != nullptr, ocekavano.contains("Graf Rychlosti"));
+    QCOMPARE(dlg.findChild<QWidget *>("mchGrafPresnosti") != nullptr, ocekavano.contains("Graf chyb"));
     if (vzorku < 2) {
-        QVERIFY(dlg.cmdZkratitRychlost->isHidden());
-        QVERIFY(dlg.cmdZkratitPresnost->isHidden());
+        QVERIFY(ovladac<QPushButton>(&dlg, "cmdZkratitRychlost")->isHidden());
+        QVERIFY(ovladac<QPushButton>(&dlg, "cmdZkratitPresnost")->isHidden());
     }
 }
 
@@ -181,13 +182,14 @@ void TstVyhodnoceni::prepinaniZalozek()
     g_test.vysledky.textCerveny = QStringLiteral("slovo ").repeated(400);
     g_test.vysledky.textProtokolu = g_test.vysledky.textCerveny;
     frmVyhodnoceni dlg(g_test);
-    QVERIFY(!dlg.vscVertikalni->isHidden());
-    const QList<QWidget *> strany{dlg.picProtokol, dlg.picGraf[0], dlg.picGraf[1], dlg.picPrehledChyb};
+    QVERIFY(!ovladac<QScrollBar>(&dlg, "vscVertikalni")->isHidden());
+    const QList<QWidget *> strany{ovladac<StranaProtokolu>(&dlg, "picProtokol"), prvekPole<QWidget>(&dlg, "picGraf", 1),
+                                  prvekPole<QWidget>(&dlg, "picGraf", 2), ovladac<QWidget>(&dlg, "picPrehledChyb")};
     for (int i : {1, 2, 3, 0}) {
-        dlg.TabStrip1->setCurrentIndex(i);
+        ovladac<QTabWidget>(&dlg, "TabStrip1")->setCurrentIndex(i);
         for (int j = 0; j < 4; ++j)
             QCOMPARE(strany[j]->isHidden(), i != j);
-        QCOMPARE(dlg.vscVertikalni->isHidden(), i != 0);
+        QCOMPARE(ovladac<QScrollBar>(&dlg, "vscVertikalni")->isHidden(), i != 0);
     }
 }
 
@@ -206,13 +208,13 @@ void TstVyhodnoceni::rozsireniGrafu()
     pripravit(false, vzorku);
     frmVyhodnoceni dlg(g_test);
     zalozka(dlg, "Graf Rychlosti");
-    const int navrzena = dlg.picGraf1->width();
+    const int navrzena = ovladac<QWidget>(&dlg, "picGraf1")->width();
     QCOMPARE(navrzena, 537);
-    QCOMPARE(dlg.mchGrafRychlosti->width(), navrzena + rozsireni);
+    QCOMPARE(ovladac<QWidget>(&dlg, "mchGrafRychlosti")->width(), navrzena + rozsireni);
     QCOMPARE(dlg.plnaSirka[0], navrzena + rozsireni);
-    QCOMPARE(dlg.hscScroll1->isHidden(), rozsireni == 0);
-    QCOMPARE(dlg.cmdZkratitRychlost->isHidden(), rozsireni == 0);
-    QCOMPARE(dlg.hscScroll1->maximum(), rozsireni);
+    QCOMPARE(ovladac<QScrollBar>(&dlg, "hscScroll1")->isHidden(), rozsireni == 0);
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdZkratitRychlost")->isHidden(), rozsireni == 0);
+    QCOMPARE(ovladac<QScrollBar>(&dlg, "hscScroll1")->maximum(), rozsireni);
 }
 
 void TstVyhodnoceni::sedesatMinut()
@@ -222,15 +224,15 @@ void TstVyhodnoceni::sedesatMinut()
     pripravit(false, 720, 25);
     frmVyhodnoceni dlg(g_test);
     QCOMPARE(dlg.plnaSirka[0], 36137);
-    QCOMPARE(dlg.hscScroll1->maximum(), 35600);
+    QCOMPARE(ovladac<QScrollBar>(&dlg, "hscScroll1")->maximum(), 35600);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     zalozka(dlg, "Graf Rychlosti");
-    QCOMPARE(dlg.mchGrafRychlosti->width(), 36137);
-    dlg.hscScroll1->setValue(dlg.hscScroll1->maximum());
-    QCOMPARE(dlg.mchGrafRychlosti->x(), -35600);
-    const QImage obraz = dlg.picGraf1->grab().toImage();
-    QCOMPARE(obraz.width(), dlg.picGraf1->width());
+    QCOMPARE(ovladac<QWidget>(&dlg, "mchGrafRychlosti")->width(), 36137);
+    ovladac<QScrollBar>(&dlg, "hscScroll1")->setValue(ovladac<QScrollBar>(&dlg, "hscScroll1")->maximum());
+    QCOMPARE(ovladac<QWidget>(&dlg, "mchGrafRychlosti")->x(), -35600);
+    const QImage obraz = ovladac<QWidget>(&dlg, "picGraf1")->grab().toImage();
+    QCOMPARE(obraz.width(), ovladac<QWidget>(&dlg, "picGraf1")->width());
     // The last bars are drawn in the visible part.
     int modre = 0;
     for (int y = 0; y < obraz.height(); ++y)
@@ -240,16 +242,16 @@ void TstVyhodnoceni::sedesatMinut()
     QVERIFY(modre > 100);
 
     // Shorten and widen again.
-    QTest::mouseClick(dlg.cmdZkratitRychlost, Qt::LeftButton);
-    QCOMPARE(dlg.mchGrafRychlosti->x(), 0);
-    QCOMPARE(dlg.hscScroll1->value(), 0);
-    QCOMPARE(dlg.mchGrafRychlosti->width(), dlg.picGraf[0]->width() - 60);
-    QVERIFY(dlg.hscScroll1->isHidden());
-    QCOMPARE(dlg.cmdZkratitRychlost->text(), QString::fromUtf8("Rozšířit"));
-    QTest::mouseClick(dlg.cmdZkratitRychlost, Qt::LeftButton);
-    QCOMPARE(dlg.mchGrafRychlosti->width(), 36137);
-    QVERIFY(!dlg.hscScroll1->isHidden());
-    QCOMPARE(dlg.cmdZkratitRychlost->text(), QString::fromUtf8("Zkrátit"));
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdZkratitRychlost"), Qt::LeftButton);
+    QCOMPARE(ovladac<QWidget>(&dlg, "mchGrafRychlosti")->x(), 0);
+    QCOMPARE(ovladac<QScrollBar>(&dlg, "hscScroll1")->value(), 0);
+    QCOMPARE(ovladac<QWidget>(&dlg, "mchGrafRychlosti")->width(), prvekPole<QWidget>(&dlg, "picGraf", 1)->width() - 60);
+    QVERIFY(ovladac<QScrollBar>(&dlg, "hscScroll1")->isHidden());
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdZkratitRychlost")->text(), QString::fromUtf8("Rozšířit"));
+    QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdZkratitRychlost"), Qt::LeftButton);
+    QCOMPARE(ovladac<QWidget>(&dlg, "mchGrafRychlosti")->width(), 36137);
+    QVERIFY(!ovladac<QScrollBar>(&dlg, "hscScroll1")->isHidden());
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdZkratitRychlost")->text(), QString::fromUtf8("Zkrátit"));
 }
 
 void TstVyhodnoceni::grafChybVPraxi()
@@ -258,16 +260,16 @@ void TstVyhodnoceni::grafChybVPraxi()
     pripravit(true, 12);
     frmVyhodnoceni dlg(g_test);
     zalozka(dlg, "Graf chyb");
-    QVERIFY(dlg.mchGrafPresnosti);
-    QCOMPARE(dlg.mchGrafPresnosti->width(), dlg.picGraf2->width() + 200);
-    QCOMPARE(obsahGrafu(dlg.mchGrafPresnosti).rady.value(0).value(2), 0.0); // 3 % 3
-    QCOMPARE(obsahGrafu(dlg.mchGrafPresnosti).rady.value(0).value(3), 1.0);
+    QVERIFY(ovladac<QWidget>(&dlg, "mchGrafPresnosti"));
+    QCOMPARE(ovladac<QWidget>(&dlg, "mchGrafPresnosti")->width(), ovladac<QWidget>(&dlg, "picGraf2")->width() + 200);
+    QCOMPARE(obsahGrafu(ovladac<QWidget>(&dlg, "mchGrafPresnosti")).rady.value(0).value(2), 0.0); // 3 % 3
+    QCOMPARE(obsahGrafu(ovladac<QWidget>(&dlg, "mchGrafPresnosti")).rady.value(0).value(3), 1.0);
     dlg.cmdZkratit_Click(1);
-    QCOMPARE(dlg.cmdZkratitPresnost->text(), QString::fromUtf8("Rozšířit"));
-    QCOMPARE(dlg.mchGrafPresnosti->width(), dlg.picGraf[1]->width() - 60);
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdZkratitPresnost")->text(), QString::fromUtf8("Rozšířit"));
+    QCOMPARE(ovladac<QWidget>(&dlg, "mchGrafPresnosti")->width(), prvekPole<QWidget>(&dlg, "picGraf", 2)->width() - 60);
     // The speed chart is left alone.
     zalozka(dlg, "Graf Rychlosti");
-    QCOMPARE(dlg.mchGrafRychlosti->width(), dlg.plnaSirka[0]);
+    QCOMPARE(ovladac<QWidget>(&dlg, "mchGrafRychlosti")->width(), dlg.plnaSirka[0]);
 }
 
 void TstVyhodnoceni::grafBezLegendy()
@@ -275,7 +277,7 @@ void TstVyhodnoceni::grafBezLegendy()
     pripravit(false, 3);
     frmVyhodnoceni dlg(g_test);
     zalozka(dlg, "Graf Rychlosti");
-    const TObsahGrafu g = obsahGrafu(dlg.mchGrafRychlosti);
+    const TObsahGrafu g = obsahGrafu(ovladac<QWidget>(&dlg, "mchGrafRychlosti"));
     QCOMPARE(g.popisy, (QStringList{"5 sec", "10 sec", "15 sec"}));
     QCOMPARE(g.rady, (QList<QList<qreal>>{{21, 22, 23}}));
     QVERIFY(!g.legenda);
@@ -294,19 +296,21 @@ void TstVyhodnoceni::chybiModulGrafu()
     {
         frmVyhodnoceni dlg(g_test);
         zalozka(dlg, "Graf Rychlosti");
-        auto *zprava = qobject_cast<QLabel *>(dlg.mchGrafRychlosti);
+        auto *zprava = qobject_cast<QLabel *>(ovladac<QWidget>(&dlg, "mchGrafRychlosti"));
         QVERIFY(zprava);
         QCOMPARE(zprava->text(), zpravaChybiModulGrafu());
         QVERIFY(zprava->text().contains(QStringLiteral("libtastro-grafy.so")));
         QVERIFY(obsahGrafu(zprava).rady.isEmpty());
         zalozka(dlg, "Protokol");
-        QCOMPARE(dlg.TabStrip1->tabText(dlg.TabStrip1->currentIndex()), QStringLiteral("Protokol"));
+        QCOMPARE(
+            ovladac<QTabWidget>(&dlg, "TabStrip1")->tabText(ovladac<QTabWidget>(&dlg, "TabStrip1")->currentIndex()),
+            QStringLiteral("Protokol"));
     }
     nastavitSlozkyModuluGrafu({});
     frmVyhodnoceni dlg(g_test);
     zalozka(dlg, "Graf Rychlosti");
-    QVERIFY(!qobject_cast<QLabel *>(dlg.mchGrafRychlosti));
-    QCOMPARE(obsahGrafu(dlg.mchGrafRychlosti).rady, (QList<QList<qreal>>{{21, 22, 23}}));
+    QVERIFY(!qobject_cast<QLabel *>(ovladac<QWidget>(&dlg, "mchGrafRychlosti")));
+    QCOMPARE(obsahGrafu(ovladac<QWidget>(&dlg, "mchGrafRychlosti")).rady, (QList<QList<qreal>>{{21, 22, 23}}));
 }
 
 void TstVyhodnoceni::sedmnactChyb()
@@ -318,19 +322,19 @@ void TstVyhodnoceni::sedmnactChyb()
         s.pocetChybnych.append(static_cast<qint16>(k + 1));
     }
     frmVyhodnoceni dlg(g_test);
-    QCOMPARE(dlg.lblSeznamChyb[0]->text().count('\n'), 16);
-    QCOMPARE(dlg.lblSeznamChyb[1]->text(), QStringLiteral("q\n"));
-    QCOMPARE(dlg.lblSeznamChyb1[1]->text(), QStringLiteral("17\n"));
-    QCOMPARE(dlg.lblPomlcka1->text(), QStringLiteral("-\n"));
-    QCOMPARE(dlg.lblPomlcka->text().count('\n'), 16);
-    QVERIFY(dlg.lblSeznamChyb1[0]->text().startsWith(QStringLiteral("1\n2\n")));
+    QCOMPARE(prvekPole<QLabel>(&dlg, "lblSeznamChyb", 0)->text().count('\n'), 16);
+    QCOMPARE(prvekPole<QLabel>(&dlg, "lblSeznamChyb", 1)->text(), QStringLiteral("q\n"));
+    QCOMPARE(prvekPole<QLabel>(&dlg, "lblSeznamChyb1", 1)->text(), QStringLiteral("17\n"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblPomlcka1")->text(), QStringLiteral("-\n"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblPomlcka")->text().count('\n'), 16);
+    QVERIFY(prvekPole<QLabel>(&dlg, "lblSeznamChyb1", 0)->text().startsWith(QStringLiteral("1\n2\n")));
     // Sixteen rows fit in a column.
-    QLabel *l = dlg.lblSeznamChyb[0];
+    QLabel *l = prvekPole<QLabel>(&dlg, "lblSeznamChyb", 0);
     QVERIFY(l->fontMetrics().lineSpacing() * 16 <= l->height());
     // Free copying has no pauses.
     for (int n = 0; n < 3; ++n)
-        QVERIFY(dlg.lblSeznamProdlev[n]->text().isEmpty());
-    QVERIFY(!dlg.Label14->isEnabled());
+        QVERIFY(prvekPole<QLabel>(&dlg, "lblSeznamProdlev", n)->text().isEmpty());
+    QVERIFY(!ovladac<QLabel>(&dlg, "Label14")->isEnabled());
 }
 
 void TstVyhodnoceni::prodlevyVPraxi()
@@ -341,11 +345,11 @@ void TstVyhodnoceni::prodlevyVPraxi()
     s.pocetPsanych = {4, 2, 1};
     s.prodlevy = {10000, 5000, 0};
     frmVyhodnoceni dlg(g_test);
-    QVERIFY(dlg.Label14->isEnabled());
-    QCOMPARE(dlg.lblSeznamProdlev[0]->text(), QStringLiteral("f\n_\nj\n"));
-    QCOMPARE(dlg.lblProdleva[0]->text(), QStringLiteral("0,25\n0,25\n0\n"));
-    QCOMPARE(dlg.lblPomlckaProdlevy[0]->text(), QStringLiteral("-\n-\n-\n"));
-    QVERIFY(dlg.lblSeznamProdlev[1]->text().isEmpty());
+    QVERIFY(ovladac<QLabel>(&dlg, "Label14")->isEnabled());
+    QCOMPARE(prvekPole<QLabel>(&dlg, "lblSeznamProdlev", 0)->text(), QStringLiteral("f\n_\nj\n"));
+    QCOMPARE(prvekPole<QLabel>(&dlg, "lblProdleva", 0)->text(), QStringLiteral("0,25\n0,25\n0\n"));
+    QCOMPARE(prvekPole<QLabel>(&dlg, "lblPomlckaProdlevy", 0)->text(), QStringLiteral("-\n-\n-\n"));
+    QVERIFY(prvekPole<QLabel>(&dlg, "lblSeznamProdlev", 1)->text().isEmpty());
 }
 
 void TstVyhodnoceni::zaporneNaNulu()
@@ -353,7 +357,7 @@ void TstVyhodnoceni::zaporneNaNulu()
     pripravit(false, 2);
     g_test.vysledky.cisteUhozyMin = -42;
     frmVyhodnoceni dlg(g_test);
-    QCOMPARE(dlg.lblCisteUhozyMin->text(), QStringLiteral("0"));
+    QCOMPARE(ovladac<QLabel>(&dlg, "lblCisteUhozyMin")->text(), QStringLiteral("0"));
     // The window shows its own copy: the finished test it was handed stays as it was.
     QCOMPARE(g_test.vysledky.cisteUhozyMin, qint16(-42));
 }
@@ -377,16 +381,21 @@ void TstVyhodnoceni::posuvnikProtokolu()
     g_test.vysledky.textCerveny = text;
     g_test.vysledky.textProtokolu = text;
     frmVyhodnoceni dlg(g_test);
-    QCOMPARE(!dlg.vscVertikalni->isHidden(), posuvnik);
+    QCOMPARE(!ovladac<QScrollBar>(&dlg, "vscVertikalni")->isHidden(), posuvnik);
     // The bar sits at the right edge of the protocol page.
-    QCOMPARE(dlg.vscVertikalni->x(), dlg.picProtokol->x() + dlg.picProtokol->width());
+    QCOMPARE(ovladac<QScrollBar>(&dlg, "vscVertikalni")->x(),
+             ovladac<StranaProtokolu>(&dlg, "picProtokol")->x()
+                 + ovladac<StranaProtokolu>(&dlg, "picProtokol")->width());
     if (!posuvnik)
         return;
-    QCOMPARE(dlg.vscVertikalni->maximum(), dlg.picPosun->height() - dlg.picProtokol->height());
-    dlg.vscVertikalni->setValue(dlg.vscVertikalni->maximum());
-    QCOMPARE(dlg.picPosun->y(), -dlg.vscVertikalni->maximum());
+    QCOMPARE(ovladac<QScrollBar>(&dlg, "vscVertikalni")->maximum(),
+             ovladac<QWidget>(&dlg, "picPosun")->height() - ovladac<StranaProtokolu>(&dlg, "picProtokol")->height());
+    ovladac<QScrollBar>(&dlg, "vscVertikalni")->setValue(ovladac<QScrollBar>(&dlg, "vscVertikalni")->maximum());
+    QCOMPARE(ovladac<QWidget>(&dlg, "picPosun")->y(), -ovladac<QScrollBar>(&dlg, "vscVertikalni")->maximum());
     // The end of the protocol is in view.
-    QVERIFY(dlg.lblProtokol->y() + dlg.lblProtokol->height() + dlg.picPosun->y() <= dlg.picProtokol->height());
+    QVERIFY(ovladac<ProtokolView>(&dlg, "lblProtokol")->y() + ovladac<ProtokolView>(&dlg, "lblProtokol")->height()
+                + ovladac<QWidget>(&dlg, "picPosun")->y()
+            <= ovladac<StranaProtokolu>(&dlg, "picProtokol")->height());
 }
 
 void TstVyhodnoceni::cervenaPodChybami_data()
@@ -429,7 +438,7 @@ void TstVyhodnoceni::cervenaPodChybami()
     QVERIFY(g_test.vysledky.chybyTestu > 0);
 
     frmVyhodnoceni dlg(g_test);
-    ProtokolView *v = dlg.lblProtokol;
+    ProtokolView *v = ovladac<ProtokolView>(&dlg, "lblProtokol");
     QVERIFY(v->radky().size() > 3);
     QImage obraz(v->size(), QImage::Format_RGB32);
     obraz.fill(Qt::white);

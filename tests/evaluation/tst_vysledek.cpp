@@ -6,6 +6,7 @@
 // loaded) so the test drives its buttons directly.
 
 #include "program.h"
+#include "ovladace.h"
 
 #include "engine/hodiny.h"
 #include "evaluation/frmvysledek.h"
@@ -75,8 +76,12 @@ struct Vysledek : Program {
 
     QStringList popisky() const
     {
-        return {dlg->lblHrubeUhozy->text(), dlg->lblPocetChyb->text(),     dlg->lblDobaTestu->text(),
-                dlg->lblCisteUhozy->text(), dlg->lblCisteUhozyMin->text(), dlg->lblProcentoChyb->text()};
+        return {ovladac<QLabel>(dlg.get(), "lblHrubeUhozy")->text(),
+                ovladac<QLabel>(dlg.get(), "lblPocetChyb")->text(),
+                ovladac<QLabel>(dlg.get(), "lblDobaTestu")->text(),
+                ovladac<QLabel>(dlg.get(), "lblCisteUhozy")->text(),
+                ovladac<QLabel>(dlg.get(), "lblCisteUhozyMin")->text(),
+                ovladac<QLabel>(dlg.get(), "lblProcentoChyb")->text()};
     }
 
     QString soubor(const QString &jmeno) const { return t.programFolder() + QLatin1Char('/') + jmeno; }
@@ -262,9 +267,9 @@ void TstVysledek::vysledkyHistorieAUlozeni()
     QVERIFY(v.dlg->nacteno());
     QCOMPARE(v.dlg->windowTitle(), QString::fromUtf8("Vyhodnocení- 001 Jaro"));
     QCOMPARE(v.popisky(), popisky);
-    QVERIFY(v.dlg->cmdOK->isEnabled());
-    QVERIFY(v.dlg->cmdUloz->isEnabled());
-    QVERIFY(v.dlg->cmdPodrobne->isEnabled());
+    QVERIFY(ovladac<QPushButton>(v.dlg.get(), "cmdOK")->isEnabled());
+    QVERIFY(ovladac<QPushButton>(v.dlg.get(), "cmdUloz")->isEnabled());
+    QVERIFY(ovladac<QPushButton>(v.dlg.get(), "cmdPodrobne")->isEnabled());
     QVERIFY(v.p().messages.isEmpty());
 
     // The main window is at rest under the window, ready for another attempt.
@@ -290,7 +295,7 @@ void TstVysledek::vysledkyHistorieAUlozeni()
     // Saved to a new file: the same figures, the texts as marked.
     const QString tst = v.soubor(QStringLiteral("pokus.tst"));
     v.p().saveAnswers.enqueue(tst);
-    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUloz"), Qt::LeftButton);
     QCOMPARE(v.p().saveCalls.size(), 1);
     QCOMPARE(v.p().saveCalls[0].fileName, QString());
     QCOMPARE(v.p().saveCalls[0].filter, QStringLiteral("Test soubor (*.tst)|*.tst|"));
@@ -337,7 +342,7 @@ void TstVysledek::hlavniNikamNezapisuje()
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přichází"), 61);
     QVERIFY(v.dlg && v.dlg->nacteno());
-    QCOMPARE(v.dlg->lblHrubeUhozy->text(), QStringLiteral("14"));
+    QCOMPARE(ovladac<QLabel>(v.dlg.get(), "lblHrubeUhozy")->text(), QStringLiteral("14"));
     QVERIFY(!v.dlg->historieSelhala());
     QVERIFY(QDir(v.soubor(QStringLiteral("uzivatele")))
                 .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
@@ -345,7 +350,7 @@ void TstVysledek::hlavniNikamNezapisuje()
     QCOMPARE(v.p().messages.size(), 1); // the instruction only
     // It can still be saved.
     v.p().saveAnswers.enqueue(v.soubor(QStringLiteral("hlavni.tst")));
-    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUloz"), Qt::LeftButton);
     QVERIFY(readBytes(v.soubor(QStringLiteral("hlavni.tst"))).startsWith("001 Jaro_"));
 }
 
@@ -404,7 +409,8 @@ void TstVysledek::nezapsanaHistorieVaruje()
     v.p().messages.clear();
     bool vysledkyVidet = false;
     v.p().onMessage = [&](const ShownMessage &) {
-        vysledkyVidet = v.dlg && v.dlg->isVisible() && v.dlg->nacteno() && !v.dlg->lblHrubeUhozy->text().isEmpty();
+        vysledkyVidet = v.dlg && v.dlg->isVisible() && v.dlg->nacteno()
+            && !ovladac<QLabel>(v.dlg.get(), "lblHrubeUhozy")->text().isEmpty();
     };
     v.bezet(30);
     v.w->UkoncitTest();
@@ -417,7 +423,7 @@ void TstVysledek::nezapsanaHistorieVaruje()
     QCOMPARE(m.title, QString::fromUtf8("Přerušení"));
     QVERIFY(vysledkyVidet); // the results first, then the warning
     QVERIFY(v.dlg->isVisible());
-    QVERIFY(v.dlg->cmdUloz->isEnabled());
+    QVERIFY(ovladac<QPushButton>(v.dlg.get(), "cmdUloz")->isEnabled());
 
     // Nothing was made in its place, nothing half written.
     if (jak == QLatin1String("chybi"))
@@ -430,7 +436,7 @@ void TstVysledek::nezapsanaHistorieVaruje()
     // The test can still be saved where it can be written.
     const QString tst = v.soubor(QStringLiteral("zachrana.tst"));
     v.p().saveAnswers.enqueue(tst);
-    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUloz"), Qt::LeftButton);
     QVERIFY(!v.dlg->isVisible());
     QVERIFY(readBytes(tst).startsWith(rezim == QLatin1String("Vyuka") ? "01 dfjk_" : "001 Jaro_"));
 }
@@ -460,16 +466,16 @@ void TstVysledek::zavreni()
     v.p().advance(kStrazKlavesMs / 1000.0);
 
     if (jak == QLatin1String("ok")) {
-        QTest::mouseClick(v.dlg->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdOK"), Qt::LeftButton);
     } else if (jak == QLatin1String("esc")) {
-        QTest::keyClick(v.dlg->cmdOK, Qt::Key_Escape);
+        QTest::keyClick(ovladac<QPushButton>(v.dlg.get(), "cmdOK"), Qt::Key_Escape);
     } else if (jak == QLatin1String("enter")) {
-        QTest::keyClick(v.dlg->cmdOK, Qt::Key_Return);
+        QTest::keyClick(ovladac<QPushButton>(v.dlg.get(), "cmdOK"), Qt::Key_Return);
     } else if (jak == QLatin1String("krizek")) {
         v.dlg->close();
     } else {
         v.p().saveAnswers.enqueue(v.soubor(QStringLiteral("a.tst")));
-        QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUloz"), Qt::LeftButton);
     }
     QVERIFY(!v.dlg->isVisible());
 
@@ -554,19 +560,19 @@ void TstVysledek::konecNecinnosti()
         v.w->tmrVypnuti->tick();
     }
     QVERIFY(v.dlg && v.dlg->nacteno());
-    QVERIFY(v.dlg->lblPoznamka->isVisible());
-    QCOMPARE(v.dlg->lblPoznamka->text(), QString::fromUtf8("Ukončeno po 6 s nečinnosti."));
-    QVERIFY(v.dlg->rect().contains(v.dlg->lblPoznamka->geometry()));
-    QVERIFY(!v.dlg->cmdVytvoritIdentitu->isVisible());
+    QVERIFY(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->isVisible());
+    QCOMPARE(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->text(), QString::fromUtf8("Ukončeno po 6 s nečinnosti."));
+    QVERIFY(v.dlg->rect().contains(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->geometry()));
+    QVERIFY(!ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu")->isVisible());
     v.p().advance(1);
-    QTest::mouseClick(v.dlg->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdOK"), Qt::LeftButton);
 
     v.dlg.reset();
     v.napsat(QStringLiteral("Jaro"));
     v.bezet(2);
     v.w->miVyhodnoceniTestu->trigger();
     QVERIFY(v.dlg && v.dlg->nacteno());
-    QVERIFY(!v.dlg->lblPoznamka->isVisible());
+    QVERIFY(!ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->isVisible());
     QCOMPARE(v.dlg->size(), twipsSize(3750, 3090));
 }
 
@@ -578,17 +584,19 @@ void TstVysledek::hlavniNabidneIdentitu()
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přichází"), 61);
     QVERIFY(v.dlg && v.dlg->nacteno());
-    QVERIFY(v.dlg->lblPoznamka->isVisible());
-    QVERIFY(v.dlg->lblPoznamka->text().contains(QString::fromUtf8("nezaznamenává")));
-    QVERIFY(v.dlg->cmdVytvoritIdentitu->isVisible());
-    QCOMPARE(v.dlg->cmdVytvoritIdentitu->text(), QString::fromUtf8("Vytvořit identitu..."));
-    for (QWidget *c : {static_cast<QWidget *>(v.dlg->lblPoznamka), static_cast<QWidget *>(v.dlg->cmdVytvoritIdentitu)})
+    QVERIFY(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->isVisible());
+    QVERIFY(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->text().contains(QString::fromUtf8("nezaznamenává")));
+    QVERIFY(ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu")->isVisible());
+    QCOMPARE(ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu")->text(),
+             QString::fromUtf8("Vytvořit identitu..."));
+    for (QWidget *c : {static_cast<QWidget *>(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")),
+                       static_cast<QWidget *>(ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu"))})
         QVERIFY(v.dlg->rect().contains(c->geometry()));
 
     // Cancelled: nothing changes.
     v.w->prikazy.vytvoritIdentitu = [] { return QString(); };
-    QTest::mouseClick(v.dlg->cmdVytvoritIdentitu, Qt::LeftButton);
-    QVERIFY(v.dlg->cmdVytvoritIdentitu->isVisible());
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu"), Qt::LeftButton);
+    QVERIFY(ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu")->isVisible());
     QVERIFY(!QFileInfo::exists(v.ide(QStringLiteral("Petr"))));
 
     v.w->prikazy.vytvoritIdentitu = [&v] {
@@ -597,9 +605,9 @@ void TstVysledek::hlavniNabidneIdentitu()
         PrepniIdentitu(QStringLiteral("Petr"));
         return aktualniIdentita().jmeno();
     };
-    QTest::mouseClick(v.dlg->cmdVytvoritIdentitu, Qt::LeftButton);
-    QVERIFY(!v.dlg->cmdVytvoritIdentitu->isVisible());
-    QVERIFY(v.dlg->lblPoznamka->text().contains(QString::fromUtf8("Petr")));
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu"), Qt::LeftButton);
+    QVERIFY(!ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu")->isVisible());
+    QVERIFY(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->text().contains(QString::fromUtf8("Petr")));
     const QByteArray historie = readBytes(v.ide(QStringLiteral("Petr")));
     QVERIFY2(historie.startsWith(encodeCp1250(kJaro + QLatin1Char('_'))), historie.constData());
     QVERIFY(historie.contains("\r\n14_"));
@@ -614,7 +622,8 @@ void TstVysledek::behemNacitaniNelzeZavrit()
     bool tlacitkaVypnuta = false, zustalo = false;
     QTimer::singleShot(0, [&] {
         QVERIFY(v.dlg);
-        tlacitkaVypnuta = !v.dlg->cmdOK->isEnabled() && !v.dlg->cmdUloz->isEnabled();
+        tlacitkaVypnuta = !ovladac<QPushButton>(v.dlg.get(), "cmdOK")->isEnabled()
+            && !ovladac<QPushButton>(v.dlg.get(), "cmdUloz")->isEnabled();
         v.dlg->close();
         QTest::keyClick(v.dlg.get(), Qt::Key_Escape);
         zustalo = v.dlg->isVisible();
@@ -623,7 +632,7 @@ void TstVysledek::behemNacitaniNelzeZavrit()
     QVERIFY(tlacitkaVypnuta);
     QVERIFY(zustalo);
     QVERIFY(v.dlg->isVisible());
-    QCOMPARE(v.dlg->lblHrubeUhozy->text(), QStringLiteral("14"));
+    QCOMPARE(ovladac<QLabel>(v.dlg.get(), "lblHrubeUhozy")->text(), QStringLiteral("14"));
 }
 
 // --- saving ------------------------------------------------------------------------------------
@@ -634,7 +643,7 @@ void TstVysledek::zrusenyDialogNechaOknoOtevrene()
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přichází"), 61);
     v.p().saveAnswers.enqueue(QString());
-    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUloz"), Qt::LeftButton);
     QCOMPARE(v.p().saveCalls.size(), 1);
     QVERIFY(v.dlg->isVisible());
     QCOMPARE(v.dlg->test()->vysledky.hrubeUhozy, qint16(14));
@@ -663,7 +672,7 @@ void TstVysledek::ulozitDoExistujiciho()
     // The name as the dialog gives it, in another spelling of case.
     v.p().saveAnswers.enqueue(v.soubor(QStringLiteral("testy.tst")));
     const QString h = hlavicka(v.p());
-    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUloz"), Qt::LeftButton);
 
     QCOMPARE(v.p().messages.size(), 1);
     const ShownMessage m = v.p().messages.first();
@@ -723,7 +732,7 @@ void TstVysledek::neulozenoNechaOknoOtevrene()
     if (!odpoved.isEmpty())
         v.p().answers.enqueue(odpoved == QLatin1String("ano") ? MsgAnswer::Yes : MsgAnswer::No);
     v.p().saveAnswers.enqueue(soubor);
-    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUloz"), Qt::LeftButton);
 
     const ShownMessage m = v.p().messages.last();
     QCOMPARE(m.text, zpravaNeulozeno(soubor));
@@ -732,7 +741,7 @@ void TstVysledek::neulozenoNechaOknoOtevrene()
     QCOMPARE(v.p().messages.size(), odpoved.isEmpty() ? 1 : 2);
     // Still open with its results, nothing reset.
     QVERIFY(v.dlg->isVisible());
-    QCOMPARE(v.dlg->lblHrubeUhozy->text(), QStringLiteral("14"));
+    QCOMPARE(ovladac<QLabel>(v.dlg.get(), "lblHrubeUhozy")->text(), QStringLiteral("14"));
     QCOMPARE(v.dlg->test()->vysledky.hrubeUhozy, qint16(14));
     QVERIFY(v.w->miUlozit->isEnabled());
     if (cil == QLatin1String("slozka"))
@@ -745,7 +754,7 @@ void TstVysledek::neulozenoNechaOknoOtevrene()
     // Another file takes it.
     const QString jiny = v.soubor(QStringLiteral("jiny.tst"));
     v.p().saveAnswers.enqueue(jiny);
-    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUloz"), Qt::LeftButton);
     QVERIFY(!v.dlg->isVisible());
     QVERIFY(readBytes(jiny).startsWith("001 Jaro_"));
 }
@@ -774,7 +783,7 @@ void TstVysledek::ulozitJako()
         v.w->miUlozit->trigger();
     else {
         v.p().advance(kStrazKlavesMs / 1000.0);
-        QTest::keyClick(v.dlg->cmdOK, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(ovladac<QPushButton>(v.dlg.get(), "cmdOK"), Qt::Key_S, Qt::ControlModifier);
     }
     QCOMPARE(v.p().saveCalls.size(), 1);
     QCOMPARE(v.p().saveCalls[0].filter, QStringLiteral("Test soubor (*.tst)|*.tst|"));
@@ -788,7 +797,7 @@ void TstVysledek::ulozitJako()
     v.w->miUlozit->trigger();
     QCOMPARE(v.p().saveCalls.size(), 2);
     QVERIFY(v.dlg->isVisible());
-    QTest::mouseClick(v.dlg->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdOK"), Qt::LeftButton);
     QVERIFY(!v.w->miUlozit->isEnabled());
 }
 
@@ -804,13 +813,14 @@ void TstVysledek::podrobne()
     QVERIFY(v.dlg->test()->vysledky.cisteUhozyMin < 0);
     QStringList videno;
     PriOknu<frmVyhodnoceni> okno(nullptr, [&](frmVyhodnoceni *d) {
-        videno << d->lblNazev->text() << d->lblHrubeUhozy->text() << d->lblPocetChyb->text()
-               << d->lblCisteUhozyMin->text() << d->lblProtokol->sedy();
-        for (int i = 0; i < d->TabStrip1->count(); ++i)
-            videno << d->TabStrip1->tabText(i);
-        QTest::mouseClick(d->cmdZavrit, Qt::LeftButton);
+        videno << ovladac<QLabel>(d, "lblNazev")->text() << ovladac<QLabel>(d, "lblHrubeUhozy")->text()
+               << ovladac<QLabel>(d, "lblPocetChyb")->text() << ovladac<QLabel>(d, "lblCisteUhozyMin")->text()
+               << ovladac<ProtokolView>(d, "lblProtokol")->sedy();
+        for (int i = 0; i < ovladac<QTabWidget>(d, "TabStrip1")->count(); ++i)
+            videno << ovladac<QTabWidget>(d, "TabStrip1")->tabText(i);
+        QTest::mouseClick(ovladac<QPushButton>(d, "cmdZavrit"), Qt::LeftButton);
     });
-    QTest::mouseClick(v.dlg->cmdPodrobne, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdPodrobne"), Qt::LeftButton);
     QCOMPARE(okno.pocet(), 1);
     QCOMPARE(videno,
              (QStringList{kJaro, "14", "1", "0", QString::fromUtf8("Jaro př_chází"), "Protokol", "Graf Rychlosti",
@@ -822,7 +832,7 @@ void TstVysledek::podrobne()
     const QString tst = v.soubor(QStringLiteral("zaporny.tst"));
     v.p().saveAnswers.enqueue(tst);
     const QString h = hlavicka(v.p());
-    QTest::mouseClick(v.dlg->cmdUloz, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUloz"), Qt::LeftButton);
     QCOMPARE(readBytes(tst),
              zaznam(h, {"14", "1", "1 : 00", "0", "0", "7,1429"}, QString::fromUtf8("Jaro přuchází"),
                     QString::fromUtf8("Jaro př_chází")));

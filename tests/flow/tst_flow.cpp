@@ -40,8 +40,10 @@ Videno prohlednout(frmVysledek *dlg, frmZaklad &w, ScriptedPlatform &p)
 {
     Videno v;
     v.titulek = dlg->windowTitle();
-    v.popisky = QStringList{dlg->lblHrubeUhozy->text(), dlg->lblPocetChyb->text(),     dlg->lblDobaTestu->text(),
-                            dlg->lblCisteUhozy->text(), dlg->lblCisteUhozyMin->text(), dlg->lblProcentoChyb->text()};
+    v.popisky = QStringList{
+        ovladac<QLabel>(dlg, "lblHrubeUhozy")->text(),    ovladac<QLabel>(dlg, "lblPocetChyb")->text(),
+        ovladac<QLabel>(dlg, "lblDobaTestu")->text(),     ovladac<QLabel>(dlg, "lblCisteUhozy")->text(),
+        ovladac<QLabel>(dlg, "lblCisteUhozyMin")->text(), ovladac<QLabel>(dlg, "lblProcentoChyb")->text()};
     for (int i = 0; i < 2; ++i)
         v.hodiny << w.pruhPostupu->lblMinuta[i]->text() << w.pruhPostupu->lblSekunda[i]->text();
     v.ulozitJako = w.miUlozit->isEnabled();
@@ -134,7 +136,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     Videno prvni;
     PriOknu<frmVysledek> vysledek(hotovo, [&](frmVysledek *dlg) {
         prvni = prohlednout(dlg, w, pr.p());
-        QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
     });
     for (int i = 0; i < 7000 && vysledek.pocet() == 0; ++i)
         pr.bezet(0.01);
@@ -200,7 +202,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     Videno treti;
     PriOknu<frmVysledek> ulozit(hotovo, [&](frmVysledek *dlg) {
         treti = prohlednout(dlg, w, pr.p());
-        QTest::mouseClick(dlg->cmdUloz, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdUloz"), Qt::LeftButton);
     });
     for (int i = 0; i < 7000 && ulozit.pocet() == 0; ++i)
         pr.bezet(0.01);

@@ -133,8 +133,9 @@ void TstInstalace::historieVDomove()
     for (QChar c : QStringLiteral("Jaro"))
         QTest::sendKeyEvent(QTest::Click, w.panelOpisu->txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QVERIFY((*s.w).prubeh().stav().testZahajen);
-    PriOknu<frmVysledek> vysledek([](frmVysledek *dlg) { return dlg->nacteno(); },
-                                  [](frmVysledek *dlg) { QTest::mouseClick(dlg->cmdOK, Qt::LeftButton); });
+    PriOknu<frmVysledek> vysledek(
+        [](frmVysledek *dlg) { return dlg->nacteno(); },
+        [](frmVysledek *dlg) { QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton); });
     for (int i = 0; i < 7000 && vysledek.pocet() == 0; ++i) {
         p.advance(0.01);
         w.tmrCas->tick();

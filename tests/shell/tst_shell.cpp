@@ -173,8 +173,8 @@ void TstShell::posledniIdentita()
     {
         PriModalnim<frmPrepnoutIde> zrusit([](frmPrepnoutIde *d) {
             QCOMPARE(d->vybranaIdentita(), QStringLiteral("Jana"));
-            QVERIFY(d->txtHeslo->isEnabled());
-            d->cmdStorno->click();
+            QVERIFY(ovladac<PoleHesla>(d, "txtHeslo")->isEnabled());
+            ovladac<QPushButton>(d, "cmdStorno")->click();
         });
         obnovitPosledniIdentitu(nullptr, stav);
         QVERIFY(zrusit.probehlo());
@@ -182,9 +182,9 @@ void TstShell::posledniIdentita()
     QCOMPARE(stav.identita.jmeno(), QStringLiteral("Hlavni"));
     {
         PriModalnim<frmPrepnoutIde> heslo([](frmPrepnoutIde *d) {
-            QVERIFY(d->txtHeslo->hasFocus());
-            QTest::keyClicks(d->txtHeslo, QStringLiteral("kolo"));
-            QTest::keyClick(d->txtHeslo, Qt::Key_Return);
+            QVERIFY(ovladac<PoleHesla>(d, "txtHeslo")->hasFocus());
+            QTest::keyClicks(ovladac<PoleHesla>(d, "txtHeslo"), QStringLiteral("kolo"));
+            QTest::keyClick(ovladac<PoleHesla>(d, "txtHeslo"), Qt::Key_Return);
         });
         app().store->SaveSetting(kAppName, kSekceStavu, kPosledniIdentita, QStringLiteral("Jana"));
         obnovitPosledniIdentitu(nullptr, stav);
@@ -196,7 +196,7 @@ void TstShell::posledniIdentita()
     stav.identita.nastavit(QStringLiteral("Hlavni"));
     for (const QString &jmeno : {QStringLiteral("Hlavni"), QStringLiteral("Nikdo")}) {
         app().store->SaveSetting(kAppName, kSekceStavu, kPosledniIdentita, jmeno);
-        PriModalnim<frmPrepnoutIde> nic([](frmPrepnoutIde *d) { d->cmdStorno->click(); });
+        PriModalnim<frmPrepnoutIde> nic([](frmPrepnoutIde *d) { ovladac<QPushButton>(d, "cmdStorno")->click(); });
         obnovitPosledniIdentitu(nullptr, stav);
         QCoreApplication::processEvents();
         QVERIFY(!nic.probehlo());

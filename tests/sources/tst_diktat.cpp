@@ -378,11 +378,13 @@ void TstDiktat::diktatOdMenuPoHistorii()
     QString titulek, cas;
     PriOknu<frmVysledek> vysledek(hotovo, [&](frmVysledek *dlg) {
         titulek = dlg->windowTitle();
-        popisky = QStringList{dlg->lblHrubeUhozy->text(), dlg->lblPocetChyb->text(),     dlg->lblDobaTestu->text(),
-                              dlg->lblCisteUhozy->text(), dlg->lblCisteUhozyMin->text(), dlg->lblProcentoChyb->text()};
+        popisky = QStringList{
+            ovladac<QLabel>(dlg, "lblHrubeUhozy")->text(),    ovladac<QLabel>(dlg, "lblPocetChyb")->text(),
+            ovladac<QLabel>(dlg, "lblDobaTestu")->text(),     ovladac<QLabel>(dlg, "lblCisteUhozy")->text(),
+            ovladac<QLabel>(dlg, "lblCisteUhozyMin")->text(), ovladac<QLabel>(dlg, "lblProcentoChyb")->text()};
         cas = d.pr.p().TimeText();
         QVERIFY(!d.mci().Playing());
-        QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
     });
     QTest::keyClick(w.panelOpisu->txtVysledek, Qt::Key_F5);
     QCOMPARE(vysledek.pocet(), 1);
@@ -430,7 +432,8 @@ void TstDiktat::diktatKonciPoDelceNahravky()
         konecPo = d.pr.s().TestParameters.ukonceni - d.pr.s().TestParameters.zahajeni;
         otevrit();
     };
-    PriOknu<frmVysledek> vysledek(hotovo, [&](frmVysledek *dlg) { QTest::mouseClick(dlg->cmdOK, Qt::LeftButton); });
+    PriOknu<frmVysledek> vysledek(
+        hotovo, [&](frmVysledek *dlg) { QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton); });
     for (int i = 0; i < 130 && vysledek.pocet() == 0; ++i) {
         d.pr.bezet(1.0, 0.25);
         // Typing now and then keeps the inactivity end away.
@@ -453,7 +456,8 @@ void TstDiktat::poslechNeniNecinnost()
     d.f1();
     d.pr.napsat(QStringLiteral("Z"));
     QVERIFY(w.testBezi());
-    PriOknu<frmVysledek> vysledek(hotovo, [&](frmVysledek *dlg) { QTest::mouseClick(dlg->cmdOK, Qt::LeftButton); });
+    PriOknu<frmVysledek> vysledek(
+        hotovo, [&](frmVysledek *dlg) { QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton); });
     const int zastav = moznosti().Zastav;
     QVERIFY(zastav > 0);
     for (int i = 0; i < zastav + 3; ++i) {

@@ -831,8 +831,9 @@ void TstNastaveniTestu::testZeSouboruSeHodnotiJakoOpis()
     PriOknu<frmVysledek> vysledek([](frmVysledek *d) { return d->nacteno(); },
                                   [&](frmVysledek *d) {
                                       titulek = d->windowTitle();
-                                      popisky = QStringList{d->lblHrubeUhozy->text(), d->lblPocetChyb->text()};
-                                      QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                                      popisky = QStringList{ovladac<QLabel>(d, "lblHrubeUhozy")->text(),
+                                                            ovladac<QLabel>(d, "lblPocetChyb")->text()};
+                                      QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
                                   });
     w.UkoncitTest();
     QCOMPARE(vysledek.pocet(), 1);

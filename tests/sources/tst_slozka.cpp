@@ -117,9 +117,9 @@ void TstSlozka::otevritTest()
     pr.p().openAnswers.enqueue(pr.t.programFolder() + QStringLiteral("\\POKUS.TST"));
     QStringList videno;
     auto prohlednout = [&](frmUzivatel *dlg) {
-        for (int i = 0; i < dlg->ListView1->topLevelItemCount(); ++i)
-            videno << dlg->ListView1->topLevelItem(i)->text(0);
-        QTest::mouseClick(dlg->cmdZavrit, Qt::LeftButton);
+        for (int i = 0; i < ovladac<QTreeWidget>(dlg, "ListView1")->topLevelItemCount(); ++i)
+            videno << ovladac<QTreeWidget>(dlg, "ListView1")->topLevelItem(i)->text(0);
+        QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdZavrit"), Qt::LeftButton);
     };
     {
         PriOknu<frmUzivatel> okno(nullptr, prohlednout);

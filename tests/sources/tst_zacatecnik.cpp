@@ -162,10 +162,10 @@ void TstZacatecnik::vybiracLekci()
     QCOMPARE(QDir(z.t.programFolder() + QStringLiteral("/lekce")).entryList(QDir::Files).size(), 62);
     // Lesson 1 is chosen at first, ready for "Výuka".
     QCOMPARE(c->currentIndex(), 1);
-    QVERIFY(dlg.cmdVyuka->isEnabled());
-    QCOMPARE(dlg.cmdVyuka->text(), QString::fromUtf8("&Výuka"));
-    QCOMPARE(dlg.Command1->text(), QString::fromUtf8("&Klávesnice"));
-    QCOMPARE(dlg.cmdStorno->text(), QStringLiteral("Storno"));
+    QVERIFY(ovladac<QPushButton>(&dlg, "cmdVyuka")->isEnabled());
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdVyuka")->text(), QString::fromUtf8("&Výuka"));
+    QCOMPARE(ovladac<QPushButton>(&dlg, "Command1")->text(), QString::fromUtf8("&Klávesnice"));
+    QCOMPARE(ovladac<QPushButton>(&dlg, "cmdStorno")->text(), QStringLiteral("Storno"));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     c->setFocus();
