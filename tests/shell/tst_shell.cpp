@@ -182,7 +182,9 @@ void TstShell::posledniIdentita()
     QCOMPARE(stav.identita.jmeno(), QStringLiteral("Hlavni"));
     {
         PriModalnim<frmPrepnoutIde> heslo([](frmPrepnoutIde *d) {
-            QVERIFY(ovladac<PoleHesla>(d, "txtHeslo")->hasFocus());
+            // The box the window gives the focus, whether or not a busy
+            // window system has activated the window yet.
+            QCOMPARE(d->focusWidget(), static_cast<QWidget *>(ovladac<PoleHesla>(d, "txtHeslo")));
             QTest::keyClicks(ovladac<PoleHesla>(d, "txtHeslo"), QStringLiteral("kolo"));
             QTest::keyClick(ovladac<PoleHesla>(d, "txtHeslo"), Qt::Key_Return);
         });
