@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "evaluation/frmvyhodnoceni.h"
 #include "evaluation/historie.h"
+#include "evaluation/normy.h"
 #include "evaluation/ulozeni.h"
 #include "evaluation/vypocet.h"
 #include "identities/identity.h"
@@ -175,18 +176,31 @@ bool frmVysledek::zapsatHistorii()
 void frmVysledek::ukazatPoznamku()
 {
     QStringList vety;
+    QStringList verdikty;
+    // A free-copying test as long as an exam norm's copy: its verdict under
+    // that norm, beside the prescribed figures (which do not change).
+    if (m_test && m_test->stav.rezim == Rezim::Cviceni) {
+        const qint32 sekund = dobaTestuSekund(m_test->stav.TestParameters);
+        for (const PopisNormy &norma : normyDelky(sekund))
+            verdikty.append(
+                textVerdiktu(posouditNormou(norma, m_test->vysledky.hrubeUhozy, m_test->vysledky.chybyTestu, sekund)));
+    }
     if (m_test && m_test->konecNecinnosti > 0)
         vety.append(QStringLiteral("Ukončeno po %1 s nečinnosti.").arg(m_test->konecNecinnosti));
     const bool hlavni = jeHlavni(m_identita);
     if (hlavni)
         vety.append(QStringLiteral("Test se nezaznamenává: pod hlavní identitou „Hlavni“ se historie nevede. "
                                    "Chcete-li své výsledky sledovat, vytvořte si identitu."));
-    lblPoznamka->setText(vety.join(QLatin1Char(' ')));
-    lblPoznamka->setVisible(!vety.isEmpty());
+    // The verdicts a line each, then the sentences.
+    QStringList casti = verdikty;
+    if (!vety.isEmpty())
+        casti.append(vety.join(QLatin1Char(' ')));
+    lblPoznamka->setText(casti.join(QLatin1Char('\n')));
+    lblPoznamka->setVisible(!casti.isEmpty());
     cmdVytvoritIdentitu->setVisible(hlavni);
     // The window grows by what the note needs, under the prescribed part.
     int vyska = kVyska;
-    if (!vety.isEmpty()) {
+    if (!casti.isEmpty()) {
         const int sirka = lblPoznamka->width();
         const int px = lblPoznamka->heightForWidth(sirka);
         lblPoznamka->resize(sirka, px);
@@ -218,7 +232,11 @@ void frmVysledek::cmdVytvoritIdentitu_Click()
         m_sluzby.platform->MsgBox(zpravaHistorieNezapsana(m_identita), MsgIcon::Warning, QStringLiteral("Přerušení"));
         return;
     }
-    lblPoznamka->setText(QStringLiteral("Test je zaznamenán v historii identity „%1“.").arg(m_identita));
+    // The verdict lines stay; the sentences below them give way.
+    const QString dosud = lblPoznamka->text();
+    const qsizetype konecVerdiktu = dosud.lastIndexOf(QLatin1Char('\n'));
+    lblPoznamka->setText((konecVerdiktu >= 0 ? dosud.left(konecVerdiktu + 1) : QString())
+                         + QStringLiteral("Test je zaznamenán v historii identity „%1“.").arg(m_identita));
     cmdOK->setFocus();
 }
 

@@ -135,6 +135,7 @@ private slots:
     void klavesyHnedPoOtevreni();
     void konecNecinnosti();
     void hlavniNabidneIdentitu();
+    void verdiktNormy();
     void behemNacitaniNelzeZavrit();
     void zrusenyDialogNechaOknoOtevrene();
     void ulozitDoExistujiciho_data();
@@ -574,6 +575,32 @@ void TstVysledek::konecNecinnosti()
     QVERIFY(v.dlg && v.dlg->nacteno());
     QVERIFY(!ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->isVisible());
     QCOMPARE(v.dlg->size(), twipsSize(3750, 3090));
+}
+
+void TstVysledek::verdiktNormy()
+{
+    // A ten-minute free-copying test ended at its time: below the prescribed
+    // figures the verdicts of the two ten-minute norms, with their own
+    // penalty of 10; the figures and the record stay as they are.
+    Vysledek v;
+    v.identita(QStringLiteral("Jana"));
+    moznosti().Chyba = 20;
+    v.priprava().bezOprav = false;
+    v.priprava().TestParameters.dobaTestu = 10;
+    v.priprava().TestParameters.ztrataZaChybu = 20;
+    QVERIFY(v.w->spustitCviceni(kJaro, nullptr));
+    v.napsat(QString::fromUtf8("Jaro přuchází"));
+    for (int i = 0; i < 1300 && !v.dlg; ++i) {
+        v.bezet(0.5, 0.5);
+        v.w->tmrVypnuti->stop(); // a long pause is no idleness here
+    }
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QCOMPARE(v.popisky(), (QStringList{"14", "1", "10 : 00", "0", "0", "7,1429"}));
+    QCOMPARE(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->text(),
+             QString::fromUtf8("Základní zkouška: 4 – neprospěl (0 čistých úhozů/min, 7,14 % chyb)\n"
+                               "Zkouška se zvýšenou rychlostí: nesplněno (0 čistých úhozů/min, 7,14 % chyb)"));
+    QVERIFY(v.dlg->rect().contains(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->geometry()));
+    QVERIFY(readBytes(v.ide(QStringLiteral("Jana"))).contains("14_1_10 : 00_0_0_7,1429_"));
 }
 
 void TstVysledek::hlavniNabidneIdentitu()
