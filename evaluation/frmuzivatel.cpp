@@ -2,6 +2,7 @@
 
 #include "evaluation/grafy.h"
 #include "evaluation/protokolview.h"
+#include "evaluation/normy.h"
 #include "evaluation/vyvoj.h"
 #include "identities/identity.h"
 #include "platform/fso.h"
@@ -244,6 +245,25 @@ void frmUzivatel::ListView1_Click()
     povolitTlacitka();
 }
 
+namespace {
+
+// The exam norms' verdicts of a recorded test as long as a norm's copy.
+QString verdiktyZaznamu(const TZaznamVSouboru &z)
+{
+    const std::optional<int> sekund = sekundyDoby(z.polaUdaju.value(2));
+    bool hrubeCislo = false, chybyCislo = false;
+    const int hrube = z.polaUdaju.value(0).trimmed().toInt(&hrubeCislo);
+    const int chyby = z.polaUdaju.value(1).trimmed().toInt(&chybyCislo);
+    if (!sekund || !hrubeCislo || !chybyCislo)
+        return QString();
+    QStringList radky;
+    for (const PopisNormy &norma : normyDelky(*sekund))
+        radky.append(textVerdiktu(posouditNormou(norma, hrube, chyby, *sekund)));
+    return radky.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 void frmUzivatel::cmdVybrat_Click()
 {
     const int n = vybranyZaznam();
@@ -260,7 +280,8 @@ void frmUzivatel::cmdVybrat_Click()
                          .cisteUhozyMin = z.polaUdaju.value(4),
                          .procentoChyb = z.polaUdaju.value(5),
                          .cerveny = z.zaznam.napsanyText,
-                         .sedy = z.zaznam.oznacenyText});
+                         .sedy = z.zaznam.oznacenyText,
+                         .verdikty = verdiktyZaznamu(z)});
     cmdZpet->show();
     picSeznam->hide();
     picProtokol->show();

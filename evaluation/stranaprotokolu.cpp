@@ -40,6 +40,12 @@ StranaProtokolu::StranaProtokolu(const RozvrzeniProtokolu &r, QWidget *okno)
         (*hodnoty[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     cara(picPosun, QString(), x, 2040, 4800);
+    // Beside the figures: the verdicts of the exam norms, when there are any.
+    lblVerdikty = popisek(picPosun, QStringLiteral("lblVerdikty"), QString(), x + 5040, 720,
+                          qMax(1200, r.sirkaPosunu - x - 5040 - 120), 1290);
+    lblVerdikty->setWordWrap(true);
+    lblVerdikty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblVerdikty->hide();
     lblProtokol = new ProtokolView(picPosun);
     lblProtokol->setObjectName(QStringLiteral("lblProtokol"));
     polohy::umistit(lblProtokol, x, 2280, r.sirkaProtokolu, 255);
@@ -61,6 +67,8 @@ void StranaProtokolu::ukazat(const TextyProtokolu &t)
     lblCisteUhozy->setText(t.cisteUhozy);
     lblCisteUhozyMin->setText(t.cisteUhozyMin);
     lblProcentoChyb->setText(t.procentoChyb);
+    lblVerdikty->setText(t.verdikty);
+    lblVerdikty->setVisible(!t.verdikty.isEmpty());
     lblProtokol->setVrstvy(t.cerveny, t.sedy);
 
     picPosun->resize(lblProtokol->x() + lblProtokol->width() + 50, lblProtokol->y() + lblProtokol->height() + 50);

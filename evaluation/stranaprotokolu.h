@@ -33,6 +33,9 @@ struct TextyProtokolu {
     QString procentoChyb;
     QString cerveny; // the protocol's layers (ProtokolView::setVrstvy)
     QString sedy;
+    // The exam norms' verdicts, a line each, beside the figures; empty for a
+    // test that is not as long as a norm's copy.
+    QString verdikty;
 };
 
 // The page's controls by their prescribed names. The windows that show the
@@ -71,4 +74,7 @@ public:
     void posunout();
     // The mouse wheel scrolls three protocol lines a step.
     void otocitKoleckem(int kroky);
+
+private:
+    QLabel *lblVerdikty = nullptr;
 };

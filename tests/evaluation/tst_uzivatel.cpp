@@ -115,6 +115,7 @@ private slots:
     void esc();
     void vyvoj();
     void kratkyBehOznacen();
+    void verdiktNaProtokolu();
     void exportCsv();
     void nesmazanoRikaProc();
     void zMenu();
@@ -513,6 +514,31 @@ void TstUzivatel::vyvoj()
     QCOMPARE(obsahGrafu(ovladac<QWidget>(b.dlg.get(), "grafVyvoje")).rady.value(1),
              (QList<qreal>{150, 220, 145, 0, 160}));
     QCOMPARE(obsahGrafu(ovladac<QWidget>(b.dlg.get(), "grafVyvoje")).rady.value(0), (QList<qreal>{220, 220}));
+}
+
+void TstUzivatel::verdiktNaProtokolu()
+{
+    // A recorded test as long as a norm's copy shows the norms' verdicts
+    // beside its figures on the protocol page; a one-minute test shows none.
+    Prohlizec b;
+    b.identita(QString());
+    QVERIFY(writeBytes(b.ide(),
+                       "001 Jaro_3.2.2026_10:15:00_\r\n2550_3_10 : 00_2490_249_0,1176_\r\nJaro#\r\nJaro#\r\n"
+                       "001 Jaro_3.2.2026_10:25:00_\r\n250_3_1 : 00_190_190_1,2_\r\nJaro#\r\nJaro#\r\n"));
+    b.otevrit();
+    QLabel *verdikty = ovladac<QLabel>(b.dlg.get(), "lblVerdikty");
+    b.vybrat(0);
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdVybrat"), Qt::LeftButton);
+    QVERIFY(!verdikty->isHidden());
+    QCOMPARE(verdikty->text(),
+             QString::fromUtf8("Základní zkouška: 1 – výborný (252 čistých úhozů/min, 0,12 % chyb)\n"
+                               "Zkouška se zvýšenou rychlostí: nesplněno (252 čistých úhozů/min, 0,12 % chyb)"));
+    // The stored figures stay as recorded.
+    QCOMPARE(ovladac<QLabel>(b.dlg.get(), "lblCisteUhozyMin")->text(), QStringLiteral("249"));
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdZpet"), Qt::LeftButton);
+    b.vybrat(1);
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdVybrat"), Qt::LeftButton);
+    QVERIFY(verdikty->isHidden());
 }
 
 void TstUzivatel::kratkyBehOznacen()
