@@ -1,6 +1,7 @@
 #include "diktat.h"
 
 #include "app/moznosti.h"
+#include "evaluation/vypocet.h"
 #include "platform/fso.h"
 #include "platform/platform.h"
 #include "platform/regularni.h"
@@ -26,17 +27,7 @@ QString nazevNahravky(const QString &path)
 
 QString textSekund(qint64 ms)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(static_cast<double>(ms) / 1000.0, 'f', 3);
-    const QString carka = locale.decimalPoint();
-    if (text.contains(carka)) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(carka))
-            text.chop(carka.size());
-    }
-    return text;
+    return textDesetinne(static_cast<double>(ms) / 1000.0, 3);
 }
 
 qint16 nacistPosun(const SettingsStore &store)

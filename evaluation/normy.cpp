@@ -35,25 +35,13 @@ QList<PopisNormy> normyDelky(qint32 sekund)
     return vybrane;
 }
 
-namespace {
-
-qint64 dolu(qint64 a, qint64 b)
-{
-    qint64 q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
-} // namespace
-
 Verdikt posouditNormou(const PopisNormy &norma, qint32 hrubeUhozy, qint32 chyby, qint32 sekund)
 {
     Verdikt v;
     v.norma = norma;
     const qint64 ciste = qint64(hrubeUhozy) - qint64(chyby) * norma.ztrata;
     v.cisteUhozy = qint32(std::clamp<qint64>(ciste, INT32_MIN, INT32_MAX));
-    v.cisteZaMinutu = sekund > 0 ? dolu(ciste * 60, sekund) : 0;
+    v.cisteZaMinutu = sekund > 0 ? delitDolu(ciste * 60, sekund) : 0;
     v.procentoChyb = procentoChyb(chyby, hrubeUhozy);
     if (norma.minimumCelkem > 0) {
         v.splneno = ciste >= norma.minimumCelkem;

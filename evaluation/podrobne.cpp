@@ -61,19 +61,9 @@ QString textPrumerneProdlevy(qint64 prodlevy, qint32 pocet)
     if (pocet == 0)
         return QStringLiteral("0");
     const double sekundy = static_cast<double>(prodlevy) / 10000.0 / pocet;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // At most two decimals, without trailing zeros: a whole column of long
     // fractions would run into the next one.
-    QString text = locale.toString(sekundy, 'f', 2);
-    const QString carka = locale.decimalPoint();
-    if (text.contains(carka)) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(carka))
-            text.chop(carka.size());
-    }
-    return text;
+    return textDesetinne(sekundy, 2);
 }
 
 QList<TBodGrafu> dataGrafu(const QList<QVariant> &popisy, const QList<QVariant> &hodnoty, int pocetVzorku)

@@ -75,6 +75,8 @@ void podtrhnout(QString &text, int p)
         text[p - 1] = QLatin1Char('_');
 }
 
+} // namespace
+
 qint64 delitDolu(qint64 a, qint64 b)
 {
     qint64 q = a / b;
@@ -82,8 +84,6 @@ qint64 delitDolu(qint64 a, qint64 b)
         --q;
     return q;
 }
-
-} // namespace
 
 // --- the comparison ----------------------------------------------------------
 
@@ -404,6 +404,21 @@ QString textDobyTestu(qint32 d)
 QString textCisla(qint64 cislo)
 {
     return QString::number(cislo);
+}
+
+QString textDesetinne(double cislo, int mist)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(cislo, 'f', mist);
+    const QString carka = locale.decimalPoint();
+    if (text.contains(carka)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(carka))
+            text.chop(carka.size());
+    }
+    return text;
 }
 
 QString textPevneCarky(qint64 x)

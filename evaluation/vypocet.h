@@ -48,6 +48,11 @@ QString textCisla(qint64 cislo);
 // A fixed-point count of ten-thousandths with up to four decimals, trailing
 // zeros and a trailing separator dropped, in the default locale's separator.
 QString textPevneCarky(qint64 desetitisiciny);
+// A real number with at most `mist` decimals in the default locale's format,
+// without group separators, trailing zeros or a trailing separator.
+QString textDesetinne(double cislo, int mist);
+// a / b rounded toward minus infinity (b != 0).
+qint64 delitDolu(qint64 a, qint64 b);
 
 // chyby * 100 / hrube as ten-thousandths, rounded half to even; 100 when
 // nothing was typed.
