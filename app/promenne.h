@@ -36,6 +36,12 @@ struct PripravaTestu {
     bool zdrojJeCesta = false;
     bool bezOprav = false;
     DruhZdroje druhZdroje = DruhZdroje::Katalog;
+    // A mock exam: the key of its norm ("zakladni", ...); empty for any other
+    // test. Its title is the exam's, not the exercise's.
+    QString norma;
+    // The target is repeated until it holds at least this many characters:
+    // at an exam a copy finished early goes on from the beginning.
+    qint32 nejmeneZnaku = 0;
 
     bool vyuka() const { return rezim == Rezim::Vyuka; }
 };

@@ -68,6 +68,7 @@ struct PrikazyMenu {
     std::function<void()> diktafon;              // "Test s &diktafonem"
     std::function<void()> testZeSouboru;         // "Test ze &souboru..."
     std::function<void()> uzivatelskyTest;       // "&Uživatelské nastavení testu..."
+    std::function<void()> zkouska;               // "Zkouška nanečisto..."
     std::function<void()> vyuka;                 // "&Výuka"
     std::function<void()> procvicovani;          // "&Procvičování"
     std::function<void()> uzivatel;              // "&Uživatel..."
@@ -129,6 +130,10 @@ public:
     // naming the path; `okno` (may be null) closed before the focus goes to
     // the typing box. No instruction message.
     bool spustitZeSouboru(QWidget *okno) override;
+    // A mock exam: the start above on the exercise `jmeno` repeated to the
+    // set-up's length, under the exam's title, with its instruction message;
+    // `okno` (may be null) closed.
+    bool spustitZkousku(const QString &jmeno, QWidget *okno) override;
     // Start contract: the captions of the information strip and tmrCasik.
     void zobrazitUdajeTestu();
     // The window caption for the prepared test.
@@ -258,6 +263,7 @@ public:
     QAction *miDiktafon = nullptr;
     QAction *miTestSoubor = nullptr;
     QAction *miUzivTest = nullptr;
+    QAction *miZkouska = nullptr;
     QMenu *muZacatecnik = nullptr;
     QAction *miVyuka = nullptr;
     QAction *miProcvicovani = nullptr;

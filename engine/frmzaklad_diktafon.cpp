@@ -28,6 +28,8 @@ bool frmZaklad::diktafonOtevren() const
 void frmZaklad::otevritDiktafon(const QString &nazev, const std::optional<QString> &prepis)
 {
     WaveAudio &mci = app().zarizeniDiktatu();
+    m_prubeh.priprava().norma.clear();
+    m_prubeh.priprava().nejmeneZnaku = 0;
     plochaZadani->skrytUvitani();
     // No text to copy is shown.
     panelKlavesnice->hide();

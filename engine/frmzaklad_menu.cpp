@@ -63,6 +63,8 @@ void frmZaklad::vytvoritMenu()
     mnuTest->addSeparator();
     miTestSoubor = entry(mnuTest, QStringLiteral("miTestSoubor"), QStringLiteral("Test ze &souboru..."));
     miUzivTest = entry(mnuTest, QStringLiteral("miUzivTest"), QStringLiteral("&Uživatelské nastavení testu..."));
+    mnuTest->addSeparator();
+    miZkouska = entry(mnuTest, QStringLiteral("miZkouska"), QStringLiteral("Zkouška nanečisto..."));
 
     muZacatecnik = menu(nullptr, QStringLiteral("muZacatecnik"), QStringLiteral("&Začátečník"));
     miVyuka = entry(muZacatecnik, QStringLiteral("miVyuka"), QStringLiteral("&Výuka"), ctrl(Qt::Key_V));
@@ -173,6 +175,7 @@ void frmZaklad::pripojitPrikazy()
     pripravaTestu(mi30Test, &frmZaklad::mnuTest_Click, naMinuty(30));
     pripravaTestu(miTestSoubor, &frmZaklad::mnuTest_Click, test(&PrikazyMenu::testZeSouboru));
     pripravaTestu(miUzivTest, &frmZaklad::mnuTest_Click, test(&PrikazyMenu::uzivatelskyTest));
+    pripravaTestu(miZkouska, &frmZaklad::mnuTest_Click, test(&PrikazyMenu::zkouska));
     pripravaTestu(miVyuka, &frmZaklad::muZacatecnik_Click, test(&PrikazyMenu::vyuka));
     pripravaTestu(miProcvicovani, &frmZaklad::muZacatecnik_Click, test(&PrikazyMenu::procvicovani));
 }
@@ -190,7 +193,7 @@ void frmZaklad::mnuSoubor_Click()
 void frmZaklad::mnuTest_Click()
 {
     // Every entry that prepares a test waits until no test is running.
-    for (QAction *a : {miTestPresnosti, mi1Test, mi5Test, mi10Test, mi30Test, miTestSoubor, miUzivTest})
+    for (QAction *a : {miTestPresnosti, mi1Test, mi5Test, mi10Test, mi30Test, miTestSoubor, miUzivTest, miZkouska})
         a->setEnabled(!testBezi());
     // Dictation needs the sound output, and one recording at a time.
     const Zvuky *z = app().zvuky;

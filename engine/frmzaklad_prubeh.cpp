@@ -62,7 +62,13 @@ bool frmZaklad::ReadFiles(const QString &zdroj)
             MsgIcon::Error, QStringLiteral("Přerušení"));
         return false;
     }
-    const QString text = upravitKonec(*read);
+    QString text = upravitKonec(*read);
+    // A mock exam's copy goes on from the beginning when it is finished early.
+    if (s.nejmeneZnaku > 0 && !text.isEmpty()) {
+        const QString jednou = text;
+        while (text.size() < s.nejmeneZnaku)
+            text += QStringLiteral("\r\n") + jednou;
+    }
     plochaZadani->nastavitText(text);
     m_prubeh.pridatZadani(text);
     return true;
@@ -159,7 +165,9 @@ bool frmZaklad::pripravitCviceni(const QString &zdroj)
     m_prubeh.nastavitZadani(zadani);
     panelKlavesnice->hide();
     s.rezim = Rezim::Cviceni;
-    s.nazevTestu = s.zdrojTestu;
+    // An exam keeps its own title; any other copy is named by its text.
+    if (s.norma.isEmpty())
+        s.nazevTestu = s.zdrojTestu;
     zobrazitUdajeTestu();
     return true;
 }
@@ -168,6 +176,8 @@ bool frmZaklad::spustitCviceni(const QString &jmeno, QWidget *katalog)
 {
     PripravaTestu &s = m_prubeh.priprava();
     s.zdrojJeCesta = false;
+    s.norma.clear();
+    s.nejmeneZnaku = 0;
     if (!pripravitCviceni(jmeno))
         return false;
     if (katalog)
@@ -198,6 +208,8 @@ bool frmZaklad::spustitZeSouboru(QWidget *okno)
     PripravaTestu &s = m_prubeh.priprava();
     const QString nazev = s.nazevTestu;
     s.zdrojJeCesta = true;
+    s.norma.clear();
+    s.nejmeneZnaku = 0;
     if (!pripravitCviceni(s.zdrojTestu))
         return false;
     // The title is the one the opener gave, not the path.
@@ -209,6 +221,36 @@ bool frmZaklad::spustitZeSouboru(QWidget *okno)
     panelVyuky->txtVVysledek->hide();
     panelOpisu->txtVysledek->setFocus();
     setWindowTitle(QStringLiteral("Tastro - ") + s.zdrojTestu);
+    return true;
+}
+
+bool frmZaklad::spustitZkousku(const QString &jmeno, QWidget *okno)
+{
+    PripravaTestu &s = m_prubeh.priprava();
+    const PripravaTestu pred = s;
+    s.zdrojJeCesta = false;
+    s.bezOprav = false;
+    s.druhZdroje = DruhZdroje::Katalog;
+    if (!pripravitCviceni(jmeno)) {
+        s = pred;
+        return false;
+    }
+    if (okno)
+        okno->close();
+    app().platform->DoEvents();
+    panelVyuky->txtVVysledek->hide();
+    panelOpisu->txtVysledek->setFocus();
+    nastavitTitulek();
+    app().platform->MsgBox(
+        QStringLiteral("%1 (nanečisto). Opisujte text '%2' po dobu %3 minut při ztrátě %4 úhozů za chybu. Dopíšete-li "
+                       "text dřív, pokračujte znovu od jeho začátku. Chyby smíte opravovat; hodnotí se text, jak "
+                       "zůstal. Klávesnice, nápověda prstů ani ukazatele limitů se neukazují. Klávesou F5 zkoušku "
+                       "kdykoli ukončíte, klávesou F2 ji začnete znovu. Kliknutím na OK zkoušku spustíte. Hodně "
+                       "štěstí!")
+            .arg(s.nazevTestu, s.zdrojTestu)
+            .arg(s.TestParameters.dobaTestu)
+            .arg(s.TestParameters.ztrataZaChybu),
+        MsgIcon::Information, QStringLiteral("Informace"));
     return true;
 }
 
@@ -237,7 +279,8 @@ void frmZaklad::SpustitZnovu()
         m_prubeh.nastavitZadani(QString());
         ReadFiles(s.zdrojTestu);
         s.rezim = Rezim::Cviceni;
-        s.nazevTestu = s.zdrojTestu;
+        if (s.norma.isEmpty())
+            s.nazevTestu = s.zdrojTestu;
         zobrazitUdajeTestu();
         panelVyuky->txtVVysledek->hide();
         panelOpisu->txtVysledek->setFocus();
@@ -265,6 +308,8 @@ void frmZaklad::zahajitVyuku(const QString &nazev, const QStringList &radky)
 {
     if (radky.isEmpty())
         return;
+    m_prubeh.priprava().norma.clear();
+    m_prubeh.priprava().nejmeneZnaku = 0;
     // A practice takes the place of a dictation.
     if (diktafonOtevren())
         zavritDiktafon();

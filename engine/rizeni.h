@@ -30,6 +30,10 @@ public:
     // and the instruction message. False, with nothing changed, when the text
     // cannot be read.
     virtual bool spustitCviceni(const QString &jmeno, QWidget *katalog) = 0;
+    // A mock exam on the exercise `jmeno`: the set-up holds its norm, title,
+    // length and loss per error; `okno` (may be null) is closed. False, with
+    // nothing changed, when the text cannot be read.
+    virtual bool spustitZkousku(const QString &jmeno, QWidget *okno) = 0;
     // A test from the file `zdrojTestu` (a full path) of the set-up, titled
     // `nazevTestu`; `okno` (may be null) is closed. False when the file
     // cannot be read.

@@ -247,18 +247,12 @@ void frmUzivatel::ListView1_Click()
 
 namespace {
 
-// The exam norms' verdicts of a recorded test as long as a norm's copy.
-QString verdiktyZaznamu(const TZaznamVSouboru &z)
+// The exam norms' verdicts of a recorded test, a line each.
+QString textVerdiktuZaznamu(const TZaznamVSouboru &z)
 {
-    const std::optional<int> sekund = sekundyDoby(z.polaUdaju.value(2));
-    bool hrubeCislo = false, chybyCislo = false;
-    const int hrube = z.polaUdaju.value(0).trimmed().toInt(&hrubeCislo);
-    const int chyby = z.polaUdaju.value(1).trimmed().toInt(&chybyCislo);
-    if (!sekund || !hrubeCislo || !chybyCislo)
-        return QString();
     QStringList radky;
-    for (const PopisNormy &norma : normyDelky(*sekund))
-        radky.append(textVerdiktu(posouditNormou(norma, hrube, chyby, *sekund)));
+    for (const Verdikt &v : verdiktyZaznamu(z))
+        radky.append(textVerdiktu(v));
     return radky.join(QLatin1Char('\n'));
 }
 
@@ -281,7 +275,7 @@ void frmUzivatel::cmdVybrat_Click()
                          .procentoChyb = z.polaUdaju.value(5),
                          .cerveny = z.zaznam.napsanyText,
                          .sedy = z.zaznam.oznacenyText,
-                         .verdikty = verdiktyZaznamu(z)});
+                         .verdikty = textVerdiktuZaznamu(z)});
     cmdZpet->show();
     picSeznam->hide();
     picProtokol->show();
@@ -439,6 +433,7 @@ void frmUzivatel::obnovitVyvoj()
 {
     delete grafVyvoje;
     grafVyvoje = nullptr;
+    umistit(lblVyvoj, 120, 4650, 9615, 255);
     const TRadaVyvoje rada = radaVyvoje(m_soubor.zaznamy);
     if (rada.body.isEmpty() && rada.kratkych > 0 && rada.vynechano == 0) {
         // Only short runs: they are what is missing, not readable dates.
@@ -450,10 +445,15 @@ void frmUzivatel::obnovitVyvoj()
     } else if (rada.body.isEmpty()) {
         lblVyvoj->setText(QStringLiteral("Vývoj lze ukázat, až budou v seznamu testy s čitelným datem a výsledky."));
     } else {
+        // The norms' summary, a line each below the chart, which gives up
+        // the room they need.
+        const QStringList normy = souhrnNorem(m_soubor.zaznamy);
+        const int radekNorem = 240;
         grafVyvoje = vytvoritGrafVyvoje(rada, picVyvoj);
         grafVyvoje->setObjectName(QStringLiteral("grafVyvoje"));
-        umistit(grafVyvoje, 0, 0, 9855, 4620);
+        umistit(grafVyvoje, 0, 0, 9855, 4620 - radekNorem * int(normy.size()));
         grafVyvoje->show();
+        umistit(lblVyvoj, 120, 4650 - radekNorem * int(normy.size()), 9615, 255 + radekNorem * int(normy.size()));
         QString text = QStringLiteral("Testů v grafu: %1").arg(rada.body.size());
         if (rada.vynechano > 0)
             text += QStringLiteral(" (bez čitelného data nebo výsledků: %1)").arg(rada.vynechano);
@@ -462,6 +462,8 @@ void frmUzivatel::obnovitVyvoj()
                         .arg(kNejkratsiBehSekund)
                         .arg(kNejmeneUhozu)
                         .arg(rada.kratkych);
+        for (const QString &radek : normy)
+            text += QLatin1Char('\n') + radek;
         lblVyvoj->setText(text);
     }
     m_vyvojPlatny = true;

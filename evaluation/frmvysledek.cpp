@@ -181,9 +181,20 @@ void frmVysledek::ukazatPoznamku()
     // that norm, beside the prescribed figures (which do not change).
     if (m_test && m_test->stav.rezim == Rezim::Cviceni) {
         const qint32 sekund = dobaTestuSekund(m_test->stav.TestParameters);
-        for (const PopisNormy &norma : normyDelky(sekund))
-            verdikty.append(
-                textVerdiktu(posouditNormou(norma, m_test->vysledky.hrubeUhozy, m_test->vysledky.chybyTestu, sekund)));
+        // A mock exam is judged by its own norm, over the time it ran (one
+        // ended early by F5 counts as the shorter copy it was), and says how
+        // often it was corrected.
+        if (const std::optional<PopisNormy> zkouska = normaPodleKlice(m_test->stav.norma)) {
+            verdikty.append(textVerdiktu(
+                posouditNormou(*zkouska, m_test->vysledky.hrubeUhozy, m_test->vysledky.chybyTestu, sekund)));
+            if (sekund != qint32(zkouska->minut) * 60)
+                vety.append(QStringLiteral("Zkouška neběžela celou dobu normy (%1 minut).").arg(zkouska->minut));
+            vety.append(QStringLiteral("Opravy během zkoušky: %1.").arg(m_test->uhozy.pocetOprav()));
+        } else {
+            for (const PopisNormy &norma : normyDelky(sekund))
+                verdikty.append(textVerdiktu(
+                    posouditNormou(norma, m_test->vysledky.hrubeUhozy, m_test->vysledky.chybyTestu, sekund)));
+        }
     }
     if (m_test && m_test->konecNecinnosti > 0)
         vety.append(QStringLiteral("Ukončeno po %1 s nečinnosti.").arg(m_test->konecNecinnosti));

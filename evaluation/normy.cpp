@@ -7,13 +7,14 @@
 const QList<PopisNormy> &tabulkaNorem()
 {
     static const QList<PopisNormy> normy = {
-        {Norma::Zakladni, QStringLiteral("zakladni"), QStringLiteral("Základní zkouška"), 10, 10, 200, 5000, 0, true},
+        {Norma::Zakladni, QStringLiteral("zakladni"), QStringLiteral("Základní zkouška"), 10, 10, 200, 5000, 0, true,
+         QStringLiteral("základní")},
         {Norma::Zvysena, QStringLiteral("zvysena"), QStringLiteral("Zkouška se zvýšenou rychlostí"), 10, 10, 300, 5000,
-         0, false},
+         0, false, QStringLiteral("se zvýšenou rychlostí")},
         {Norma::Mistrovska, QStringLiteral("mistrovska"), QStringLiteral("Mistrovská zkouška"), 20, 10, 400, 5000, 0,
-         false},
+         false, QStringLiteral("mistrovské")},
         {Norma::Zpracovani, QStringLiteral("zpracovani"), QStringLiteral("Zpracování textu"), 30, 50, 0, -1, 6000,
-         false},
+         false, QStringLiteral("zpracování textu")},
     };
     return normy;
 }
@@ -33,6 +34,25 @@ QList<PopisNormy> normyDelky(qint32 sekund)
         if (qint64(n.minut) * 60 == sekund)
             vybrane.append(n);
     return vybrane;
+}
+
+QString nazevZkousky(const PopisNormy &norma)
+{
+    return QStringLiteral("Zkouška: ") + norma.druh;
+}
+
+QString popisPozadavku(const PopisNormy &norma)
+{
+    QString text = QStringLiteral("Opis %1 minut, ztráta %2 úhozů za chybu; ").arg(norma.minut).arg(norma.ztrata);
+    if (norma.minimumCelkem > 0)
+        return text + QStringLiteral("prospěje nejméně %1 čistých úhozů za celý opis.").arg(norma.minimumCelkem);
+    text += QStringLiteral("prospěje nejméně %1 čistých úhozů za minutu při nejvýše %2 % chyb.")
+                .arg(norma.minimumZaMinutu)
+                .arg(textProcentaNormy(norma.nejvicChyb));
+    if (norma.znamky)
+        text += QStringLiteral(" Známky: 1 od 240 úhozů/min a 0,15 % chyb, 2 od 220 úhozů/min a 0,30 % chyb, "
+                               "3 od 200 úhozů/min a 0,50 % chyb.");
+    return text;
 }
 
 Verdikt posouditNormou(const PopisNormy &norma, qint32 hrubeUhozy, qint32 chyby, qint32 sekund)

@@ -24,6 +24,8 @@ struct PopisNormy {
     qint64 nejvicChyb = -1; // -1: no limit
     qint32 minimumCelkem = 0;
     bool znamky = false; // graded 1 to 4 (the basic norm), else pass or fail
+    // The norm as its exam is called: "základní", "se zvýšenou rychlostí", ...
+    QString druh;
 };
 
 // The four norms, in the order above.
@@ -32,6 +34,11 @@ std::optional<PopisNormy> normaPodleKlice(const QString &klic);
 // The norms whose copy lasts exactly `sekund` (10 minutes: the basic and the
 // higher-speed norm).
 QList<PopisNormy> normyDelky(qint32 sekund);
+// A mock exam's title: "Zkouška: základní".
+QString nazevZkousky(const PopisNormy &norma);
+// What a norm asks, in a sentence: "Opis 10 minut, ztráta 10 úhozů za chybu;
+// prospěje nejméně 200 čistých úhozů za minutu při nejvýše 0,50 % chyb."
+QString popisPozadavku(const PopisNormy &norma);
 
 struct Verdikt {
     PopisNormy norma;

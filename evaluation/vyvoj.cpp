@@ -177,6 +177,51 @@ bool kratkyBeh(const TZaznamVSouboru &z)
     return (sekundy && *sekundy < kNejkratsiBehSekund) || (okHrube && hrube < kNejmeneUhozu);
 }
 
+QList<Verdikt> verdiktyZaznamu(const TZaznamVSouboru &z)
+{
+    const std::optional<int> sekund = sekundyDoby(z.polaUdaju.value(2));
+    bool hrubeCislo = false, chybyCislo = false;
+    const int hrube = z.polaUdaju.value(0).trimmed().toInt(&hrubeCislo);
+    const int chyby = z.polaUdaju.value(1).trimmed().toInt(&chybyCislo);
+    QList<Verdikt> verdikty;
+    if (!sekund || !hrubeCislo || !chybyCislo)
+        return verdikty;
+    for (const PopisNormy &norma : normyDelky(*sekund))
+        verdikty.append(posouditNormou(norma, hrube, chyby, *sekund));
+    return verdikty;
+}
+
+QStringList souhrnNorem(const QList<TZaznamVSouboru> &zaznamy)
+{
+    struct Souhrn {
+        int testu = 0;
+        int splneno = 0;
+        Verdikt posledni;
+    };
+    QList<Souhrn> souhrny(tabulkaNorem().size());
+    for (const TZaznamVSouboru &z : zaznamy) {
+        for (const Verdikt &v : verdiktyZaznamu(z)) {
+            Souhrn &s = souhrny[qsizetype(v.norma.norma)];
+            ++s.testu;
+            s.splneno += v.splneno ? 1 : 0;
+            s.posledni = v;
+        }
+    }
+    QStringList radky;
+    for (const Souhrn &s : souhrny) {
+        if (s.testu == 0)
+            continue;
+        // "Základní zkouška: 1 – výborný (…)" without the norm's name.
+        const QString posledni = textVerdiktu(s.posledni).mid(s.posledni.norma.nazev.size() + 2);
+        radky.append(QStringLiteral("%1: splněno %2 z %3 %4, naposledy %5")
+                         .arg(s.posledni.norma.nazev)
+                         .arg(s.splneno)
+                         .arg(s.testu)
+                         .arg(s.testu == 1 ? QStringLiteral("testu") : QStringLiteral("testů"), posledni));
+    }
+    return radky;
+}
+
 TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy)
 {
     TRadaVyvoje rada;

@@ -3,6 +3,7 @@
 // keystrokes per minute and the error percentage in date order with the best
 // speed reached so far, and the list of tests as CSV for a spreadsheet.
 
+#include "evaluation/normy.h"
 #include "evaluation/soubortestu.h"
 
 #include <QDateTime>
@@ -54,6 +55,14 @@ struct TRadaVyvoje {
 // the file, at the moment of the test before it (or, before the first dated
 // one, of the test after it). Short runs are left out.
 TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy);
+
+// The exam norms' verdicts of a recorded test as long as a norm's copy (none
+// when its figures cannot be read).
+QList<Verdikt> verdiktyZaznamu(const TZaznamVSouboru &z);
+// The norms over a history, a line for each norm some test was as long as:
+// "Základní zkouška: splněno 2 z 3 testů, naposledy 2 – velmi dobrý (226
+// čistých úhozů/min, 0,2 % chyb)". The last is the last in the file.
+QStringList souhrnNorem(const QList<TZaznamVSouboru> &zaznamy);
 
 // One field of a CSV row as the export writes it: quoted when it must be,
 // and never read as a formula by a spreadsheet.

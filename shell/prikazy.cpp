@@ -16,6 +16,7 @@
 #include "settings/frmmoznosti.h"
 #include "shell/frmaplikace.h"
 #include "sound/zvuky.h"
+#include "sources/frmzkouska.h"
 #include "sources/frmdiktafon.h"
 #include "sources/frmslozka.h"
 #include "sources/frmtest.h"
@@ -55,6 +56,7 @@ void pripojitPrikazy(frmZaklad &w)
     p.diktafon = [&w] { frmDiktafon::ukazat(&w, w); };
     p.testZeSouboru = [&w] { testZeSouboru(&w, w); };
     p.uzivatelskyTest = [&w] { uzivatelskyTest(&w, w); };
+    p.zkouska = [&w] { frmZkouska::ukazat(&w, w); };
     p.vyuka = [&w] { frmVyuka::ukazat(&w, w); };
     p.procvicovani = [&w] { Procvicovani(&w, w); };
     p.uzivatel = [&w, &stav] {

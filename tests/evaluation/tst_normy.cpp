@@ -1,6 +1,7 @@
 // The exam norms: which tests they judge, and the verdict at each boundary.
 
 #include "evaluation/normy.h"
+#include "sources/zkouska.h"
 #include "testsupport.h"
 
 #include <QtTest>
@@ -15,6 +16,9 @@ private slots:
     void hranice_data();
     void hranice();
     void textVerdiktu();
+    void cviceniKZkousce_data();
+    void cviceniKZkousce();
+    void nazvyZkousek();
 };
 
 void TstNormy::delkaNormy_data()
@@ -94,6 +98,43 @@ void TstNormy::textVerdiktu()
     const Verdikt p = posouditNormou(*normaPodleKlice("zpracovani"), 6500, 11, 1800);
     QCOMPARE(::textVerdiktu(p), QString::fromUtf8("Zpracování textu: nesplněno (5950 čistých úhozů)"));
     QVERIFY(!normaPodleKlice("jina"));
+}
+
+void TstNormy::cviceniKZkousce_data()
+{
+    QTest::addColumn<int>("minut");
+    QTest::addColumn<quint32>("nahoda");
+    QTest::addColumn<QString>("cviceni");
+
+    // Exercises of 3000, 5000, 6000 and 13000 characters; a copy of N minutes
+    // wants at least N * 500 of them.
+    QTest::newRow("10 minutes, first of three") << 10 << 0u << "b";
+    QTest::newRow("10 minutes, third of three") << 10 << 5u << "d";
+    QTest::newRow("20 minutes, only one") << 20 << 7u << "d";
+    QTest::newRow("exactly long enough") << 12 << 0u << "c";
+    QTest::newRow("30 minutes, none: longest") << 30 << 3u << "d";
+}
+
+void TstNormy::cviceniKZkousce()
+{
+    QFETCH(int, minut);
+    QFETCH(quint32, nahoda);
+    QFETCH(QString, cviceni);
+    const QList<CviceniKZkousce> seznam{{"a", 3000}, {"b", 5000}, {"c", 6000}, {"d", 13000}};
+    QCOMPARE(vybratCviceniKZkousce(seznam, minut, nahoda), cviceni);
+    QVERIFY(vybratCviceniKZkousce({}, minut, nahoda).isEmpty());
+}
+
+void TstNormy::nazvyZkousek()
+{
+    QCOMPARE(nazevZkousky(*normaPodleKlice("zakladni")), QString::fromUtf8("Zkouška: základní"));
+    QCOMPARE(nazevZkousky(*normaPodleKlice("zvysena")), QString::fromUtf8("Zkouška: se zvýšenou rychlostí"));
+    QCOMPARE(nazevZkousky(*normaPodleKlice("mistrovska")), QString::fromUtf8("Zkouška: mistrovské"));
+    QCOMPARE(nazevZkousky(*normaPodleKlice("zpracovani")), QString::fromUtf8("Zkouška: zpracování textu"));
+    QVERIFY(popisPozadavku(*normaPodleKlice("zpracovani")).contains(QString::fromUtf8("6000 čistých úhozů")));
+    QVERIFY(popisPozadavku(*normaPodleKlice("mistrovska")).contains(QString::fromUtf8("Opis 20 minut")));
+    // The text outlasts a fast typist: 700 keystrokes a minute.
+    QCOMPARE(delkaTextuZkousky(30), 21000);
 }
 
 QTEST_GUILESS_MAIN(TstNormy)

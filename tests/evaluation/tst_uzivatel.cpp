@@ -539,6 +539,29 @@ void TstUzivatel::verdiktNaProtokolu()
     b.vybrat(1);
     QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdVybrat"), Qt::LeftButton);
     QVERIFY(verdikty->isHidden());
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdZpet"), Qt::LeftButton);
+
+    // The progress tab sums the norms up below the chart: of the ten-minute
+    // tests how many passed, and the last one's verdict; the one-minute test
+    // counts for none.
+    QVERIFY(writeBytes(b.ide(),
+                       "001 Jaro_3.2.2026_10:15:00_\r\n2550_3_10 : 00_2490_249_0,1176_\r\nJaro#\r\nJaro#\r\n"
+                       "001 Jaro_3.2.2026_10:25:00_\r\n250_3_1 : 00_190_190_1,2_\r\nJaro#\r\nJaro#\r\n"
+                       "001 Jaro_4.2.2026_10:25:00_\r\n2000_12_10 : 00_1760_176_0,6_\r\nJaro#\r\nJaro#\r\n"));
+    b.dlg.reset();
+    b.otevrit();
+    ovladac<QTabWidget>(b.dlg.get(), "TabStrip1")->setCurrentIndex(1);
+    QLabel *vyvoj = ovladac<QLabel>(b.dlg.get(), "lblVyvoj");
+    QCOMPARE(vyvoj->text(),
+             QString::fromUtf8("Testů v grafu: 3\n"
+                               "Základní zkouška: splněno 1 z 2 testů, naposledy 4 – neprospěl (188 čistých "
+                               "úhozů/min, 0,6 % chyb)\n"
+                               "Zkouška se zvýšenou rychlostí: splněno 0 z 2 testů, naposledy nesplněno (188 čistých "
+                               "úhozů/min, 0,6 % chyb)"));
+    // The chart gives the lines its room.
+    const QWidget *graf = ovladac<QWidget>(b.dlg.get(), "grafVyvoje");
+    QVERIFY(graf->geometry().bottom() < vyvoj->y());
+    QVERIFY(vyvoj->heightForWidth(vyvoj->width()) <= vyvoj->height());
 }
 
 void TstUzivatel::kratkyBehOznacen()

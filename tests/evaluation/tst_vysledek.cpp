@@ -10,12 +10,14 @@
 
 #include "engine/hodiny.h"
 #include "evaluation/frmvysledek.h"
+#include "evaluation/normy.h"
 #include "evaluation/frmvyhodnoceni.h"
 #include "evaluation/protokolview.h"
 #include "evaluation/ulozeni.h"
 #include "identities/identity.h"
 #include "platform/codec.h"
 #include "platform/twips.h"
+#include "sources/frmzkouska.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -136,6 +139,7 @@ private slots:
     void konecNecinnosti();
     void hlavniNabidneIdentitu();
     void verdiktNormy();
+    void zkouskaNanecisto();
     void behemNacitaniNelzeZavrit();
     void zrusenyDialogNechaOknoOtevrene();
     void ulozitDoExistujiciho_data();
@@ -601,6 +605,67 @@ void TstVysledek::verdiktNormy()
                                "Zkouška se zvýšenou rychlostí: nesplněno (0 čistých úhozů/min, 7,14 % chyb)"));
     QVERIFY(v.dlg->rect().contains(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->geometry()));
     QVERIFY(readBytes(v.ide(QStringLiteral("Jana"))).contains("14_1_10 : 00_0_0_7,1429_"));
+}
+
+void TstVysledek::zkouskaNanecisto()
+{
+    // A mock exam of the master norm: twenty minutes at a loss of 10
+    // whatever the options say, a text repeated beyond what anyone types in
+    // that time, no keyboard or limits, the exam's title kept through F2;
+    // at the end its own verdict only, the corrections counted, and the
+    // record under the exam's title.
+    Vysledek v;
+    v.identita(QStringLiteral("Jana"));
+    moznosti().Chyba = 20;
+    {
+        frmZkouska okno(*v.w, v.w.get());
+        ovladac<QListWidget>(&okno, "lstNormy")->setCurrentRow(2);
+        QVERIFY(ovladac<QLabel>(&okno, "lblPozadavky")->text().contains(QString::fromUtf8("400 čistých úhozů")));
+        ovladac<QPushButton>(&okno, "cmdZacit")->click();
+    }
+    const QString nazev = QString::fromUtf8("Zkouška: mistrovské");
+    const auto zkontrolovatPripravu = [&] {
+        QCOMPARE(v.priprava().nazevTestu, nazev);
+        QCOMPARE(v.priprava().TestParameters.dobaTestu, qint16(20));
+        QCOMPARE(v.priprava().TestParameters.ztrataZaChybu, qint16(10));
+        QCOMPARE(v.priprava().rezim, Rezim::Cviceni);
+        QVERIFY(v.w->prubeh().stav().zadaniCil.size() >= 14000);
+        QCOMPARE(v.w->windowTitle(), QStringLiteral("Tastro - ") + nazev);
+        QVERIFY(!ovladac<QWidget>(v.w.get(), "picKlavesnice")->isVisible());
+    };
+    zkontrolovatPripravu();
+    v.w->SpustitZnovu();
+    zkontrolovatPripravu();
+
+    // The beginning of whatever text was chosen, one mistake corrected and
+    // one left standing at the end.
+    const QString cil = v.w->prubeh().stav().zadaniCil;
+    v.napsat(cil.left(4) + QLatin1Char('#'));
+    QTest::keyClick(v.w->panelOpisu->txtVysledek, Qt::Key_Backspace);
+    v.napsat(cil.mid(4, 8) + QLatin1Char('#'));
+    for (int i = 0; i < 2600 && !v.dlg; ++i) {
+        v.bezet(0.5, 0.5);
+        v.w->tmrVypnuti->stop(); // a long pause is no idleness here
+    }
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    const QStringList udaje = v.popisky();
+    QCOMPARE(udaje.at(1), QStringLiteral("1"));
+    QCOMPARE(udaje.at(2), QStringLiteral("20 : 00"));
+    // Judged by the master norm alone, with its loss of 10 (the options' 20
+    // played no part).
+    QCOMPARE(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->text(),
+             textVerdiktu(posouditNormou(*normaPodleKlice("mistrovska"), udaje.at(0).toInt(), 1, 1200))
+                 + QString::fromUtf8("\nOpravy během zkoušky: 1."));
+    QCOMPARE(udaje.at(3).toInt(), udaje.at(0).toInt() - 10);
+    QVERIFY(readBytes(v.ide(QStringLiteral("Jana"))).startsWith(encodeCp1250(nazev + QLatin1Char('_'))));
+
+    // The next test from the catalogue is an ordinary one again.
+    v.dlg.reset();
+    v.pripravit(20);
+    QVERIFY(v.priprava().norma.isEmpty());
+    QCOMPARE(v.priprava().nazevTestu, kJaro);
+    QCOMPARE(v.priprava().nejmeneZnaku, 0);
+    QVERIFY(v.w->prubeh().stav().zadaniCil.size() < 5000); // five copies of the short text, as ever
 }
 
 void TstVysledek::hlavniNabidneIdentitu()

@@ -70,6 +70,7 @@ struct Diktafon : RizeniTestu {
     bool testBezi() const override { return false; }
     void Vymazat() override { }
     bool spustitCviceni(const QString &, QWidget *) override { return false; }
+    bool spustitZkousku(const QString &, QWidget *) override { return false; }
     bool spustitZeSouboru(QWidget *) override { return false; }
     void zahajitVyuku(const QString &, const QStringList &) override { }
     void zakazatPsani() override { }
