@@ -218,6 +218,11 @@ QList<int> ObrazKlavesnice::viditelneKlavesy(Sada sada) const
     return viditelne(obrazky(sada));
 }
 
+QRect ObrazKlavesnice::obdelnikKlavesy(int kod) const
+{
+    return maObrazek(kod) ? naCelePixely(polohaVPruvodci(kod)) : QRect();
+}
+
 QRectF ObrazKlavesnice::naPixely(const QRectF &twips) const
 {
     const double sx = width() / m_ramec.width();

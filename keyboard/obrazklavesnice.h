@@ -38,6 +38,10 @@ public:
     // The codes whose pictures are shown.
     static QList<int> viditelne(const QMap<int, ObrazekKlavesy *> &sada);
 
+    // Where a key lies in this picture, in pixels; empty for a key without a
+    // picture.
+    QRect obdelnikKlavesy(int kod) const;
+
     // How many times the keyboard has been drawn into its cached images.
     int pocetKresleni() const { return m_pocetKresleni; }
 
