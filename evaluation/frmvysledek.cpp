@@ -3,7 +3,7 @@
 #include "app/context.h"
 #include "evaluation/frmvyhodnoceni.h"
 #include "evaluation/historie.h"
-#include "evaluation/normy.h"
+#include "evaluation/tisk.h"
 #include "evaluation/ulozeni.h"
 #include "evaluation/vypocet.h"
 #include "identities/identity.h"
@@ -26,6 +26,10 @@ namespace {
 
 constexpr int kSirka = 3750;
 constexpr int kVyska = 3090;
+// Below the prescribed part: the print buttons, as far below its buttons as
+// the window's edge was; the note and the identity button follow them.
+constexpr int kRadaTisku = 3000;
+constexpr int kVyskaSTiskem = kRadaTisku + 375 + kVyska - 2895;
 // The result captions end where the separator lines end.
 constexpr int kPravyOkraj = 3615;
 
@@ -47,7 +51,7 @@ frmVysledek::frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, 
 {
     setObjectName(QStringLiteral("frmVysledek"));
     setWindowTitle(QStringLiteral("Vyhodnocení"));
-    pripravitDialog(this, kSirka, kVyska);
+    pripravitDialog(this, kSirka, kVyskaSTiskem);
 
     // Each caption reaches to its result; the results are right-aligned and
     // transparent, so a wide caption still shows whole beneath a short number.
@@ -93,11 +97,17 @@ frmVysledek::frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, 
             UlozitJako(*m_test, *m_sluzby.fso, *m_sluzby.platform);
     });
 
-    lblPoznamka = popisek(this, QStringLiteral("lblPoznamka"), QString(), 240, kVyska - 60, kPravyOkraj - 240);
+    cmdTisk = tlacitko(this, QStringLiteral("cmdTisk"), QStringLiteral("Tisk..."), 240, kRadaTisku, 1215);
+    cmdUlozitPdf = tlacitko(this, QStringLiteral("cmdUlozitPdf"), QStringLiteral("Uložit jako PDF..."), 1560,
+                            kRadaTisku, kPravyOkraj - 1560);
+    connect(cmdTisk, &QPushButton::clicked, this, [this] { cmdTisk_Click(); });
+    connect(cmdUlozitPdf, &QPushButton::clicked, this, [this] { cmdUlozitPdf_Click(); });
+
+    lblPoznamka = popisek(this, QStringLiteral("lblPoznamka"), QString(), 240, kVyskaSTiskem - 60, kPravyOkraj - 240);
     lblPoznamka->setWordWrap(true);
     lblPoznamka->hide();
     cmdVytvoritIdentitu = tlacitko(this, QStringLiteral("cmdVytvoritIdentitu"), QStringLiteral("Vytvořit identitu..."),
-                                   240, kVyska, 2055);
+                                   240, kVyskaSTiskem, 2055);
     cmdVytvoritIdentitu->hide();
     connect(cmdVytvoritIdentitu, &QPushButton::clicked, this, [this] { cmdVytvoritIdentitu_Click(); });
 
@@ -127,6 +137,8 @@ void frmVysledek::povolitTlacitka(bool povolit)
     cmdUloz->setEnabled(povolit);
     cmdOK->setEnabled(povolit);
     cmdPodrobne->setEnabled(povolit);
+    cmdTisk->setEnabled(povolit);
+    cmdUlozitPdf->setEnabled(povolit);
 }
 
 void frmVysledek::Form_Load()
@@ -176,15 +188,9 @@ bool frmVysledek::zapsatHistorii()
 void frmVysledek::ukazatPoznamku()
 {
     QStringList vety;
-    QStringList verdikty;
     // A free-copying test as long as an exam norm's copy: its verdict under
     // that norm, beside the prescribed figures (which do not change).
-    if (m_test && m_test->stav.rezim == Rezim::Cviceni) {
-        const qint32 sekund = dobaTestuSekund(m_test->stav.TestParameters);
-        for (const PopisNormy &norma : normyDelky(sekund))
-            verdikty.append(
-                textVerdiktu(posouditNormou(norma, m_test->vysledky.hrubeUhozy, m_test->vysledky.chybyTestu, sekund)));
-    }
+    const QStringList verdikty = m_test ? m_test->verdikty() : QStringList();
     if (m_test && m_test->konecNecinnosti > 0)
         vety.append(QStringLiteral("Ukončeno po %1 s nečinnosti.").arg(m_test->konecNecinnosti));
     const bool hlavni = jeHlavni(m_identita);
@@ -198,8 +204,8 @@ void frmVysledek::ukazatPoznamku()
     lblPoznamka->setText(casti.join(QLatin1Char('\n')));
     lblPoznamka->setVisible(!casti.isEmpty());
     cmdVytvoritIdentitu->setVisible(hlavni);
-    // The window grows by what the note needs, under the prescribed part.
-    int vyska = kVyska;
+    // The window grows by what the note needs, under the print buttons.
+    int vyska = kVyskaSTiskem;
     if (!casti.isEmpty()) {
         const int sirka = lblPoznamka->width();
         const int px = lblPoznamka->heightForWidth(sirka);
@@ -210,7 +216,7 @@ void frmVysledek::ukazatPoznamku()
         cmdVytvoritIdentitu->move(cmdVytvoritIdentitu->x(), twipsToPx(vyska - 60));
         vyska += 495;
     }
-    if (vyska != kVyska) {
+    if (vyska != kVyskaSTiskem) {
         setFixedSize(twipsSize(kSirka, vyska));
         vycentrovat(this, *m_sluzby.platform);
     }
@@ -300,6 +306,20 @@ void frmVysledek::cmdPodrobne_Click()
         return;
     if (m_test)
         frmVyhodnoceni::ukazat(this, *m_test, *m_sluzby.platform);
+}
+
+void frmVysledek::cmdTisk_Click()
+{
+    if (!m_nacteno || m_zavreno || !m_test)
+        return;
+    tisknoutVysledek(this, dokumentTestu(*m_test, m_identita), *m_sluzby.platform);
+}
+
+void frmVysledek::cmdUlozitPdf_Click()
+{
+    if (!m_nacteno || m_zavreno || !m_test)
+        return;
+    ulozitVysledekPdf(dokumentTestu(*m_test, m_identita), *m_sluzby.platform);
 }
 
 void frmVysledek::reject()
