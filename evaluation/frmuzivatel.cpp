@@ -3,6 +3,7 @@
 #include "evaluation/grafy.h"
 #include "evaluation/protokolview.h"
 #include "evaluation/normy.h"
+#include "evaluation/tisk.h"
 #include "evaluation/vyvoj.h"
 #include "identities/identity.h"
 #include "platform/fso.h"
@@ -50,8 +51,8 @@ SouborProhlizece souborProhlizece(const QString &identita, const QString &otevre
                                   const UlozisteIdentit &identity)
 {
     if (jeHlavni(identita) || !otevrenySoubor.isEmpty())
-        return {otevrenySoubor, true};
-    return {identity.SouborIdentity(identita), false};
+        return {otevrenySoubor, true, QString()};
+    return {identity.SouborIdentity(identita), false, identita};
 }
 
 frmUzivatel::frmUzivatel(const SouborProhlizece &soubor, Platform &platform, QWidget *parent)
@@ -139,6 +140,11 @@ void frmUzivatel::vytvoritOvladace()
 
     cmdZpet = tlacitko(this, QStringLiteral("cmdZpet"), QStringLiteral("&Zpět"), 8280, 5760, 1455);
     cmdZpet->hide();
+    cmdTisk = tlacitko(this, QStringLiteral("cmdTisk"), QStringLiteral("Tisk..."), 240, 5760, 1455);
+    cmdUlozitPdf
+        = tlacitko(this, QStringLiteral("cmdUlozitPdf"), QStringLiteral("Uložit jako PDF..."), 1815, 5760, 2175);
+    cmdTisk->hide();
+    cmdUlozitPdf->hide();
     cmdZavrit = tlacitko(this, QStringLiteral("cmdZavrit"), QStringLiteral("Zavřít"), 8280, 6480, 1455);
     cmdExportovat
         = tlacitko(this, QStringLiteral("cmdExportovat"), QStringLiteral("Exportovat CSV..."), 240, 6480, 2175);
@@ -147,7 +153,8 @@ void frmUzivatel::vytvoritOvladace()
     for (QWidget *w : std::initializer_list<QWidget *>{picSeznam, picProtokol, picVyvoj})
         w->raise();
     vscVertikalni->raise();
-    cmdZpet->raise();
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdZpet, cmdTisk, cmdUlozitPdf})
+        w->raise();
 
     connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_Click(); });
     connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
@@ -158,6 +165,8 @@ void frmUzivatel::vytvoritOvladace()
     connect(cmdVybrat, &QPushButton::clicked, this, [this] { cmdVybrat_Click(); });
     connect(cmdVymazat, &QPushButton::clicked, this, [this] { cmdVymazat_Click(); });
     connect(cmdZpet, &QPushButton::clicked, this, [this] { cmdZpet_Click(); });
+    connect(cmdTisk, &QPushButton::clicked, this, [this] { cmdTisk_Click(); });
+    connect(cmdUlozitPdf, &QPushButton::clicked, this, [this] { cmdUlozitPdf_Click(); });
     connect(cmdZavrit, &QPushButton::clicked, this, [this] { cmdZavrit_Click(); });
     connect(cmdExportovat, &QPushButton::clicked, this, [this] { cmdExportovat_Click(); });
     connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
@@ -171,7 +180,7 @@ void frmUzivatel::vytvoritOvladace()
 void frmUzivatel::Form_Load()
 {
     cmdVymazat->setEnabled(false);
-    cmdZpet->hide();
+    tlacitkaProtokolu(false);
     m_soubor = TSouborTestu();
     m_vyvojPlatny = false;
 
@@ -276,7 +285,7 @@ void frmUzivatel::cmdVybrat_Click()
                          .cerveny = z.zaznam.napsanyText,
                          .sedy = z.zaznam.oznacenyText,
                          .verdikty = textVerdiktuZaznamu(z)});
-    cmdZpet->show();
+    tlacitkaProtokolu(true);
     picSeznam->hide();
     picProtokol->show();
     m_naProtokolu = true;
@@ -292,6 +301,31 @@ bool frmUzivatel::svislyPosuvnikViditelny() const
     return lblProtokol->y() + lblProtokol->height() > picProtokol->height();
 }
 
+void frmUzivatel::tlacitkaProtokolu(bool ukazat)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdZpet, cmdTisk, cmdUlozitPdf})
+        w->setVisible(ukazat);
+}
+
+DokumentVysledku frmUzivatel::dokument() const
+{
+    return {.identita = m_zdroj.identita,
+            .soubor = m_zdroj.otevreny ? m_zdroj.soubor : QString(),
+            .texty = picProtokol->texty()};
+}
+
+void frmUzivatel::cmdTisk_Click()
+{
+    if (m_naProtokolu)
+        tisknoutVysledek(this, dokument(), m_platform);
+}
+
+void frmUzivatel::cmdUlozitPdf_Click()
+{
+    if (m_naProtokolu)
+        ulozitVysledekPdf(dokument(), m_platform);
+}
+
 void frmUzivatel::vscVertikalni_Change()
 {
     picProtokol->posunout();
@@ -301,7 +335,7 @@ void frmUzivatel::cmdZpet_Click()
 {
     picProtokol->hide();
     picSeznam->show();
-    cmdZpet->hide();
+    tlacitkaProtokolu(false);
     m_naProtokolu = false;
     ListView1->setFocus();
 }
@@ -354,7 +388,7 @@ void frmUzivatel::smazatJeden()
                           MsgButtons::YesNo)
         != MsgAnswer::Yes)
         return;
-    cmdZpet->hide();
+    tlacitkaProtokolu(false);
     const QString soubor = m_zdroj.soubor;
     TSouborTestu novy;
     QString chyba;
@@ -423,7 +457,7 @@ void frmUzivatel::TabStrip1_Click()
     picVyvoj->setVisible(vyvoj);
     picSeznam->setVisible(!vyvoj && !m_naProtokolu);
     picProtokol->setVisible(!vyvoj && m_naProtokolu);
-    cmdZpet->setVisible(!vyvoj && m_naProtokolu);
+    tlacitkaProtokolu(!vyvoj && m_naProtokolu);
     vscVertikalni->setVisible(!vyvoj && m_naProtokolu && svislyPosuvnikViditelny());
     if (vyvoj && !m_vyvojPlatny)
         obnovitVyvoj();

@@ -7,6 +7,7 @@
 #include "evaluation/soubortestu.h"
 #include "platform/fso.h"
 #include "evaluation/stranaprotokolu.h"
+#include "evaluation/tisk.h"
 
 #include <QDialog>
 #include <functional>
@@ -24,10 +25,12 @@ class UlozisteIdentit;
 // The file the browser works on: the opened test file `otevrenySoubor` under
 // the main identity or once a file was opened, else the history of the
 // identity `identita`; and whether it is that opened test file (which ought
-// to hold a test, as an identity's new history need not).
+// to hold a test, as an identity's new history need not). `identita` names
+// whose history it is (empty for an opened file): the printed result says so.
 struct SouborProhlizece {
     QString soubor;
     bool otevreny = false;
+    QString identita;
 };
 SouborProhlizece souborProhlizece(const QString &identita, const QString &otevrenySoubor,
                                   const UlozisteIdentit &identity);
@@ -61,6 +64,8 @@ public:
     void cmdExportovat_Click();
     void TabStrip1_Click();
     void vscVertikalni_Change();
+    void cmdTisk_Click();
+    void cmdUlozitPdf_Click();
 
 public slots:
     // Esc is "Zpět" on the protocol page and does nothing on the list; the
@@ -84,6 +89,9 @@ private:
     StranaProtokolu *picProtokol = nullptr;
     QPushButton *cmdZpet = nullptr;
     QPushButton *cmdZavrit = nullptr;
+    // Beside "Zpět" on the protocol page: the test shown, on paper or as PDF.
+    QPushButton *cmdTisk = nullptr;
+    QPushButton *cmdUlozitPdf = nullptr;
 
     // The progress page and the export.
     QWidget *picVyvoj = nullptr;
@@ -100,6 +108,10 @@ private:
     void smazatVse();
     void obnovitVyvoj();
     bool svislyPosuvnikViditelny() const;
+    // "Zpět" and the print buttons, shown with the protocol page.
+    void tlacitkaProtokolu(bool ukazat);
+    // The test on the protocol page, to print or save.
+    DokumentVysledku dokument() const;
 
     SouborProhlizece m_zdroj;
     // An identity's history is never reached through a link; a test file

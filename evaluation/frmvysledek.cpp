@@ -4,6 +4,7 @@
 #include "evaluation/frmvyhodnoceni.h"
 #include "evaluation/historie.h"
 #include "evaluation/normy.h"
+#include "evaluation/tisk.h"
 #include "evaluation/ulozeni.h"
 #include "evaluation/vypocet.h"
 #include "identities/identity.h"
@@ -26,6 +27,10 @@ namespace {
 
 constexpr int kSirka = 3750;
 constexpr int kVyska = 3090;
+// Below the prescribed part: the print buttons, as far below its buttons as
+// the window's edge was; the note and the identity button follow them.
+constexpr int kRadaTisku = 3000;
+constexpr int kVyskaSTiskem = kRadaTisku + 375 + kVyska - 2895;
 // The result captions end where the separator lines end.
 constexpr int kPravyOkraj = 3615;
 
@@ -47,7 +52,7 @@ frmVysledek::frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, 
 {
     setObjectName(QStringLiteral("frmVysledek"));
     setWindowTitle(QStringLiteral("Vyhodnocení"));
-    pripravitDialog(this, kSirka, kVyska);
+    pripravitDialog(this, kSirka, kVyskaSTiskem);
 
     // Each caption reaches to its result; the results are right-aligned and
     // transparent, so a wide caption still shows whole beneath a short number.
@@ -93,11 +98,17 @@ frmVysledek::frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, 
             UlozitJako(*m_test, *m_sluzby.fso, *m_sluzby.platform);
     });
 
-    lblPoznamka = popisek(this, QStringLiteral("lblPoznamka"), QString(), 240, kVyska - 60, kPravyOkraj - 240);
+    cmdTisk = tlacitko(this, QStringLiteral("cmdTisk"), QStringLiteral("Tisk..."), 240, kRadaTisku, 1215);
+    cmdUlozitPdf = tlacitko(this, QStringLiteral("cmdUlozitPdf"), QStringLiteral("Uložit jako PDF..."), 1560,
+                            kRadaTisku, kPravyOkraj - 1560);
+    connect(cmdTisk, &QPushButton::clicked, this, [this] { cmdTisk_Click(); });
+    connect(cmdUlozitPdf, &QPushButton::clicked, this, [this] { cmdUlozitPdf_Click(); });
+
+    lblPoznamka = popisek(this, QStringLiteral("lblPoznamka"), QString(), 240, kVyskaSTiskem - 60, kPravyOkraj - 240);
     lblPoznamka->setWordWrap(true);
     lblPoznamka->hide();
     cmdVytvoritIdentitu = tlacitko(this, QStringLiteral("cmdVytvoritIdentitu"), QStringLiteral("Vytvořit identitu..."),
-                                   240, kVyska, 2055);
+                                   240, kVyskaSTiskem, 2055);
     cmdVytvoritIdentitu->hide();
     connect(cmdVytvoritIdentitu, &QPushButton::clicked, this, [this] { cmdVytvoritIdentitu_Click(); });
 
@@ -127,6 +138,8 @@ void frmVysledek::povolitTlacitka(bool povolit)
     cmdUloz->setEnabled(povolit);
     cmdOK->setEnabled(povolit);
     cmdPodrobne->setEnabled(povolit);
+    cmdTisk->setEnabled(povolit);
+    cmdUlozitPdf->setEnabled(povolit);
 }
 
 void frmVysledek::Form_Load()
@@ -176,24 +189,16 @@ bool frmVysledek::zapsatHistorii()
 void frmVysledek::ukazatPoznamku()
 {
     QStringList vety;
-    QStringList verdikty;
     // A free-copying test as long as an exam norm's copy: its verdict under
     // that norm, beside the prescribed figures (which do not change).
+    const QStringList verdikty = m_test ? m_test->verdikty() : QStringList();
+    // A mock exam says how often it was corrected, and when it did not run
+    // its norm's whole time.
     if (m_test && m_test->stav.rezim == Rezim::Cviceni) {
-        const qint32 sekund = dobaTestuSekund(m_test->stav.TestParameters);
-        // A mock exam is judged by its own norm, over the time it ran (one
-        // ended early by F5 counts as the shorter copy it was), and says how
-        // often it was corrected.
         if (const std::optional<PopisNormy> zkouska = normaPodleKlice(m_test->stav.norma)) {
-            verdikty.append(textVerdiktu(
-                posouditNormou(*zkouska, m_test->vysledky.hrubeUhozy, m_test->vysledky.chybyTestu, sekund)));
-            if (sekund != qint32(zkouska->minut) * 60)
+            if (dobaTestuSekund(m_test->stav.TestParameters) != qint32(zkouska->minut) * 60)
                 vety.append(QStringLiteral("Zkouška neběžela celou dobu normy (%1 minut).").arg(zkouska->minut));
             vety.append(QStringLiteral("Opravy během zkoušky: %1.").arg(m_test->uhozy.pocetOprav()));
-        } else {
-            for (const PopisNormy &norma : normyDelky(sekund))
-                verdikty.append(textVerdiktu(
-                    posouditNormou(norma, m_test->vysledky.hrubeUhozy, m_test->vysledky.chybyTestu, sekund)));
         }
     }
     if (m_test && m_test->konecNecinnosti > 0)
@@ -209,8 +214,8 @@ void frmVysledek::ukazatPoznamku()
     lblPoznamka->setText(casti.join(QLatin1Char('\n')));
     lblPoznamka->setVisible(!casti.isEmpty());
     cmdVytvoritIdentitu->setVisible(hlavni);
-    // The window grows by what the note needs, under the prescribed part.
-    int vyska = kVyska;
+    // The window grows by what the note needs, under the print buttons.
+    int vyska = kVyskaSTiskem;
     if (!casti.isEmpty()) {
         const int sirka = lblPoznamka->width();
         const int px = lblPoznamka->heightForWidth(sirka);
@@ -221,7 +226,7 @@ void frmVysledek::ukazatPoznamku()
         cmdVytvoritIdentitu->move(cmdVytvoritIdentitu->x(), twipsToPx(vyska - 60));
         vyska += 495;
     }
-    if (vyska != kVyska) {
+    if (vyska != kVyskaSTiskem) {
         setFixedSize(twipsSize(kSirka, vyska));
         vycentrovat(this, *m_sluzby.platform);
     }
@@ -311,6 +316,20 @@ void frmVysledek::cmdPodrobne_Click()
         return;
     if (m_test)
         frmVyhodnoceni::ukazat(this, *m_test, *m_sluzby.platform);
+}
+
+void frmVysledek::cmdTisk_Click()
+{
+    if (!m_nacteno || m_zavreno || !m_test)
+        return;
+    tisknoutVysledek(this, dokumentTestu(*m_test, m_identita), *m_sluzby.platform);
+}
+
+void frmVysledek::cmdUlozitPdf_Click()
+{
+    if (!m_nacteno || m_zavreno || !m_test)
+        return;
+    ulozitVysledekPdf(dokumentTestu(*m_test, m_identita), *m_sluzby.platform);
 }
 
 void frmVysledek::reject()

@@ -75,6 +75,8 @@ public:
     void cmdUloz_Click();
     void cmdPodrobne_Click();
     void cmdVytvoritIdentitu_Click();
+    void cmdTisk_Click();
+    void cmdUlozitPdf_Click();
 
 public slots:
     // The close box.
@@ -103,6 +105,9 @@ private:
     QPushButton *cmdOK = nullptr;
     // Opens the detailed evaluation over this window.
     QPushButton *cmdPodrobne = nullptr;
+    // Below the prescribed part: the result on paper or as a PDF file.
+    QPushButton *cmdTisk = nullptr;
+    QPushButton *cmdUlozitPdf = nullptr;
     // Below the buttons, shown only when there is something to say: why the
     // test ended early, and that a test under the main identity is not
     // recorded (with the button that makes an identity and records it there).

@@ -31,6 +31,9 @@ struct HotovyTest {
 
     // The data line's six fields, as the result window shows them.
     QStringList udaje() const { return udajeVysledku(vysledky); }
+    // The verdicts of the exam norms whose copy is as long as this test, a
+    // text each; none for a practice or a test of another length.
+    QStringList verdikty() const;
     // The record appended to the identity's history at the end of the test,
     // under the date and time it is written.
     TZaznamTestu zaznamHistorie(const QString &datum, const QString &cas) const;

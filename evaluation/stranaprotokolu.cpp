@@ -59,6 +59,7 @@ StranaProtokolu::StranaProtokolu(const RozvrzeniProtokolu &r, QWidget *okno)
 
 void StranaProtokolu::ukazat(const TextyProtokolu &t)
 {
+    m_texty = t;
     lblNazev->setText(t.nazev);
     lblDatum->setText(t.datum);
     lblDoba->setText(t.doba + QStringLiteral(" min"));

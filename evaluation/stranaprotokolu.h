@@ -70,6 +70,8 @@ public:
     // protocol's height, and the bar moves to the page's right edge and
     // scrolls over what does not fit.
     void ukazat(const TextyProtokolu &t);
+    // The texts shown last: what the page prints.
+    const TextyProtokolu &texty() const { return m_texty; }
     // Moves the content to the bar's value.
     void posunout();
     // The mouse wheel scrolls three protocol lines a step.
@@ -77,4 +79,5 @@ public:
 
 private:
     QLabel *lblVerdikty = nullptr;
+    TextyProtokolu m_texty;
 };

@@ -16,6 +16,7 @@ packages=(
   libx11-dev qt6-translations-l10n
   libpulse-dev
   clang-format
+  poppler-utils
 )
 
 missing=()

@@ -40,5 +40,5 @@ void OtevritTest(QWidget *parent, QString &otevrenySoubor)
         return;
     otevrenySoubor = soubor;
     app().platform->DoEvents();
-    frmUzivatel::ukazat(parent, {soubor, true}, *app().platform);
+    frmUzivatel::ukazat(parent, {soubor, true, QString()}, *app().platform);
 }

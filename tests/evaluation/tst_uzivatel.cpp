@@ -12,6 +12,7 @@
 #include "evaluation/grafy.h"
 #include "evaluation/protokolview.h"
 #include "evaluation/soubortestu.h"
+#include "evaluation/tisk.h"
 #include "evaluation/vyvoj.h"
 #include "identities/identity.h"
 #include "platform/codec.h"
@@ -116,6 +117,8 @@ private slots:
     void vyvoj();
     void kratkyBehOznacen();
     void verdiktNaProtokolu();
+    void tiskProtokolu_data();
+    void tiskProtokolu();
     void exportCsv();
     void nesmazanoRikaProc();
     void zMenu();
@@ -562,6 +565,70 @@ void TstUzivatel::verdiktNaProtokolu()
     const QWidget *graf = ovladac<QWidget>(b.dlg.get(), "grafVyvoje");
     QVERIFY(graf->geometry().bottom() < vyvoj->y());
     QVERIFY(vyvoj->heightForWidth(vyvoj->width()) <= vyvoj->height());
+}
+
+void TstUzivatel::tiskProtokolu_data()
+{
+    QTest::addColumn<bool>("otevreny");
+    QTest::addColumn<QString>("kdo"); // the line that says whose test it is
+    QTest::newRow("an identity's history") << false << "Identita: Karel";
+    QTest::newRow("an opened test file") << true << "Soubor: %1";
+}
+
+void TstUzivatel::tiskProtokolu()
+{
+    // The print buttons come and go with the protocol page; the PDF holds the
+    // record shown, as the page shows it, and whose it is.
+    QFETCH(bool, otevreny);
+    QFETCH(QString, kdo);
+    qputenv("CUPS_SERVER", QByteArrayLiteral("/nonexistent/tastro-tisk/cups.sock"));
+    Prohlizec b;
+    b.identita(tri());
+    const QString tst = b.t.programFolder() + QStringLiteral("/pokus.tst");
+    if (otevreny) {
+        QVERIFY(writeBytes(tst, encodeCp1250(tri())));
+        stavTestu().otevrenySoubor = tst;
+        kdo = kdo.arg(tst);
+    }
+    b.otevrit();
+    const QStringList tlacitka = {QStringLiteral("cmdTisk"), QStringLiteral("cmdUlozitPdf")};
+    for (const QString &t : tlacitka)
+        QVERIFY(ovladac<QPushButton>(b.dlg.get(), t)->isHidden());
+    QCOMPARE(ovladac<QPushButton>(b.dlg.get(), "cmdTisk")->text(), QStringLiteral("Tisk..."));
+    QCOMPARE(ovladac<QPushButton>(b.dlg.get(), "cmdUlozitPdf")->text(), QString::fromUtf8("Uložit jako PDF..."));
+
+    b.vybrat(1);
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdVybrat"), Qt::LeftButton);
+    for (const QString &t : tlacitka) {
+        QPushButton *tlacitko = ovladac<QPushButton>(b.dlg.get(), t);
+        QVERIFY(!tlacitko->isHidden());
+        QVERIFY(b.dlg->rect().contains(tlacitko->geometry()));
+        QVERIFY(!tlacitko->geometry().intersects(ovladac<QPushButton>(b.dlg.get(), "cmdZpet")->geometry()));
+        QVERIFY(!tlacitko->geometry().intersects(ovladac<QWidget>(b.dlg.get(), "picProtokol")->geometry()));
+    }
+
+    // Printing without a printer says so.
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdTisk"), Qt::LeftButton);
+    QCOMPARE(b.p().messageTexts(), QStringList{zpravaBezTiskarny()});
+
+    const QString pdf = b.t.programFolder() + QStringLiteral("/protokol.pdf");
+    b.p().saveAnswers.enqueue(pdf);
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdUlozitPdf"), Qt::LeftButton);
+    QCOMPARE(b.p().saveCalls.value(0).fileName, QString::fromUtf8("002 Ranní vlak 2.12.2026.pdf"));
+    QStringList radky;
+    for (const QString &r : textPdf(pdf).split(QLatin1Char('\n')))
+        radky.append(r.simplified());
+    for (const QString &radek : {kdo, QString::fromUtf8("Název testu: 002 Ranní vlak"),
+                                 QStringLiteral("Datum testu: 2.12.2026"), QString::fromUtf8("Hrubé úhozy: 130"),
+                                 QStringLiteral("Počet chyb: 2"), QStringLiteral("Doba testu: 1 : 00 min"),
+                                 QString::fromUtf8("Čisté úhozy: 110"), QString::fromUtf8("Čisté úhozy za minutu: 55"),
+                                 QStringLiteral("Procento chyb: 1,5385"), QString::fromUtf8("Ranní vlak")})
+        QVERIFY2(radky.contains(radek), qPrintable(radek + QStringLiteral(" not in:\n") + radky.join('\n')));
+    QVERIFY(!radky.join('\n').contains(otevreny ? QStringLiteral("Identita:") : QStringLiteral("Soubor:")));
+
+    QTest::mouseClick(ovladac<QPushButton>(b.dlg.get(), "cmdZpet"), Qt::LeftButton);
+    for (const QString &t : tlacitka)
+        QVERIFY(ovladac<QPushButton>(b.dlg.get(), t)->isHidden());
 }
 
 void TstUzivatel::kratkyBehOznacen()

@@ -13,6 +13,7 @@
 #include "evaluation/normy.h"
 #include "evaluation/frmvyhodnoceni.h"
 #include "evaluation/protokolview.h"
+#include "evaluation/tisk.h"
 #include "evaluation/ulozeni.h"
 #include "identities/identity.h"
 #include "platform/codec.h"
@@ -149,6 +150,7 @@ private slots:
     void ulozitJako_data();
     void ulozitJako();
     void podrobne();
+    void tiskAPdf();
     void hodnoceniSouhlasiSOknem_data();
     void hodnoceniSouhlasiSOknem();
 };
@@ -179,6 +181,9 @@ void TstVysledek::oknoJakJeNavrzene_data()
     QTest::newRow("cmdUloz") << "cmdUloz" << 240 << 2520 << QString::fromUtf8("&Uložit");
     QTest::newRow("cmdOK") << "cmdOK" << 1680 << 2520 << "OK";
     QTest::newRow("cmdPodrobne") << "cmdPodrobne" << 2640 << 2520 << QString::fromUtf8("&Podrobně");
+    // Below the prescribed part.
+    QTest::newRow("cmdTisk") << "cmdTisk" << 240 << 3000 << "Tisk...";
+    QTest::newRow("cmdUlozitPdf") << "cmdUlozitPdf" << 1560 << 3000 << QString::fromUtf8("Uložit jako PDF...");
 }
 
 void TstVysledek::oknoJakJeNavrzene()
@@ -192,7 +197,8 @@ void TstVysledek::oknoJakJeNavrzene()
     frmVysledek dlg(&w, w, app(), aktualniIdentita().jmeno());
     QCOMPARE(dlg.windowTitle(), QString::fromUtf8("Vyhodnocení"));
     QCOMPARE(pxToTwips(dlg.width()), 3750);
-    QCOMPARE(pxToTwips(dlg.height()), 3090);
+    // The prescribed 3090 and the print buttons' row below.
+    QCOMPARE(pxToTwips(dlg.height()), 3570);
     QVERIFY(dlg.isModal());
     QVERIFY(!(dlg.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     auto *c = dlg.findChild<QWidget *>(nazev);
@@ -578,7 +584,8 @@ void TstVysledek::konecNecinnosti()
     v.w->miVyhodnoceniTestu->trigger();
     QVERIFY(v.dlg && v.dlg->nacteno());
     QVERIFY(!ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->isVisible());
-    QCOMPARE(v.dlg->size(), twipsSize(3750, 3090));
+    // Without a note: the prescribed part and the print buttons' row.
+    QCOMPARE(v.dlg->size(), twipsSize(3750, 3570));
 }
 
 void TstVysledek::verdiktNormy()
@@ -605,6 +612,15 @@ void TstVysledek::verdiktNormy()
                                "Zkouška se zvýšenou rychlostí: nesplněno (0 čistých úhozů/min, 7,14 % chyb)"));
     QVERIFY(v.dlg->rect().contains(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->geometry()));
     QVERIFY(readBytes(v.ide(QStringLiteral("Jana"))).contains("14_1_10 : 00_0_0_7,1429_"));
+
+    // The saved PDF gives the verdicts too.
+    const QString pdf = v.soubor(QStringLiteral("zkouska.pdf"));
+    v.p().saveAnswers.enqueue(pdf);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUlozitPdf"), Qt::LeftButton);
+    const QStringList radky = textPdf(pdf).split(QLatin1Char('\n'));
+    for (const QString &verdikt : ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->text().split(QLatin1Char('\n')))
+        QVERIFY2(std::any_of(radky.begin(), radky.end(), [&](const QString &r) { return r.simplified() == verdikt; }),
+                 qPrintable(verdikt));
 }
 
 void TstVysledek::zkouskaNanecisto()
@@ -931,6 +947,61 @@ void TstVysledek::podrobne()
 }
 
 // --- the offline scoring command ----------------------------------------------------------
+
+void TstVysledek::tiskAPdf()
+{
+    // The buttons below the prescribed part wait for the load like the
+    // others; the PDF holds the identity, the title, the date and the six
+    // results as the window shows them, and the protocol of the typed text.
+    qputenv("CUPS_SERVER", QByteArrayLiteral("/nonexistent/tastro-tisk/cups.sock"));
+    Vysledek v;
+    v.identita(QStringLiteral("Karel"));
+    v.pripravit(2);
+    v.napsat(QString::fromUtf8("Jaro přuchází"));
+    v.bezet(30);
+    bool povolenoBehemNacitani = true;
+    v.w->otevritVysledek = [&v, &povolenoBehemNacitani] {
+        v.dlg = std::make_unique<frmVysledek>(v.w.get(), *v.w, app(), aktualniIdentita().jmeno());
+        povolenoBehemNacitani = ovladac<QPushButton>(v.dlg.get(), "cmdTisk")->isEnabled()
+            || ovladac<QPushButton>(v.dlg.get(), "cmdUlozitPdf")->isEnabled();
+        v.dlg->otevrit();
+    };
+    v.w->miVyhodnoceniTestu->trigger();
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QVERIFY(!povolenoBehemNacitani);
+    for (const char *jmeno : {"cmdTisk", "cmdUlozitPdf"}) {
+        QPushButton *b = ovladac<QPushButton>(v.dlg.get(), jmeno);
+        QVERIFY(b->isEnabled() && b->isVisible());
+        QVERIFY(v.dlg->rect().contains(b->geometry()));
+    }
+    v.p().messages.clear();
+
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdTisk"), Qt::LeftButton);
+    QCOMPARE(v.p().messageTexts(), QStringList{zpravaBezTiskarny()});
+
+    const QString pdf = v.soubor(QStringLiteral("vysledek.pdf"));
+    v.p().saveAnswers.enqueue(pdf);
+    QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdUlozitPdf"), Qt::LeftButton);
+    QVERIFY(v.dlg->isVisible()); // the window stays for more
+    QStringList radky;
+    for (const QString &r : textPdf(pdf).split(QLatin1Char('\n')))
+        radky.append(r.simplified());
+    const QStringList popisky = v.popisky();
+    QCOMPARE(popisky, (QStringList{"14", "1", "00 : 30", "12", "24", "7,1429"}));
+    const QStringList ocekavane
+        = {QStringLiteral("Identita: Karel"),
+           QStringLiteral("Název testu: 001 Jaro"),
+           QStringLiteral("Datum testu: ") + datumTestu(v.p().DateText(), v.p().TimeText()).simplified(),
+           QStringLiteral("Hrubé úhozy: ") + popisky[0],
+           QStringLiteral("Počet chyb: ") + popisky[1],
+           QStringLiteral("Doba testu: ") + popisky[2] + QStringLiteral(" min"),
+           QStringLiteral("Čisté úhozy: ") + popisky[3],
+           QStringLiteral("Čisté úhozy za minutu: ") + popisky[4],
+           QStringLiteral("Procento chyb: ") + popisky[5],
+           QString::fromUtf8("Jaro přuchází")};
+    for (const QString &r : ocekavane)
+        QVERIFY2(radky.contains(r), qPrintable(r + QStringLiteral(" not in:\n") + radky.join('\n')));
+}
 
 void TstVysledek::hodnoceniSouhlasiSOknem_data()
 {

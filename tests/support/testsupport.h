@@ -103,3 +103,7 @@ bool copyTree(const QString &from, const QString &to);
 // Writes bytes to a file, creating its folders.
 bool writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray readBytes(const QString &path);
+
+// The text of a PDF file as pdftotext reads it back (UTF-8, its lines laid out
+// as on the page); empty when the file is not a PDF it can read.
+QString textPdf(const QString &pdf);
