@@ -19,8 +19,8 @@ inline const QString kUvodniStranka = QStringLiteral("index.html");
 
 // A file of the manual named relative to its folder ("testy.html",
 // "obrazky/vysledek.png"): a regular file under the text cap, never outside
-// the folder. Nothing, with the reason in words for the learner ("chybí"),
-// when it cannot be read.
+// the folder. Nothing, with the reason in words for the learner ("soubor
+// chybí"), when it cannot be read.
 std::optional<QByteArray> nacistSouborNapovedy(const QString &slozka, const QString &relativni,
                                                QString *duvod = nullptr);
 // The file a name relative to the folder stands for, or "" when it would lie

@@ -4,7 +4,8 @@
 # keyboard layout, a fresh home folder, a copy of the program folder and a
 # private sound server with a null sink. xdotool drives the windows as a
 # learner would; ImageMagick's import takes each window without its frame, and
-# convert shrinks the large ones to 720 pixels and keeps 96 colours.
+# convert shrinks the large ones to 640 pixels (the width of the help
+# window's page) and keeps 96 colours.
 #
 #   tools/make-manual-screenshots.sh [BUILD_DIR] [DISPLAY_NUMBER]
 #
@@ -61,7 +62,7 @@ okno() {
 }
 # A window's picture, at most `sirka` pixels wide, in 96 colours.
 snimek() {
-  local id=$1 soubor=$2 sirka=${3:-720}
+  local id=$1 soubor=$2 sirka=${3:-640}
   sleep 0.6
   import -window "$id" "$prace/snimek.png"
   convert "$prace/snimek.png" -resize "${sirka}x>" -colors 96 -strip "PNG8:$cil/$soubor"
@@ -127,6 +128,7 @@ okno 'hled p' >/dev/null
 klavesy Down Return
 okno 'Informace' >/dev/null
 klavesy Return
+hlavni
 xdotool type --delay 360 'Osobní vlak do Pradubic odjíždí každý všední den v 6.42 z druhé koleje. Na nástupišti stojí pořád stejní lidé: paní v zeleném kabátě, která jezdí do nemocnice, dva studenti se sluchátky v uších, starší pán s novinami a mladá maminka s kočárkm. Nikdo se nezná jménem'
 klavesy F5
 R=$(okno 'Vyhodnocen.*- ')
@@ -171,7 +173,7 @@ okno '^V.+uka$' >/dev/null
 klavesy alt+v
 okno 'procvi' >/dev/null
 klavesy Return
-sleep 1
+hlavni
 xdotool type --delay 600 'fff jjj fj jf fdf jjj'
 snimek "$M" vyuka.png
 klavesy F5
@@ -184,7 +186,7 @@ hlavni
 klavesy alt+p Down Down Down Down Down Return
 okno 'diktafonu' >/dev/null
 klavesy Down Return
-sleep 1
+hlavni
 klavesy F1
 xdotool type --delay 150 'Zítra ráno bude zataženo a v údolích bude mlha.'
 snimek "$M" diktat.png
