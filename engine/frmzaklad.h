@@ -75,6 +75,7 @@ struct PrikazyMenu {
     std::function<void()> klavesnice;            // "&Klávesnice"
     std::function<void()> moznosti;              // "&Možnosti..."
     std::function<void()> oAplikaci;             // "O &aplikaci"
+    std::function<void()> obsah;                 // "Obsah": the manual
     // The result window's "Vytvořit identitu...": a new identity, made current;
     // its name, or nothing.
     std::function<QString()> vytvoritIdentitu;

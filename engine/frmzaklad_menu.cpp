@@ -8,7 +8,6 @@
 #include "engine/pruhpostupu.h"
 #include "engine/stavovyradek.h"
 #include "identities/identity.h"
-#include "platform/platform.h"
 #include "platform/zamky.h"
 #include "sound/zvuky.h"
 
@@ -102,13 +101,6 @@ void frmZaklad::vytvoritMenu()
     connect(miStredni, &QAction::triggered, this, [this] { zvolitPismo(2); });
     connect(miVelke, &QAction::triggered, this, [this] { zvolitPismo(3); });
     connect(miKonec, &QAction::triggered, this, &QWidget::close);
-    connect(miObsah, &QAction::triggered, this, [] {
-        app().platform->MsgBox(
-            QStringLiteral(
-                "Veškeré informace ohledně ovládání a používání tohoto programu naleznete na instalačním CD v "
-                "podobě dokumentu Word v kořenovém adresáři pod názvem manuál.doc"),
-            MsgIcon::Information, QStringLiteral("Tastro"));
-    });
 
     // Each top-level menu sets its entries' states as it opens.
     connect(mnuSoubor, &QMenu::aboutToShow, this, &frmZaklad::mnuSoubor_Click);
@@ -156,6 +148,7 @@ void frmZaklad::pripojitPrikazy()
     prikaz(miKlavesnice, &PrikazyMenu::klavesnice);
     prikaz(miMoznosti, &PrikazyMenu::moznosti);
     prikaz(miAplikace, &PrikazyMenu::oAplikaci);
+    prikaz(miObsah, &PrikazyMenu::obsah);
     const auto test = [this](std::function<void()> PrikazyMenu::*operace) {
         return [this, operace] {
             if (const auto &f = prikazy.*operace)

@@ -4,6 +4,7 @@
 #include "evaluation/frmuzivatel.h"
 #include "evaluation/frmvysledek.h"
 #include "evaluation/ulozeni.h"
+#include "help/frmnapoveda.h"
 #include "identities/frmnovaidentita.h"
 #include "identities/frmprepnoutide.h"
 #include "identities/frmspravaidentit.h"
@@ -67,6 +68,7 @@ void pripojitPrikazy(frmZaklad &w)
     p.klavesnice = [&w] { frmKlavesnice::ukazat(&w); };
     p.moznosti = [&w, &stav] { frmMoznosti::ukazat(&w, stav.moznosti); };
     p.oAplikaci = [&w] { frmAplikace::ukazat(&w); };
+    p.obsah = [&w] { frmNapoveda::ukazat(&w, app().fso->AppPath(), *app().platform); };
 }
 
 void ukoncitProgram(frmZaklad &w)

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# Takes the pictures of the manual (data/napoveda/obrazky/) from the program
+# itself: a private Xvfb screen of 1024 x 768 with openbox and the Czech
+# keyboard layout, a fresh home folder, a copy of the program folder and a
+# private sound server with a null sink. xdotool drives the windows as a
+# learner would; ImageMagick's import takes each window without its frame, and
+# convert shrinks the large ones to 640 pixels (the width of the help
+# window's page) and keeps 96 colours.
+#
+#   tools/make-manual-screenshots.sh [BUILD_DIR] [DISPLAY_NUMBER]
+#
+# BUILD_DIR is a built program folder (build-dev by default: tastro, its two
+# modules and the data); the display is :92 unless given. Needs Xvfb, openbox,
+# xdotool, setxkbmap, imagemagick and pulseaudio. Timing is generous; on a very
+# busy machine a step may still miss its window, and the script then stops
+# with the step's name.
+set -euo pipefail
+koren=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$koren/build-dev}" && pwd)
+cislo=${2:-92}
+cil=$koren/data/napoveda/obrazky
+export DISPLAY=:$cislo
+
+prace=$(mktemp -d /tmp/tastro-snimky.XXXXXX)
+pidy=()
+uklid() {
+  for p in "${pidy[@]}"; do kill "$p" 2>/dev/null || true; done
+  if [ -f "$prace/pulse/pid" ]; then kill "$(cat "$prace/pulse/pid")" 2>/dev/null || true; fi
+  rm -rf "$prace"
+}
+trap uklid EXIT
+selhat() { echo "make-manual-screenshots: $*" >&2; exit 1; }
+
+# The program folder: the program, its modules and the data beside them, so
+# that the identities' histories are written here and not into the build.
+mkdir -p "$prace/prog/uzivatele" "$prace/home" "$cil"
+cp "$build/tastro" "$build/libtastro-grafy.so" "$build/libtastro-diktafon.so" "$prace/prog/"
+for d in cviceni procvicovani lekce Zvuk Zvuk2 diktafon napoveda; do
+  cp -r "$koren/data/$d" "$prace/prog/"
+done
+
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pidy+=($!)
+sleep 1
+openbox >/dev/null 2>&1 &
+pidy+=($!)
+sleep 1
+setxkbmap cz
+"$koren/tools/zvukovy-server.sh" "$prace/pulse"
+pgrep -n -f "socket=$prace/pulse/native" > "$prace/pulse/pid" || true
+
+# Waits for a visible window whose title matches (ASCII parts of it: xdotool
+# compares the title's bytes) and prints its id.
+okno() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.2
+  done
+  selhat "no window '$1'"
+}
+# A window's picture, at most `sirka` pixels wide, in 96 colours.
+snimek() {
+  local id=$1 soubor=$2 sirka=${3:-640}
+  sleep 0.6
+  import -window "$id" "$prace/snimek.png"
+  convert "$prace/snimek.png" -resize "${sirka}x>" -colors 96 -strip "PNG8:$cil/$soubor"
+  echo "  $soubor"
+}
+klavesy() { xdotool key --delay 120 "$@"; sleep 0.6; }
+hlavni() { xdotool windowactivate --sync "$M" >/dev/null 2>&1 || true; sleep 0.3; }
+
+(cd "$prace" && HOME="$prace/home" XDG_CONFIG_HOME= XDG_DATA_HOME= LANG=cs_CZ.UTF-8 LC_ALL= \
+  PULSE_SERVER="unix:$prace/pulse/native" exec ./prog/tastro >/dev/null 2>&1) &
+pidy+=($!)
+sleep 5
+M=$(okno '^Tastro$')
+sleep 1
+echo "pictures into $cil:"
+snimek "$M" hlavni-okno.png
+
+# A new identity, with earlier tests in its history for the list and the chart.
+hlavni
+klavesy alt+s i v
+W=$(okno 'Vytvo')
+xdotool type --delay 80 'Jana'
+klavesy Tab
+xdotool type --delay 80 'heslo'
+snimek "$W" identita.png
+klavesy Return
+okno 'Hl' >/dev/null
+klavesy Return
+python3 - "$prace/prog/uzivatele/Jana.ide" <<'EOF'
+import sys
+testy = [  # title, date, time, gross keystrokes, errors of a 5-minute test at 20 per error
+    ("001 Jaro", "02.11.26", "16:05:12", 640, 7),
+    ("002 Ranní vlak", "06.11.26", "17:20:40", 705, 6),
+    ("003 Včely", "11.11.26", "16:48:03", 760, 6),
+    ("002 Ranní vlak", "16.11.26", "18:02:55", 820, 5),
+    ("004 Trh na náměstí", "20.11.26", "16:31:19", 790, 3),
+    ("005 Kamenný most", "25.11.26", "17:44:08", 905, 4),
+    ("003 Včely", "30.11.26", "16:12:37", 960, 3),
+    ("006 Den u rybníka", "04.12.26", "17:05:51", 1010, 2),
+    ("004 Trh na náměstí", "09.12.26", "16:40:26", 1065, 3),
+    ("007 Dědova dílna", "12.12.26", "17:15:02", 1120, 2),
+]
+text = "Osobní vlak do Pardubic odjíždí každý všední den v 6.42 z druhé koleje."
+radky = []
+for nazev, datum, cas, hrube, chyby in testy:
+    ciste = hrube - 20 * chyby
+    procento = ("%.4f" % round(chyby * 100 / hrube, 4)).rstrip("0").rstrip(".").replace(".", ",")
+    radky += [f"{nazev}_{datum}_{cas}_", f"{hrube}_{chyby}_5 : 00_{ciste}_{ciste // 5}_{procento}_",
+              text + "#", text + "#"]
+open(sys.argv[1], "wb").write(("\r\n".join(radky) + "\r\n").encode("cp1250"))
+EOF
+hlavni
+klavesy alt+s p
+okno 'epnout identitu' >/dev/null
+klavesy Down
+xdotool type --delay 80 'heslo'
+klavesy Return
+
+# A one-minute test on "002 Ranní vlak" with two errors, ended by F5.
+hlavni
+klavesy alt+p Down Return
+okno 'hled p' >/dev/null
+klavesy Down Return
+okno 'Informace' >/dev/null
+klavesy Return
+hlavni
+xdotool type --delay 360 'Osobní vlak do Pradubic odjíždí každý všední den v 6.42 z druhé koleje. Na nástupišti stojí pořád stejní lidé: paní v zeleném kabátě, která jezdí do nemocnice, dva studenti se sluchátky v uších, starší pán s novinami a mladá maminka s kočárkm. Nikdo se nezná jménem'
+klavesy F5
+R=$(okno 'Vyhodnocen.*- ')
+sleep 1
+snimek "$R" vysledek.png
+klavesy alt+p
+snimek "$(okno '^Vyhodnocen[^-]*$')" podrobne.png
+klavesy Escape
+klavesy Return
+
+# The history, and its progress tab.
+hlavni
+klavesy alt+o u
+H=$(okno 'ivatel \.\.\.')
+snimek "$H" historie.png
+xdotool mousemove --window "$H" 180 64 click 1
+sleep 1
+snimek "$H" vyvoj.png
+klavesy alt+F4
+
+# The options on their "Prostředí" tab.
+hlavni
+klavesy alt+n m
+O=$(okno 'nosti$')
+xdotool mousemove --window "$O" 107 72 click 1
+snimek "$O" moznosti.png
+klavesy Escape
+
+# The keyboard guide with F held down.
+hlavni
+klavesy ctrl+k
+K=$(okno 'vesnice \.\.\.')
+xdotool keydown f
+snimek "$K" klavesnice.png
+xdotool keyup f
+klavesy alt+F4
+
+# Lesson 1 a few keystrokes in, one of them wrong.
+hlavni
+klavesy ctrl+v
+okno '^V.+uka$' >/dev/null
+klavesy alt+v
+okno 'procvi' >/dev/null
+klavesy Return
+hlavni
+xdotool type --delay 600 'fff jjj fj jf fdf jjj'
+snimek "$M" vyuka.png
+klavesy F5
+okno 'Vyhodnocen' >/dev/null
+sleep 1
+klavesy Return
+
+# A scored dictation of "02 Počasí", the recording playing.
+hlavni
+klavesy alt+p Down Down Down Down Down Return
+okno 'diktafonu' >/dev/null
+klavesy Down Return
+hlavni
+klavesy F1
+xdotool type --delay 150 'Zítra ráno bude zataženo a v údolích bude mlha.'
+snimek "$M" diktat.png
+
+# The manual itself, searched.
+hlavni
+klavesy alt+d Down Return
+N=$(okno '^N.+pov.+da')
+klavesy alt+h
+xdotool type --delay 80 'ciste uhozy'
+klavesy Return
+snimek "$N" napoveda.png
+echo done
