@@ -923,7 +923,6 @@ void TstVysledek::hodnoceniSouhlasiSOknem()
     QCOMPARE(prikaz, okno);
 }
 
-QTEST_MAIN(TstVysledek)
 // --- the next lesson ----------------------------------------------------------------------------
 
 void TstVysledek::dalsiLekce_data()
@@ -932,22 +931,26 @@ void TstVysledek::dalsiLekce_data()
     QTest::addColumn<QString>("soubor"); // its text, under the program folder
     QTest::addColumn<QString>("dalsi");  // the lesson offered; "" for none
     QTest::addColumn<bool>("chybi");     // the next lesson's text is gone
+    QTest::addColumn<bool>("hlavni");    // under the main identity
 
     QTest::newRow("lesson 5 offers lesson 6") << "05 lekce I čárka"
                                               << "lekce/05 lekce I čárka.vyu"
-                                              << "06 lekce P Q" << false;
+                                              << "06 lekce P Q" << false << false;
     QTest::newRow("a review offers the lesson after it") << "07 lekce opakování"
                                                          << "lekce/07 lekce opakování.vyu"
-                                                         << "08 lekce H G" << false;
+                                                         << "08 lekce H G" << false << false;
     QTest::newRow("the last lesson offers none") << "62 lekce 2"
                                                  << "lekce/62 lekce 2.vyu"
-                                                 << "" << false;
+                                                 << "" << false << false;
     QTest::newRow("a practice text is no lesson") << "01 dfjk"
                                                   << "procvicovani/01 dfjk.vyu"
-                                                  << "" << false;
+                                                  << "" << false << false;
     QTest::newRow("the next lesson cannot be read") << "05 lekce I čárka"
                                                     << "lekce/05 lekce I čárka.vyu"
-                                                    << "06 lekce P Q" << true;
+                                                    << "06 lekce P Q" << true << false;
+    QTest::newRow("under the main identity, beside the identity button") << "01 lekce D F J K"
+                                                                         << "lekce/01 lekce D F J K.vyu"
+                                                                         << "02 lekce ů A" << false << true;
 }
 
 void TstVysledek::dalsiLekce()
@@ -958,8 +961,10 @@ void TstVysledek::dalsiLekce()
     QFETCH(QString, soubor);
     QFETCH(QString, dalsi);
     QFETCH(bool, chybi);
+    QFETCH(bool, hlavni);
     Vysledek v;
-    v.identita(QStringLiteral("Jana"));
+    if (!hlavni)
+        v.identita(QStringLiteral("Jana"));
     v.priprava().TestParameters.dobaTestu = 1;
     v.priprava().TestParameters.ztrataZaChybu = 15;
     v.priprava().TestParameters.limitRychlosti = 90;
@@ -975,9 +980,17 @@ void TstVysledek::dalsiLekce()
     QPushButton *b = ovladac<QPushButton>(v.dlg.get(), "cmdDalsiLekce");
     QCOMPARE(b->isVisible(), !dalsi.isEmpty());
     // The practice is in the history under its title.
-    QVERIFY(readBytes(v.ide(QStringLiteral("Jana"))).startsWith(encodeCp1250(nazev + QLatin1Char('_'))));
+    if (!hlavni)
+        QVERIFY(readBytes(v.ide(QStringLiteral("Jana"))).startsWith(encodeCp1250(nazev + QLatin1Char('_'))));
     if (dalsi.isEmpty())
         return;
+    // The two buttons below the results share a row without covering each other.
+    QPushButton *identita = ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu");
+    QCOMPARE(identita->isVisible(), hlavni);
+    if (hlavni) {
+        QCOMPARE(identita->y(), b->y());
+        QVERIFY(!identita->geometry().intersects(b->geometry()));
+    }
     QCOMPARE(b->text(), QString::fromUtf8("&Další lekce"));
     QCOMPARE(b->toolTip(), dalsi);
     QVERIFY(b->isEnabled());
@@ -1018,4 +1031,5 @@ void TstVysledek::dalsiLekce()
     QVERIFY(v.s().testZahajen);
 }
 
+QTEST_MAIN(TstVysledek)
 #include "tst_vysledek.moc"
