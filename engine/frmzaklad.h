@@ -79,6 +79,11 @@ struct PrikazyMenu {
     // The result window's "Vytvořit identitu...": a new identity, made current;
     // its name, or nothing.
     std::function<QString()> vytvoritIdentitu;
+    // The result window's "Další lekce": the lesson after the practice titled
+    // `nazev` (empty when it was no lesson or the last one), and the start of
+    // a lesson by its caption.
+    std::function<QString(const QString &nazev)> dalsiLekce;
+    std::function<void(const QString &lekce)> zahajitLekci;
 };
 
 class frmZaklad : public QMainWindow, public RizeniTestu, public KonecTestu {
@@ -159,6 +164,12 @@ public:
     // "Uložit jako..." may be used now.
     bool lzeUlozitJako() const override;
     QString vytvoritIdentitu() override { return prikazy.vytvoritIdentitu ? prikazy.vytvoritIdentitu() : QString(); }
+    QString dalsiLekce() const override { return prikazy.dalsiLekce ? prikazy.dalsiLekce(nazevTestu()) : QString(); }
+    void zahajitLekci(const QString &lekce) override
+    {
+        if (prikazy.zahajitLekci)
+            prikazy.zahajitLekci(lekce);
+    }
     // Nothing can be typed until the next test is set up.
     void zakazatPsani() override;
     // The load: the free-copying box hidden, dictation available or not.

@@ -33,6 +33,7 @@ constexpr int kRadaTisku = 3000;
 constexpr int kVyskaSTiskem = kRadaTisku + 375 + kVyska - 2895;
 // The result captions end where the separator lines end.
 constexpr int kPravyOkraj = 3615;
+constexpr int kSirkaDalsiLekce = 1215;
 
 QLabel *hodnota(QWidget *parent, const QString &name, int left, int top)
 {
@@ -111,6 +112,10 @@ frmVysledek::frmVysledek(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, 
                                    240, kVyskaSTiskem, 2055);
     cmdVytvoritIdentitu->hide();
     connect(cmdVytvoritIdentitu, &QPushButton::clicked, this, [this] { cmdVytvoritIdentitu_Click(); });
+    cmdDalsiLekce = tlacitko(this, QStringLiteral("cmdDalsiLekce"), QStringLiteral("&Další lekce"),
+                             kPravyOkraj - kSirkaDalsiLekce, kVyskaSTiskem, kSirkaDalsiLekce);
+    cmdDalsiLekce->hide();
+    connect(cmdDalsiLekce, &QPushButton::clicked, this, [this] { cmdDalsiLekce_Click(); });
 
     // Keys pressed right after the window appears reach none of its controls.
     installEventFilter(this);
@@ -140,6 +145,7 @@ void frmVysledek::povolitTlacitka(bool povolit)
     cmdPodrobne->setEnabled(povolit);
     cmdTisk->setEnabled(povolit);
     cmdUlozitPdf->setEnabled(povolit);
+    cmdDalsiLekce->setEnabled(povolit);
 }
 
 void frmVysledek::Form_Load()
@@ -214,6 +220,11 @@ void frmVysledek::ukazatPoznamku()
     lblPoznamka->setText(casti.join(QLatin1Char('\n')));
     lblPoznamka->setVisible(!casti.isEmpty());
     cmdVytvoritIdentitu->setVisible(hlavni);
+    // A lesson's practice offers the lesson after it.
+    m_dalsiLekce = m_test && m_test->vyuka() ? m_konec.dalsiLekce() : QString();
+    cmdDalsiLekce->setVisible(!m_dalsiLekce.isEmpty());
+    if (!m_dalsiLekce.isEmpty())
+        cmdDalsiLekce->setToolTip(m_dalsiLekce);
     // The window grows by what the note needs, under the print buttons.
     int vyska = kVyskaSTiskem;
     if (!casti.isEmpty()) {
@@ -222,8 +233,11 @@ void frmVysledek::ukazatPoznamku()
         lblPoznamka->resize(sirka, px);
         vyska += pxToTwips(px) + 60;
     }
-    if (hlavni) {
+    // The two buttons below share a row: the identity's on the left, the
+    // next lesson's on the right.
+    if (hlavni || !m_dalsiLekce.isEmpty()) {
         cmdVytvoritIdentitu->move(cmdVytvoritIdentitu->x(), twipsToPx(vyska - 60));
+        cmdDalsiLekce->move(cmdDalsiLekce->x(), twipsToPx(vyska - 60));
         vyska += 495;
     }
     if (vyska != kVyskaSTiskem) {
@@ -254,6 +268,19 @@ void frmVysledek::cmdVytvoritIdentitu_Click()
     lblPoznamka->setText((konecVerdiktu >= 0 ? dosud.left(konecVerdiktu + 1) : QString())
                          + QStringLiteral("Test je zaznamenán v historii identity „%1“.").arg(m_identita));
     cmdOK->setFocus();
+}
+
+void frmVysledek::cmdDalsiLekce_Click()
+{
+    if (!m_nacteno || m_zavreno || m_dalsiLekce.isEmpty())
+        return;
+    const QString lekce = m_dalsiLekce;
+    // The window closes as it does for OK; the next lesson starts on the
+    // reset test.
+    if (m_test && m_test->vyuka())
+        m_konec.obnovitRadky(true);
+    zavrit();
+    m_konec.zahajitLekci(lekce);
 }
 
 void frmVysledek::otevrit()

@@ -40,6 +40,12 @@ public:
     // "Vytvořit identitu..." of a result under the main identity: a new
     // identity made and made current; its name, or nothing when none was.
     virtual QString vytvoritIdentitu() { return QString(); }
+    // The lesson after the ended practice when it was a lesson of the lesson
+    // chooser, offered by "Další lekce"; empty when there is none.
+    virtual QString dalsiLekce() const { return QString(); }
+    // "Další lekce": the lesson `lekce` started at once, after the window has
+    // closed and reset the test.
+    virtual void zahajitLekci(const QString &) { }
 };
 
 // How long after the result window appears keystrokes press nothing in it:
@@ -77,6 +83,7 @@ public:
     void cmdVytvoritIdentitu_Click();
     void cmdTisk_Click();
     void cmdUlozitPdf_Click();
+    void cmdDalsiLekce_Click();
 
 public slots:
     // The close box.
@@ -113,6 +120,8 @@ private:
     // recorded (with the button that makes an identity and records it there).
     QLabel *lblPoznamka = nullptr;
     QPushButton *cmdVytvoritIdentitu = nullptr;
+    // A lesson's practice: the next lesson, started at once.
+    QPushButton *cmdDalsiLekce = nullptr;
 
     // The close step shared by every way out: the practice rows back, the
     // window away, the reset, the focus back in the typing box.
@@ -127,6 +136,8 @@ private:
     KonecTestu &m_konec;
     AppContext &m_sluzby;
     QString m_identita;
+    // The lesson "Další lekce" starts; empty when the button is not offered.
+    QString m_dalsiLekce;
     std::optional<HotovyTest> m_test;
     bool m_nacteno = false;
     bool m_zavreno = false;

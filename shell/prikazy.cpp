@@ -22,11 +22,25 @@
 #include "sources/frmslozka.h"
 #include "sources/frmtest.h"
 #include "sources/frmvyuka.h"
+#include "sources/kurz.h"
+#include "sources/lekce.h"
 #include "sources/testyzmenu.h"
 #include "sources/otevrit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+
+namespace {
+
+// The history file of the identity `jmeno`; none for the main identity.
+QString souborHistorie(const QString &jmeno)
+{
+    if (jeHlavni(jmeno))
+        return QString();
+    return UlozisteIdentit(*app().store, *app().fso).SouborIdentity(jmeno);
+}
+
+} // namespace
 
 void pripojitPrikazy(frmZaklad &w)
 {
@@ -58,7 +72,9 @@ void pripojitPrikazy(frmZaklad &w)
     p.testZeSouboru = [&w] { testZeSouboru(&w, w); };
     p.uzivatelskyTest = [&w] { uzivatelskyTest(&w, w); };
     p.zkouska = [&w] { frmZkouska::ukazat(&w, w); };
-    p.vyuka = [&w] { frmVyuka::ukazat(&w, w); };
+    p.vyuka = [&w, &stav] { frmVyuka::ukazat(&w, w, souborHistorie(stav.identita.jmeno())); };
+    p.dalsiLekce = [](const QString &nazev) { return lekcePo(seznamLekci(), nazev); };
+    p.zahajitLekci = [&w](const QString &lekce) { frmVyuka::zahajitLekci(w, lekce); };
     p.procvicovani = [&w] { Procvicovani(&w, w); };
     p.uzivatel = [&w, &stav] {
         const UlozisteIdentit identity(*app().store, *app().fso);

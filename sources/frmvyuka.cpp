@@ -10,8 +10,11 @@
 #include "platform/polohy.h"
 #include "sources/frminformace.h"
 #include "sources/frmvuzivnastaveni.h"
+#include "sources/kurz.h"
 #include "sources/lekce.h"
 
+#include <QAbstractItemView>
+#include <QStyle>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -22,9 +25,10 @@ constexpr int kSirka = 5100;
 constexpr int kVyska = 2970;
 } // namespace
 
-frmVyuka::frmVyuka(RizeniTestu &rizeni, QWidget *parent)
+frmVyuka::frmVyuka(RizeniTestu &rizeni, QWidget *parent, const QString &souborHistorie)
     : QDialog(parent)
     , m_rizeni(rizeni)
+    , m_souborHistorie(souborHistorie)
 {
     setObjectName(QStringLiteral("frmVyuka"));
     setWindowTitle(QStringLiteral("Výuka"));
@@ -81,11 +85,26 @@ frmVyuka::frmVyuka(RizeniTestu &rizeni, QWidget *parent)
 
 void frmVyuka::Form_Load()
 {
+    const QStringList lekce = seznamLekci();
+    const TPostupKurzu postup = nacistPostupKurzu(lekce, m_souborHistorie);
     cmbVyuka->clear();
-    cmbVyuka->addItems(seznamLekci());
-    // A learner who opens the chooser for the first time starts at lesson 1,
+    for (qsizetype i = 0; i < lekce.size(); ++i) {
+        // The caption stays the entry's data: it names the lesson's file and
+        // titles its practice, whatever mark the text carries.
+        cmbVyuka->addItem(textLekce(lekce.at(i), postup.lekce.value(i)), lekce.at(i));
+    }
+    // The popup shows the marks whole: as wide as the longest entry, its
+    // frame, a scroll bar and a margin need.
+    QAbstractItemView *seznam = cmbVyuka->view();
+    const QFontMetrics fm(seznam->font());
+    int sirka = 0;
+    for (int i = 0; i < cmbVyuka->count(); ++i)
+        sirka = std::max(sirka, fm.horizontalAdvance(cmbVyuka->itemText(i)));
+    seznam->setMinimumWidth(sirka + 2 * seznam->frameWidth() + seznam->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                            + fm.averageCharWidth() * 2);
+    // The lesson to take next (lesson 1 for a learner who has done none),
     // ready to go with Enter.
-    cmbVyuka->setCurrentIndex(1);
+    cmbVyuka->setCurrentIndex(postup.dalsi);
     cmbVyuka_Click();
 }
 
@@ -110,18 +129,34 @@ void frmVyuka::cmdVyuka_Click()
             cmbVyuka->setCurrentIndex(1);
         return;
     }
-    const QString lekce = cmbVyuka->itemText(pozice);
+    const QString lekce = cmbVyuka->itemData(pozice).toString();
     // The text is read before anything is asked, and a lesson that cannot
     // be read starts nothing; the chooser stays open.
-    const std::optional<QStringList> radky = nacistRadkyPisemnosti(*app().fso, cestaLekce(app().fso->AppPath(), lekce));
-    if (!radky) {
-        app().platform->MsgBox(zpravaNelzeZahajit(lekce), MsgIcon::Error, QStringLiteral("Přerušení"));
+    const std::optional<QStringList> radky = nacistLekci(lekce);
+    if (!radky)
         return;
-    }
     if (!frmVUzivNastaveni::ukazat(this, m_rizeni))
         return;
     accept();
     m_rizeni.zahajitVyuku(lekce, *radky);
+}
+
+std::optional<QStringList> frmVyuka::nacistLekci(const QString &lekce)
+{
+    std::optional<QStringList> radky = nacistRadkyPisemnosti(*app().fso, cestaLekce(app().fso->AppPath(), lekce));
+    if (!radky)
+        app().platform->MsgBox(zpravaNelzeZahajit(lekce), MsgIcon::Error, QStringLiteral("Přerušení"));
+    return radky;
+}
+
+bool frmVyuka::zahajitLekci(RizeniTestu &rizeni, const QString &lekce)
+{
+    const std::optional<QStringList> radky = nacistLekci(lekce);
+    if (!radky)
+        return false;
+    rizeni.Vymazat();
+    rizeni.zahajitVyuku(lekce, *radky);
+    return true;
 }
 
 void frmVyuka::cmdStorno_Click()
@@ -129,9 +164,9 @@ void frmVyuka::cmdStorno_Click()
     reject();
 }
 
-void frmVyuka::ukazat(QWidget *parent, RizeniTestu &rizeni)
+void frmVyuka::ukazat(QWidget *parent, RizeniTestu &rizeni, const QString &souborHistorie)
 {
-    frmVyuka dlg(rizeni, parent);
+    frmVyuka dlg(rizeni, parent, souborHistorie);
     vycentrovat(&dlg, *app().platform);
     dlg.exec();
 }

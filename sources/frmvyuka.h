@@ -1,9 +1,12 @@
 #pragma once
 // "Výuka": the lesson chooser. The introduction and the 62 lessons; a lesson
 // chosen starts as a line-by-line practice of its text after the practice
-// settings, the introduction opens its page.
+// settings, the introduction opens its page. The lessons the identity has done
+// carry their best run, and the lesson to take next is selected.
 
 #include <QDialog>
+#include <QStringList>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -14,9 +17,12 @@ class RizeniTestu;
 class frmVyuka : public QDialog {
     Q_OBJECT
 public:
-    explicit frmVyuka(RizeniTestu &rizeni, QWidget *parent = nullptr);
+    // `souborHistorie`: the current identity's history file, whose records
+    // mark the lessons done; empty for the main identity, which keeps none.
+    explicit frmVyuka(RizeniTestu &rizeni, QWidget *parent = nullptr, const QString &souborHistorie = QString());
 
-    // Fills the list afresh; nothing selected, "Výuka" disabled.
+    // Fills the list afresh, the lessons done marked, and selects the lesson
+    // to take next.
     void Form_Load();
 
     // Handlers (public so tests can drive them like events).
@@ -26,9 +32,17 @@ public:
     void cmdStorno_Click();
 
     // Opens the chooser modally, centred on the screen.
-    static void ukazat(QWidget *parent, RizeniTestu &rizeni);
+    static void ukazat(QWidget *parent, RizeniTestu &rizeni, const QString &souborHistorie = QString());
+    // Starts the lesson captioned `lekce` at once, with the practice settings
+    // of the test set up before (the result window's "Další lekce"). False,
+    // with a message and nothing started, when its text cannot be read.
+    static bool zahajitLekci(RizeniTestu &rizeni, const QString &lekce);
 
 private:
+    // The lines of the lesson captioned `lekce`; nothing, once the learner is
+    // told, when its text cannot be read.
+    static std::optional<QStringList> nacistLekci(const QString &lekce);
+
     QFrame *Frame1 = nullptr;
     QWidget *Image1 = nullptr;
     QLabel *lblPopis = nullptr;
@@ -39,4 +53,5 @@ private:
     QPushButton *cmdStorno = nullptr;
 
     RizeniTestu &m_rizeni;
+    QString m_souborHistorie;
 };

@@ -19,6 +19,8 @@
 #include "platform/codec.h"
 #include "platform/twips.h"
 #include "sources/frmzkouska.h"
+#include "sources/lekce.h"
+#include "sources/radky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,6 +155,8 @@ private slots:
     void tiskAPdf();
     void hodnoceniSouhlasiSOknem_data();
     void hodnoceniSouhlasiSOknem();
+    void dalsiLekce_data();
+    void dalsiLekce();
 };
 
 // --- the window -------------------------------------------------------------------------
@@ -1053,6 +1057,114 @@ void TstVysledek::hodnoceniSouhlasiSOknem()
                              QString::number(qMax(0, o.value("cisteUhozyMin").toInt())),
                              o.value("procentoChyb").toString()};
     QCOMPARE(prikaz, okno);
+}
+
+// --- the next lesson ----------------------------------------------------------------------------
+
+void TstVysledek::dalsiLekce_data()
+{
+    QTest::addColumn<QString>("nazev");  // the practice's title
+    QTest::addColumn<QString>("soubor"); // its text, under the program folder
+    QTest::addColumn<QString>("dalsi");  // the lesson offered; "" for none
+    QTest::addColumn<bool>("chybi");     // the next lesson's text is gone
+    QTest::addColumn<bool>("hlavni");    // under the main identity
+
+    QTest::newRow("lesson 5 offers lesson 6") << "05 lekce I čárka"
+                                              << "lekce/05 lekce I čárka.vyu"
+                                              << "06 lekce P Q" << false << false;
+    QTest::newRow("a review offers the lesson after it") << "07 lekce opakování"
+                                                         << "lekce/07 lekce opakování.vyu"
+                                                         << "08 lekce H G" << false << false;
+    QTest::newRow("the last lesson offers none") << "62 lekce 2"
+                                                 << "lekce/62 lekce 2.vyu"
+                                                 << "" << false << false;
+    QTest::newRow("a practice text is no lesson") << "01 dfjk"
+                                                  << "procvicovani/01 dfjk.vyu"
+                                                  << "" << false << false;
+    QTest::newRow("the next lesson cannot be read") << "05 lekce I čárka"
+                                                    << "lekce/05 lekce I čárka.vyu"
+                                                    << "06 lekce P Q" << true << false;
+    QTest::newRow("under the main identity, beside the identity button") << "01 lekce D F J K"
+                                                                         << "lekce/01 lekce D F J K.vyu"
+                                                                         << "02 lekce ů A" << false << true;
+}
+
+void TstVysledek::dalsiLekce()
+{
+    // A lesson's result offers "Další lekce", which closes the window and
+    // starts the next lesson at once, with the same practice settings.
+    QFETCH(QString, nazev);
+    QFETCH(QString, soubor);
+    QFETCH(QString, dalsi);
+    QFETCH(bool, chybi);
+    QFETCH(bool, hlavni);
+    Vysledek v;
+    if (!hlavni)
+        v.identita(QStringLiteral("Jana"));
+    v.priprava().TestParameters.dobaTestu = 1;
+    v.priprava().TestParameters.ztrataZaChybu = 15;
+    v.priprava().TestParameters.limitRychlosti = 90;
+    v.priprava().TestParameters.limitChyb = 4;
+    const QStringList radky = radkyPisemnosti(decodeCp1250(readBytes(v.soubor(soubor))));
+    QVERIFY(!radky.isEmpty());
+    v.w->zahajitVyuku(nazev, radky);
+    for (QChar c : radky.first().left(30))
+        QTest::sendKeyEvent(QTest::Click, v.w->panelVyuky->txtVVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    v.bezet(40);
+    v.w->UkoncitTest();
+    QVERIFY(v.dlg && v.dlg->nacteno());
+    QPushButton *b = ovladac<QPushButton>(v.dlg.get(), "cmdDalsiLekce");
+    QCOMPARE(b->isVisible(), !dalsi.isEmpty());
+    // The practice is in the history under its title.
+    if (!hlavni)
+        QVERIFY(readBytes(v.ide(QStringLiteral("Jana"))).startsWith(encodeCp1250(nazev + QLatin1Char('_'))));
+    if (dalsi.isEmpty())
+        return;
+    // The two buttons below the results share a row without covering each other.
+    QPushButton *identita = ovladac<QPushButton>(v.dlg.get(), "cmdVytvoritIdentitu");
+    QCOMPARE(identita->isVisible(), hlavni);
+    if (hlavni) {
+        QCOMPARE(identita->y(), b->y());
+        QVERIFY(!identita->geometry().intersects(b->geometry()));
+    }
+    QCOMPARE(b->text(), QString::fromUtf8("&Další lekce"));
+    QCOMPARE(b->toolTip(), dalsi);
+    QVERIFY(b->isEnabled());
+    QVERIFY(v.dlg->rect().contains(b->geometry()));
+    // OK stays the default button.
+    QVERIFY(ovladac<QPushButton>(v.dlg.get(), "cmdOK")->isDefault());
+    if (chybi)
+        QVERIFY(QFile::remove(v.soubor(QStringLiteral("lekce/") + dalsi + QStringLiteral(".vyu"))));
+    v.p().messages.clear();
+    QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(!v.dlg->isVisible());
+    QCOMPARE(v.s().rezim, Rezim::Vyuka);
+    QVERIFY(!v.s().testZahajen);
+    QVERIFY(v.s().zaznamVyuky.isEmpty());
+    if (chybi) {
+        // Nothing new starts: the learner is told, and the lesson just
+        // typed is ready again.
+        QCOMPARE(v.p().messages.size(), 1);
+        QVERIFY(v.p().messages.first().text.contains(dalsi));
+        QCOMPARE(v.s().nazevTestu, nazev);
+        return;
+    }
+    QVERIFY(v.p().messages.isEmpty());
+    QCOMPARE(v.s().nazevTestu, dalsi);
+    QCOMPARE(
+        v.s().radkyTextu,
+        radkyPisemnosti(decodeCp1250(readBytes(v.soubor(QStringLiteral("lekce/") + dalsi + QStringLiteral(".vyu"))))));
+    QCOMPARE(v.s().TestParameters.dobaTestu, qint16(1));
+    QCOMPARE(v.s().TestParameters.ztrataZaChybu, qint16(15));
+    QCOMPARE(v.s().TestParameters.limitRychlosti, qint16(90));
+    QCOMPARE(v.s().TestParameters.limitChyb, qint16(4));
+    QVERIFY(v.w->panelVyuky->isVisible());
+    QCOMPARE(v.w->windowTitle(), QStringLiteral("Tastro  - ") + dalsi);
+    QCOMPARE(v.w->panelVyuky->lblRadek[0]->text().chopped(1), v.s().radkyTextu.first().chopped(1));
+    // Typing goes into the new lesson.
+    QTest::sendKeyEvent(QTest::Click, v.w->panelVyuky->txtVVysledek, Qt::Key_unknown,
+                        QString(v.s().radkyTextu.first().at(0)), Qt::NoModifier);
+    QVERIFY(v.s().testZahajen);
 }
 
 QTEST_MAIN(TstVysledek)

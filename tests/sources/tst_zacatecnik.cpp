@@ -23,6 +23,7 @@
 #include "sources/lekce.h"
 #include "sources/radky.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -123,6 +124,8 @@ private slots:
     void lekceStornoVNastaveni();
     void lekceNelzeZahajit_data();
     void lekceNelzeZahajit();
+    void postupVeVybiraci();
+    void hlavniBezPostupu();
     void seznamPisemnosti();
     void seznamOkBezVyberu();
     void seznamZacne_data();
@@ -403,6 +406,92 @@ void TstZacatecnik::lekceNelzeZahajit()
     QVERIFY(dlg.isVisible());
     QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
     QVERIFY(!z.w.panelVyuky->isVisible());
+}
+
+// A record of a history file: the title, and the gross keystrokes, duration,
+// net keystrokes per minute and error % of the data line.
+QByteArray zaznamHistorie(const QString &nazev, int hrube, const QString &doba, int zaMinutu, const QString &procento)
+{
+    return encodeCp1250(nazev
+                        + QStringLiteral("_3.5.2026_10:00:00_\r\n%1_2_%2_%1_%3_%4_\r\nfj#\r\nfj#\r\n")
+                              .arg(hrube)
+                              .arg(doba)
+                              .arg(zaMinutu)
+                              .arg(procento));
+}
+
+void TstZacatecnik::postupVeVybiraci()
+{
+    // Lessons 1, 2 and 5 done (2 twice), a short run of lesson 6 and a
+    // practice text: opened from the menu, the chooser marks the three with
+    // their best runs and selects lesson 6.
+    Zacatecnik z;
+    QVERIFY(ZalozIdentitu(QStringLiteral("Jana"), QStringLiteral("tajne")));
+    PrepniIdentitu(QStringLiteral("Jana"));
+    const QStringList lekce = seznamLekci();
+    QVERIFY(writeBytes(
+        SouborIdentity(QStringLiteral("Jana")),
+        zaznamHistorie(lekce.at(1), 130, QStringLiteral("1 : 00"), 120, QStringLiteral("1,5385"))
+            + zaznamHistorie(lekce.at(2), 100, QStringLiteral("1 : 00"), 90, QStringLiteral("2"))
+            + zaznamHistorie(lekce.at(2), 160, QStringLiteral("1 : 00"), 141, QStringLiteral("1,2346"))
+            + zaznamHistorie(lekce.at(5), 150, QStringLiteral("1 : 00"), 133, QStringLiteral("0"))
+            + zaznamHistorie(lekce.at(6), 15, QStringLiteral("0 : 09"), 80, QStringLiteral("0"))
+            + zaznamHistorie(QStringLiteral("01 dfjk"), 150, QStringLiteral("1 : 00"), 150, QStringLiteral("0"))));
+    QStringList texty;
+    int vybrano = -1;
+    int sirkaSeznamu = 0;
+    int sirkaZnacky = 0;
+    PriModalnim<frmVyuka> vyuka([&](frmVyuka *d) {
+        QComboBox *c = ovladac<QComboBox>(d, "cmbVyuka");
+        for (int i = 0; i < c->count(); ++i)
+            texty << c->itemText(i);
+        vybrano = c->currentIndex();
+        sirkaSeznamu = c->view()->minimumWidth();
+        sirkaZnacky = c->view()->fontMetrics().horizontalAdvance(c->itemText(2));
+        // A lesson done starts under its caption, not under its mark.
+        c->setCurrentIndex(2);
+        QTest::mouseClick(ovladac<QPushButton>(d, "cmdVyuka"), Qt::LeftButton);
+    });
+    PriModalnim<frmVUzivNastaveni> nastaveni([](frmVUzivNastaveni *d) { pokracovat(d); });
+    z.w.miVyuka->trigger();
+    QVERIFY(vyuka.probehlo());
+    QCOMPARE(texty.size(), 63);
+    QCOMPARE(texty.at(0), lekce.at(0));
+    QCOMPARE(texty.at(1), QString::fromUtf8("01 lekce D F J K  ✓ 120 úhozů/min, 1,5 % chyb"));
+    QCOMPARE(texty.at(2), QString::fromUtf8("02 lekce ů A  ✓ 141 úhozů/min, 1,2 % chyb"));
+    QCOMPARE(texty.at(5), QString::fromUtf8("05 lekce I čárka  ✓ 133 úhozů/min, 0 % chyb"));
+    for (int i : {3, 4, 6, 7, 62})
+        QCOMPARE(texty.at(i), lekce.at(i));
+    QCOMPARE(vybrano, 6);
+    QVERIFY2(sirkaSeznamu >= sirkaZnacky, qPrintable(QStringLiteral("%1 < %2").arg(sirkaSeznamu).arg(sirkaZnacky)));
+    QVERIFY(nastaveni.probehlo());
+    QCOMPARE(z.w.prubeh().stav().rezim, Rezim::Vyuka);
+    QCOMPARE(z.w.prubeh().stav().nazevTestu, lekce.at(2));
+    QCOMPARE(z.w.prubeh().stav().radkyTextu, radkySouboru(z.lekce(lekce.at(2))));
+}
+
+void TstZacatecnik::hlavniBezPostupu()
+{
+    // The main identity keeps no history: even with another identity's
+    // history beside it, nothing is marked and lesson 1 is selected.
+    Zacatecnik z;
+    QVERIFY(ZalozIdentitu(QStringLiteral("Jana"), QStringLiteral("tajne")));
+    QVERIFY(writeBytes(SouborIdentity(QStringLiteral("Jana")),
+                       zaznamHistorie(seznamLekci().at(1), 130, QStringLiteral("1 : 00"), 120, QStringLiteral("1"))));
+    QVERIFY(jeHlavni(aktualniIdentita().jmeno()));
+    QStringList texty;
+    int vybrano = -1;
+    PriModalnim<frmVyuka> vyuka([&](frmVyuka *d) {
+        QComboBox *c = ovladac<QComboBox>(d, "cmbVyuka");
+        for (int i = 0; i < c->count(); ++i)
+            texty << c->itemText(i);
+        vybrano = c->currentIndex();
+        d->close();
+    });
+    z.w.miVyuka->trigger();
+    QVERIFY(vyuka.probehlo());
+    QCOMPARE(texty, seznamLekci());
+    QCOMPARE(vybrano, 1);
 }
 
 // --- the list of practice texts ----------------------------------------------------------------------
