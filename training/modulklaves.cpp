@@ -10,6 +10,7 @@
 #include "training/modulklaves.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -269,10 +270,40 @@ bool selhat(ChybaDatabaze *chyba, StavDatabaze stav, const QString &popis)
     return false;
 }
 
+// What went wrong in the user's words, with SQLite's own after them.
+QString popisKodu(int kod, const char *text)
+{
+    QString popis;
+    switch (kod & 0xff) {
+    case SQLITE_NOTADB:
+        popis = QStringLiteral("soubor není databází");
+        break;
+    case SQLITE_CORRUPT:
+        popis = QStringLiteral("obsah databáze je porušený");
+        break;
+    case SQLITE_CANTOPEN:
+        popis = QStringLiteral("soubor nelze otevřít ani vytvořit");
+        break;
+    case SQLITE_IOERR:
+        popis = QStringLiteral("chyba při čtení nebo zápisu");
+        break;
+    case SQLITE_FULL:
+        popis = QStringLiteral("na disku není místo");
+        break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        popis = QStringLiteral("chybí oprávnění");
+        break;
+    default:
+        popis = QStringLiteral("chyba SQLite %1").arg(kod);
+        break;
+    }
+    return text && *text ? popis + QStringLiteral(" – ") + QString::fromUtf8(text) : popis;
+}
+
 bool selhatKodem(ChybaDatabaze *chyba, sqlite3 *db, int kod)
 {
-    const char *text = db ? sqlite3_errmsg(db) : sqlite3_errstr(kod);
-    return selhat(chyba, stavZKodu(kod), QString::fromUtf8(text ? text : sqlite3_errstr(kod)));
+    return selhat(chyba, stavZKodu(kod), popisKodu(kod, db ? sqlite3_errmsg(db) : sqlite3_errstr(kod)));
 }
 
 class SqliteKlavesy final : public DatabazeKlaves {
@@ -676,8 +707,24 @@ QString SqliteKlavesy::kontrola()
     return radky.join(QLatin1Char('\n'));
 }
 
+// A database in WAL mode is none this program wrote: SQLite would make files
+// beside it and replay its log into it before anything could tell.
+bool vRezimuWal(const QString &cesta)
+{
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray hlavicka = f.read(20);
+    return hlavicka.size() == 20 && hlavicka.startsWith(QByteArrayView("SQLite format 3\0", 16))
+        && (hlavicka[18] == 2 || hlavicka[19] == 2);
+}
+
 DatabazeKlaves *otevritDatabazi(const QString &cesta, int cekaniMs, ChybaDatabaze *chyba)
 {
+    if (vRezimuWal(cesta)) {
+        selhat(chyba, StavDatabaze::Poskozena, QStringLiteral("soubor není databází tohoto programu"));
+        return nullptr;
+    }
     sqlite3 *db = nullptr;
     // Never through a link: the program has resolved the name it hands over.
     const int kod = sqlite3_open_v2(cesta.toUtf8().constData(), &db,

@@ -358,6 +358,7 @@ enum class Pripad {
     PoskozenaUvnitr,
     Useknuta,
     CiziDatabaze,
+    VRezimuWal,
     NovejsiSchema,
     Zamcena,
     JenProCteni,
@@ -786,6 +787,7 @@ void TstKlavesy::spatnaDatabaze_data()
     QTest::newRow("damaged inside") << Pripad::PoskozenaUvnitr << true << 2 << true << false;
     QTest::newRow("cut short") << Pripad::Useknuta << true << 2 << true << false;
     QTest::newRow("another program's database") << Pripad::CiziDatabaze << true << 2 << true << false;
+    QTest::newRow("in WAL mode") << Pripad::VRezimuWal << true << 2 << true << false;
     QTest::newRow("newer schema") << Pripad::NovejsiSchema << true << 0 << false << true;
     // Locked through the first test, free for the second.
     QTest::newRow("locked") << Pripad::Zamcena << true << 1 << false << false;
@@ -873,6 +875,12 @@ void TstKlavesy::spatnaDatabaze()
     case Pripad::CiziDatabaze:
         QVERIFY(sql(db, "CREATE TABLE kontakty (jmeno TEXT); INSERT INTO kontakty VALUES ('Jana')"));
         break;
+    case Pripad::VRezimuWal:
+        // Another tool switched it to WAL: no file this program writes.
+        QVERIFY(!databazeSJednimSezenim(v.uzivatele()).isEmpty());
+        QVERIFY(sql(db, "PRAGMA journal_mode = WAL"));
+        QVERIFY(!QFile::exists(db + QStringLiteral("-wal")));
+        break;
     case Pripad::NovejsiSchema:
         QVERIFY(!databazeSJednimSezenim(v.uzivatele()).isEmpty());
         QVERIFY(sql(db, "PRAGMA user_version = 99"));
@@ -955,7 +963,8 @@ void TstKlavesy::spatnaDatabaze()
     if (odlozena)
         QCOMPARE(readBytes(db + QStringLiteral(".poskozeny")), puvodni);
     QVERIFY(!QFile::exists(db + QStringLiteral(".poskozeny.2")));
-    QVERIFY(!QFile::exists(db + QStringLiteral("-journal")));
+    for (const char *pripona : {"-journal", "-wal", "-shm"})
+        QVERIFY(!QFile::exists(db + QLatin1String(pripona)));
 
     // What the database holds now.
     u.nastavitSlozkyModulu({});
