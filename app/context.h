@@ -1,7 +1,8 @@
 #pragma once
 // The application context: the services the program runs on (the window
 // toolkit's platform, the file-system service with the locations it decides,
-// the settings store, the sound effects, the dictation device), reachable
+// the settings store, the sound effects, the keystroke statistics store, the
+// dictation device), reachable
 // from one place. It holds no state of a test, of the options or of an
 // identity: those are passed by reference (app/stavprogramu.h). Tests install
 // a fresh context with scripted services.
@@ -12,6 +13,7 @@ class Platform;
 class WaveAudio;
 class Fso;
 class SettingsStore;
+class UlozisteUhozu;
 class Zvuky;
 
 struct AppContext {
@@ -26,6 +28,9 @@ struct AppContext {
     std::unique_ptr<SettingsStore> store;
     // The sound effects service; owned by whoever creates it (the main window).
     Zvuky *zvuky = nullptr;
+    // The keystroke statistics store; owned by whoever creates it (the main
+    // window). It opens its database at the first use, never at start.
+    UlozisteUhozu *uhozy = nullptr;
     // The wave-audio device of dictation, made by the platform when first needed.
     std::unique_ptr<WaveAudio> MMControl1;
     WaveAudio &zarizeniDiktatu();

@@ -23,6 +23,9 @@ public:
 
 signals:
     void zmenena(const QString &jmeno);
+    // An identity has been removed (its history file and its entry): what is
+    // kept for it elsewhere may follow.
+    void odebrana(const QString &jmeno);
 
 private:
     QString m_jmeno = QStringLiteral("Hlavni");

@@ -170,6 +170,12 @@ public:
         if (prikazy.zahajitLekci)
             prikazy.zahajitLekci(lekce);
     }
+    // A test appended to an identity's history: handed on to poZapisuHistorie.
+    QString zapsanoDoHistorie(const QString &identita, const HotovyTest &test, const QString &datum,
+                              const QString &cas) override
+    {
+        return poZapisuHistorie ? poZapisuHistorie(identita, test, datum, cas) : QString();
+    }
     // Nothing can be typed until the next test is set up.
     void zakazatPsani() override;
     // The load: the free-copying box hidden, dictation available or not.
@@ -224,6 +230,11 @@ public:
     std::function<void()> otevritVysledek;
     // Shutdown: shows the about window and releases the sound (the shell connects it).
     std::function<void()> priUkonceni;
+    // A finished test has been appended to the history of an identity under
+    // the record's date and time (the keystroke statistics follow it; the
+    // shell connects it). Gives a warning for the result window, or nothing.
+    std::function<QString(const QString &identita, const HotovyTest &test, const QString &datum, const QString &cas)>
+        poZapisuHistorie;
     // The menu commands that other subsystems' windows carry out.
     PrikazyMenu prikazy;
     // The keystroke click and the end-of-test sound (the sound service connects

@@ -187,9 +187,23 @@ bool frmVysledek::zapsatHistorii()
     Platform &p = *m_sluzby.platform;
     QString chyba;
     const UlozisteIdentit identity(*m_sluzby.store, *m_sluzby.fso);
-    return PripsatZaznam(*m_sluzby.fso, identity.SouborIdentity(m_identita),
-                         m_test->zaznamHistorie(p.DateText(), p.TimeText()), Links::Refuse, &chyba,
-                         ChybejiciSoubor::Selhat);
+    const QString datum = p.DateText();
+    const QString cas = p.TimeText();
+    if (!PripsatZaznam(*m_sluzby.fso, identity.SouborIdentity(m_identita), m_test->zaznamHistorie(datum, cas),
+                       Links::Refuse, &chyba, ChybejiciSoubor::Selhat))
+        return false;
+    // What is derived from the record follows it, never precedes it.
+    m_varovaniPoZapisu = m_konec.zapsanoDoHistorie(m_identita, *m_test, datum, cas);
+    return true;
+}
+
+void frmVysledek::ukazatVarovaniPoZapisu()
+{
+    if (m_varovaniPoZapisu.isEmpty())
+        return;
+    const QString text = m_varovaniPoZapisu;
+    m_varovaniPoZapisu.clear();
+    m_sluzby.platform->MsgBox(text, MsgIcon::Warning, QStringLiteral("Přerušení"));
 }
 
 void frmVysledek::ukazatPoznamku()
@@ -268,6 +282,7 @@ void frmVysledek::cmdVytvoritIdentitu_Click()
     lblPoznamka->setText((konecVerdiktu >= 0 ? dosud.left(konecVerdiktu + 1) : QString())
                          + QStringLiteral("Test je zaznamenán v historii identity „%1“.").arg(m_identita));
     cmdOK->setFocus();
+    ukazatVarovaniPoZapisu();
 }
 
 void frmVysledek::cmdDalsiLekce_Click()
@@ -294,6 +309,7 @@ void frmVysledek::otevrit()
     Form_Load();
     if (m_historieSelhala)
         m_sluzby.platform->MsgBox(zpravaHistorieNezapsana(m_identita), MsgIcon::Warning, QStringLiteral("Přerušení"));
+    ukazatVarovaniPoZapisu();
 }
 
 void frmVysledek::ukazat(QWidget *rodic, KonecTestu &konec, AppContext &sluzby, const QString &identita)

@@ -46,6 +46,18 @@ public:
     // "Další lekce": the lesson `lekce` started at once, after the window has
     // closed and reset the test.
     virtual void zahajitLekci(const QString &) { }
+    // The test has just been appended to the history of `identita` under
+    // `datum` and `cas`: what is derived from the record may follow it now.
+    // Gives a warning to show once the result is up, or nothing.
+    virtual QString zapsanoDoHistorie(const QString &identita, const HotovyTest &test, const QString &datum,
+                                      const QString &cas)
+    {
+        Q_UNUSED(identita);
+        Q_UNUSED(test);
+        Q_UNUSED(datum);
+        Q_UNUSED(cas);
+        return QString();
+    }
 };
 
 // How long after the result window appears keystrokes press nothing in it:
@@ -128,8 +140,11 @@ private:
     void zavrit();
     void povolitTlacitka(bool povolit);
     // Appends the shown test to the current identity's history (none under
-    // the main identity); false when the append failed.
+    // the main identity), then hands it to what follows the history; false
+    // when the append failed.
     bool zapsatHistorii();
+    // Shows the warning that what follows the history gave, if any.
+    void ukazatVarovaniPoZapisu();
     // The note below the buttons for the shown test, and the window's height.
     void ukazatPoznamku();
 
@@ -142,6 +157,7 @@ private:
     bool m_nacteno = false;
     bool m_zavreno = false;
     bool m_historieSelhala = false;
+    QString m_varovaniPoZapisu;
     // Keys press nothing until this moment of the monotonic clock.
     qint64 m_strazDo = 0;
 };

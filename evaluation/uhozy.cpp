@@ -33,6 +33,7 @@ void doplnitZarovnani(ZaznamUhozu &log, const QString &napsany, const QString &c
     // position was matched with, or, past a mismatch, the target read on from
     // the last match.
     QString ocekavano(n, QChar());
+    QList<qint32> naCili(n, -1);
     QList<bool> shoda(n, false);
     qsizetype posledniT = -1; // last matched typed position (from 0)
     qsizetype posledniZ = -1; // and its target position (from 0)
@@ -42,14 +43,17 @@ void doplnitZarovnani(ZaznamUhozu &log, const QString &napsany, const QString &c
             // Matched: a space and a line break stand for each other, so the
             // typed character is what the text wanted.
             ocekavano[k] = napsany[k];
+            naCili[k] = z - 1;
             shoda[k] = true;
             posledniT = k;
             posledniZ = z - 1;
             continue;
         }
         const qsizetype zk = posledniT < 0 ? k : posledniZ + (k - posledniT);
-        if (zk >= 0 && zk < cil.size())
+        if (zk >= 0 && zk < cil.size()) {
             ocekavano[k] = cil[zk];
+            naCili[k] = qint32(zk);
+        }
     }
 
     QList<Uhoz> &uhozy = log.uhozy();
@@ -62,6 +66,7 @@ void doplnitZarovnani(ZaznamUhozu &log, const QString &napsany, const QString &c
         vTextu[i] = true;
         Uhoz &u = uhozy[i];
         u.ocekavany = jakoKlavesa(ocekavano[k]);
+        u.cil = naCili[k];
         u.spravne = shoda[k];
     }
     // Characters deleted again: against what the text wanted where they were typed.
@@ -70,13 +75,17 @@ void doplnitZarovnani(ZaznamUhozu &log, const QString &napsany, const QString &c
         if (u.druh != Uhoz::Znak || vTextu[i] || u.pozice < 0)
             continue;
         QChar chtene;
+        u.cil = -1;
         if (u.pozice < n) {
             chtene = ocekavano[u.pozice];
+            u.cil = naCili[u.pozice];
         } else {
             // Past the finished text: the target read on from the last match.
             const qsizetype zk = posledniT < 0 ? u.pozice : posledniZ + (u.pozice - posledniT);
-            if (zk < cil.size())
+            if (zk < cil.size()) {
                 chtene = cil[zk];
+                u.cil = qint32(zk);
+            }
         }
         u.ocekavany = chtene.isNull() ? char16_t(0) : jakoKlavesa(chtene);
         u.spravne = u.ocekavany != 0 && u.ocekavany == u.napsany;

@@ -24,6 +24,9 @@ struct Uhoz {
     qint32 ms = -1;           // since the previous keystroke; -1 for the first of a test
     // Free copying: where in the typed text the character went (from 0).
     qint32 pozice = -1;
+    // Free copying: the place in the target (from 0) the character was judged
+    // against; -1 when none.
+    qint32 cil = -1;
 };
 
 class ZaznamUhozu {
@@ -53,6 +56,8 @@ public:
 
     // Corrections: the editing keys in the log.
     int pocetOprav() const;
+    // The monotonic time of the last keystroke; -1 before the first.
+    qint64 posledniMs() const { return m_posledniMs; }
 
 private:
     QList<Uhoz> m_uhozy;

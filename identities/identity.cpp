@@ -14,7 +14,7 @@ namespace {
 
 bool stejneJmeno(const QString &a, const QString &b)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    return klicJmena(a) == klicJmena(b);
 }
 
 bool sodiumPripraveno()
@@ -51,6 +51,12 @@ QString UlozisteIdentit::ulozenyZapis(const QString &jmeno) const
             return par.first;
     }
     return jmeno;
+}
+
+QString klicJmena(const QString &jmeno)
+{
+    // Case folding, the same that a comparison without regard to case makes.
+    return jmeno.toCaseFolded();
 }
 
 bool jeHlavni(const QString &jmeno)
@@ -312,6 +318,7 @@ bool UlozisteIdentit::OdeberIdentitu(const QString &jmeno, AktualniIdentita &akt
         return selhat(ChybaIdentity::ZaznamNelzeOdebrat);
     if (stejneJmeno(jmeno, aktualni.jmeno()))
         aktualni.nastavit(kHlavni);
+    emit aktualni.odebrana(jmeno);
     if (chyba)
         *chyba = ChybaIdentity::Zadna;
     return true;

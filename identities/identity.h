@@ -26,6 +26,10 @@ class SettingsStore;
 inline const QString kHlavni = QStringLiteral("Hlavni");
 // True for the main identity in any spelling of case ("hlavni" is "Hlavni").
 bool jeHlavni(const QString &jmeno);
+// The form in which identity names compare: two names are the same identity
+// when their keys are equal ("Šárka" and "šÁRKA" alike). What is kept per
+// identity elsewhere is kept under this key.
+QString klicJmena(const QString &jmeno);
 
 // Why creating or removing an identity was refused or failed.
 enum class ChybaIdentity {
@@ -77,7 +81,8 @@ public:
     // The identity file's path; "" for a refused name.
     QString SouborIdentity(const QString &jmeno) const;
     // Deletes the identity: its file first, and its entry in the store only once
-    // the file is gone; the removed current identity gives way to "Hlavni".
+    // the file is gone; the removed current identity gives way to "Hlavni", and
+    // `aktualni` says that the identity was removed (AktualniIdentita::odebrana).
     // False, with the reason and nothing removed from the store, for a refused
     // name, for "Hlavni", when the store cannot be written or the file cannot be
     // deleted.
@@ -89,8 +94,10 @@ public:
     // (an unmounted folder), nothing is dropped.
     void ProcistiIdentity(QStringList &seznam);
 
-    // The users' folder, "uzivatele" below the user data folder, exists and
-    // can be listed. The program never creates it.
+    // The users' folder, "uzivatele" below the user data folder: the history
+    // files and the keystroke statistics.
+    QString slozkaUzivatelu() const;
+    // It exists and can be listed. The program never creates it.
     bool slozkaUzivateluExistuje() const;
     // The warning shown once at start when it does not.
     QString zpravaChybiSlozkaUzivatelu() const;
@@ -107,7 +114,6 @@ public:
 
 private:
     QString ulozenyZapis(const QString &jmeno) const;
-    QString slozkaUzivatelu() const;
 
     SettingsStore &m_store;
     const Fso &m_fso;

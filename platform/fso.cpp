@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -435,6 +436,46 @@ QString keepDamagedCopy(const QString &path, const QByteArray &bytes, QString *e
     const int err = errno;
     ::unlink(nativeTemp.constData());
     setError(error, reason(err));
+    return QString();
+}
+
+namespace {
+
+// Renames without replacing an existing name: -1 with EEXIST when `to` exists.
+int prejmenovatBezNahrady(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return -1;
+    // A file system without the flag: a second name, then the first goes.
+    if (::link(from.constData(), to.constData()) != 0)
+        return -1;
+    ::unlink(from.constData());
+    return 0;
+}
+
+} // namespace
+
+QString odlozitPoskozeny(const QString &path, const QString &druhy, QString *error)
+{
+    const QByteArray nativ = QFile::encodeName(path);
+    for (int n = 1; n <= 9999; ++n) {
+        const QString copy = path + QStringLiteral(".poskozeny") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        if (prejmenovatBezNahrady(nativ, QFile::encodeName(copy)) == 0) {
+            if (!druhy.isEmpty()) {
+                const QByteArray jeho = QFile::encodeName(path + druhy);
+                if (entryType(path + druhy) != EntryType::Missing
+                    && prejmenovatBezNahrady(jeho, QFile::encodeName(copy + druhy)) != 0)
+                    ::unlink(jeho.constData());
+            }
+            syncFolder(QFileInfo(path).absolutePath());
+            return copy;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    setError(error, reason(errno));
     return QString();
 }
 

@@ -67,6 +67,14 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *error = 
 // Gives the copy's path, "" when it could not be made.
 QString keepDamagedCopy(const QString &path, const QByteArray &bytes, QString *error = nullptr, int mode = 0600);
 
+// Moves a damaged file aside under the names keepDamagedCopy uses
+// ("<path>.poskozeny", ".poskozeny.2", ...), never replacing an earlier copy:
+// the file keeps its bytes and a new one can start under its name. When
+// `druhy` is given (a file that belongs to it, such as its journal), it is
+// moved beside the copy as "<copy><druhy>", or deleted when it cannot be.
+// Gives the copy's path, "" when the file could not be moved.
+QString odlozitPoskozeny(const QString &path, const QString &druhy = QString(), QString *error = nullptr);
+
 // What a name is, without following a link in its last component.
 enum class EntryType { Missing, Regular, Folder, Link, Special, Unknown };
 EntryType entryType(const QString &path, qint64 *size = nullptr);

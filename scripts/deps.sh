@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config lld
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-  libsodium-dev libbenchmark-dev
+  libsodium-dev libbenchmark-dev libsqlite3-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils
   fonts-liberation2 fonts-dejavu-core

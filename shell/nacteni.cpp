@@ -10,6 +10,7 @@
 #include "settings/options.h"
 #include "shell/prikazy.h"
 #include "sound/zvuky.h"
+#include "training/ulozisteuhozu.h"
 
 void nacistMoznostiAZvuky(Zvuky &zvuky, SettingsStore &store, const QString &slozkaProgramu, TOptions &o)
 {
@@ -44,6 +45,16 @@ void nacistHlavniOkno(frmZaklad &w)
         if (Zvuky *z = app().zvuky; z && z->zvukOK)
             z->Prehrat(z->bufferKonec);
     };
+
+    // The keystroke statistics live as long as the main window too; their
+    // database is opened by the first finished test or window that needs it.
+    auto *uhozy = new UlozisteUhozu(UlozisteIdentit(*a.store, *a.fso).slozkaUzivatelu());
+    a.uhozy = uhozy;
+    QObject::connect(&w, &QObject::destroyed, [uhozy] {
+        if (app().uhozy == uhozy)
+            app().uhozy = nullptr;
+        delete uhozy;
+    });
 
     // Nothing to type until a test is set up.
     w.skrytPsani();

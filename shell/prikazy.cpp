@@ -26,9 +26,11 @@
 #include "sources/lekce.h"
 #include "sources/testyzmenu.h"
 #include "sources/otevrit.h"
+#include "training/ulozisteuhozu.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace {
 
@@ -46,6 +48,23 @@ void pripojitPrikazy(frmZaklad &w)
 {
     w.priUkonceni = [&w] { ukoncitProgram(w); };
     w.otevritVysledek = [&w] { frmVysledek::ukazat(&w, w, app(), w.stav().identita.jmeno()); };
+    // The keystroke statistics follow the history: a test once its record is
+    // written, an identity's rows once it is removed.
+    w.poZapisuHistorie = [](const QString &identita, const HotovyTest &test, const QString &datum, const QString &cas) {
+        UlozisteUhozu *uhozy = app().uhozy;
+        if (!uhozy)
+            return QString();
+        uhozy->zapsatTest(identita, test, datum, cas, QDateTime::currentDateTimeUtc(), app().platform->MonotonicMs());
+        return uhozy->zpravaKOznameni().value_or(QString());
+    };
+    QObject::connect(&w.stav().identita, &AktualniIdentita::odebrana, &w, [](const QString &jmeno) {
+        UlozisteUhozu *uhozy = app().uhozy;
+        if (!uhozy)
+            return;
+        uhozy->odebratIdentitu(jmeno);
+        if (const std::optional<QString> zprava = uhozy->zpravaKOznameni())
+            app().platform->MsgBox(*zprava, MsgIcon::Warning, QStringLiteral("Přerušení"));
+    });
 
     StavProgramu &stav = w.stav();
     PrikazyMenu &p = w.prikazy;

@@ -302,10 +302,12 @@ void TstVysledek::vysledkyHistorieAUlozeni()
     QCOMPARE(v.s().TestParameters.zahajeni, 0);
     QCOMPARE(v.s().TestParameters.ukonceni, 0);
 
-    // The record in the identity's history; nothing else in the folder.
+    // The record in the identity's history, the keystroke statistics beside
+    // it; nothing else in the folder (no journal, no temporary file).
     const QString h = hlavicka(v.p());
     QCOMPARE(readBytes(v.ide(QStringLiteral("Karel"))), zaznam(h, popisky, historie3, historie4));
-    QCOMPARE(QDir(v.soubor(QStringLiteral("uzivatele"))).entryList(QDir::Files), QStringList{"Karel.ide"});
+    QCOMPARE(QDir(v.soubor(QStringLiteral("uzivatele"))).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"Karel.ide", "klavesy.sqlite"}));
 
     // Saved to a new file: the same figures, the texts as marked.
     const QString tst = v.soubor(QStringLiteral("pokus.tst"));

@@ -151,12 +151,13 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QVERIFY(prvni.ulozitJako);
     QCOMPARE(pr.p().messages.size(), 1); // nothing but the instruction
 
-    // The record went to Karel's history file, and nowhere else.
+    // The record went to Karel's history file (and, derived from it, to the
+    // keystroke statistics), and nowhere else.
     const QString presne = QString::fromUtf8("Jaro přichází");
     const QByteArray zaznam1 = zaznam(prvni.cas, prvni.popisky, presne, presne);
     QCOMPARE(readBytes(ide), zaznam1);
     QCOMPARE(QDir(pr.t.programFolder() + QStringLiteral("/uzivatele")).entryList(QDir::Files),
-             QStringList{"Karel.ide"});
+             (QStringList{"Karel.ide", "klavesy.sqlite"}));
 
     // --- OK reset everything; typing again starts a fresh test
     QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
@@ -211,7 +212,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(treti.popisky, (QStringList{"14", "0", "1 : 00", "14", "14", "0"}));
     QCOMPARE(readBytes(ide), zaznam1 + zaznam2);
     QCOMPARE(QDir(pr.t.programFolder() + QStringLiteral("/uzivatele")).entryList(QDir::Files),
-             QStringList{"Karel.ide"});
+             (QStringList{"Karel.ide", "klavesy.sqlite"}));
     QCOMPARE(readBytes(tst), zaznam(treti.cas, treti.popisky, presne, presne));
     QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
     QVERIFY(!w.miUlozit->isEnabled());

@@ -21,10 +21,11 @@ for f in ./usr/bin/tastro ./usr/bin/tastro-hodnoceni \
          ./usr/share/tastro/Zvuk/Klik1.wav ./usr/share/tastro/Zvuk2/zvuk02.wav "./usr/share/tastro/cviceni/001 Jaro.txt"; do
   grep -qxF "$f" <<<"$soubory" || selhat "the package lacks $f"
 done
-# The charts', the dictation player's and the print modules, in the lib folder the program looks in.
+# The charts', the dictation player's, the print and the keystroke statistics' modules, in the lib folder the program looks in.
 grep -qE '^\./usr/lib/([^/]+/)?tastro/libtastro-grafy\.so$' <<<"$soubory" || selhat "the package lacks the charts' module"
 grep -qE '^\./usr/lib/([^/]+/)?tastro/libtastro-diktafon\.so$' <<<"$soubory" || selhat "the package lacks the dictation player's module"
 grep -qE '^\./usr/lib/([^/]+/)?tastro/libtastro-tisk\.so$' <<<"$soubory" || selhat "the package lacks the print module"
+grep -qE '^\./usr/lib/([^/]+/)?tastro/libtastro-klavesy\.so$' <<<"$soubory" || selhat "the package lacks the keystroke statistics' module"
 ! grep -q '^./usr/share/tastro/uzivatele' <<<"$soubory" || selhat "the package holds the users' folder"
 ! grep -qv '^\./usr/' <<<"$(grep -v '^\./$' <<<"$soubory")" || selhat "files outside /usr"
 [ -z "$(awk '$2 != "root/root"' <<<"$obsah")" ] || selhat "files not owned by root"
@@ -35,7 +36,7 @@ grep -q '^-rwxr-xr-x .* ./usr/bin/tastro$' <<<"$obsah" || selhat "bin/tastro is 
 zavislosti=$(dpkg-deb -f "$deb" Depends)
 # The package names alone, one a line.
 jmena=$(tr ',|' '\n\n' <<<"$zavislosti" | awk '{print $1}')
-for z in libqt6widgets6 libqt6core6 libqt6multimedia6 libqt6charts6 libqt6printsupport6 libsodium23 libc6 libstdc++6 \
+for z in libqt6widgets6 libqt6core6 libqt6multimedia6 libqt6charts6 libqt6printsupport6 libsodium23 libsqlite3-0 libc6 libstdc++6 \
          fonts-liberation2 fonts-dejavu-core qt6-qpa-plugins gstreamer1.0-plugins-good gstreamer1.0-pulseaudio; do
   grep -qxF "$z" <<<"$jmena" || selhat "Depends lacks $z: $zavislosti"
 done

@@ -23,6 +23,7 @@ for s in 16 24 32 48 64 128 256 512; do ikony+=("share/icons/hicolor/${s}x${s}/a
 soubory=(
   bin/tastro bin/tastro-hodnoceni "$libdir/tastro/libtastro-grafy.so" "$libdir/tastro/libtastro-diktafon.so"
   "$libdir/tastro/libtastro-tisk.so"
+  "$libdir/tastro/libtastro-klavesy.so"
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg" "${ikony[@]}"
   share/man/man1/tastro.1.gz share/man/man1/tastro-hodnoceni.1.gz

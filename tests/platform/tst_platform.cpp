@@ -58,6 +58,7 @@ private slots:
     void sizeCapsByKind();
     void replaceKeepsModeAndRefusesSpecialTargets();
     void damagedCopiesAreNumberedAndNeverReplaced();
+    void damagedFilesMovedAsideAreNumberedToo();
     void linksAreRefusedWhereAsked();
     void colourTexts_data();
     void colourTexts();
@@ -389,6 +390,31 @@ void TstPlatform::damagedCopiesAreNumberedAndNeverReplaced()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     // A folder that cannot take the copy: nothing, with the reason.
     QVERIFY(keepDamagedCopy(dir.filePath("none/x.ide"), "x", &why).isEmpty());
+    QVERIFY(!why.isEmpty());
+}
+
+void TstPlatform::damagedFilesMovedAsideAreNumberedToo()
+{
+    // A damaged file moved aside takes the next free number, with the file
+    // that belongs to it beside the copy; the name is free for a new file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("klavesy.sqlite");
+    QVERIFY(writeBytes(path + ".poskozeny", "earlier copy"));
+    QVERIFY(writeBytes(path, "damaged"));
+    QVERIFY(writeBytes(path + "-journal", "its journal"));
+    QString why;
+    QCOMPARE(odlozitPoskozeny(path, "-journal", &why), path + ".poskozeny.2");
+    QCOMPARE(readBytes(path + ".poskozeny"), QByteArray("earlier copy"));
+    QCOMPARE(readBytes(path + ".poskozeny.2"), QByteArray("damaged"));
+    QCOMPARE(readBytes(path + ".poskozeny.2-journal"), QByteArray("its journal"));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + "-journal"));
+    // Without the file that belongs to it, and without any file.
+    QVERIFY(writeBytes(path, "damaged again"));
+    QCOMPARE(odlozitPoskozeny(path, "-journal", &why), path + ".poskozeny.3");
+    QCOMPARE(readBytes(path + ".poskozeny.3"), QByteArray("damaged again"));
+    QVERIFY(!QFile::exists(path + ".poskozeny.3-journal"));
+    QVERIFY(odlozitPoskozeny(path, QString(), &why).isEmpty());
     QVERIFY(!why.isEmpty());
 }
 
