@@ -23,7 +23,7 @@ if [ $# -gt 0 ]; then
   files=("$@")
 else
   # The project's own folders; build folders and the tool library are not sources.
-  mapfile -t files < <(find app platform engine evaluation sources sound settings identities keyboard help shell \
+  mapfile -t files < <(find app platform engine evaluation sources sound settings identities keyboard help training shell \
     tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
 fi
 bad=0

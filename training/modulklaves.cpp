@@ -338,7 +338,7 @@ public:
 private:
     std::array<Prikaz *, 10> prikazy()
     {
-        return {&m_vlozitSezeni, &m_vlozitUhoz, &m_pricistKlavesu, &m_pricistDvojici, &m_pricistSlovo,
+        return {&m_vlozitSezeni, &m_vlozitUhoz,  &m_pricistKlavesu, &m_pricistDvojici, &m_pricistSlovo,
                 &m_cistKlavesy,  &m_cistDvojice, &m_cistSlova,      &m_cistSezeni,     &m_cistUhozy};
     }
     int provest(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
@@ -388,9 +388,9 @@ bool SqliteKlavesy::pripravit(int cekaniMs, ChybaDatabaze *chyba)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    int kod = sqlite3_create_function_v2(m_db, "tastro_intervaly", 2,
-                                         SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                         sqlSecistIntervaly, nullptr, nullptr, nullptr);
+    int kod
+        = sqlite3_create_function_v2(m_db, "tastro_intervaly", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                     nullptr, sqlSecistIntervaly, nullptr, nullptr, nullptr);
     if (kod != SQLITE_OK)
         return selhatKodem(chyba, m_db, kod);
     // Damage inside a page is found when the page is read, not later.
@@ -421,7 +421,8 @@ bool SqliteKlavesy::pripravit(int cekaniMs, ChybaDatabaze *chyba)
         kod = provest("BEGIN IMMEDIATE");
         if (kod != SQLITE_OK)
             return selhatKodem(chyba, m_db, kod);
-        if (!cislo("PRAGMA user_version", &verze, &kod) || !cislo("SELECT count(*) FROM sqlite_schema", &objektu, &kod)) {
+        if (!cislo("PRAGMA user_version", &verze, &kod)
+            || !cislo("SELECT count(*) FROM sqlite_schema", &objektu, &kod)) {
             vratitTransakci();
             return selhatKodem(chyba, m_db, kod);
         }
@@ -449,11 +450,12 @@ bool SqliteKlavesy::pripravit(int cekaniMs, ChybaDatabaze *chyba)
         provest("PRAGMA journal_mode = DELETE");
 
     // Statements that do not fit the tables: the tables are not this program's.
-    const std::pair<Prikaz *, const char *> sql[] = {
-        {&m_vlozitSezeni, kVlozitSezeni}, {&m_vlozitUhoz, kVlozitUhoz},     {&m_pricistKlavesu, kPricistKlavesu},
-        {&m_pricistDvojici, kPricistDvojici}, {&m_pricistSlovo, kPricistSlovo}, {&m_cistKlavesy, kCistKlavesy},
-        {&m_cistDvojice, kCistDvojice},   {&m_cistSlova, kCistSlova},       {&m_cistSezeni, kCistSezeni},
-        {&m_cistUhozy, kCistUhozy}};
+    const std::pair<Prikaz *, const char *> sql[]
+        = {{&m_vlozitSezeni, kVlozitSezeni},     {&m_vlozitUhoz, kVlozitUhoz},
+           {&m_pricistKlavesu, kPricistKlavesu}, {&m_pricistDvojici, kPricistDvojici},
+           {&m_pricistSlovo, kPricistSlovo},     {&m_cistKlavesy, kCistKlavesy},
+           {&m_cistDvojice, kCistDvojice},       {&m_cistSlova, kCistSlova},
+           {&m_cistSezeni, kCistSezeni},         {&m_cistUhozy, kCistUhozy}};
     for (const auto &[p, text] : sql) {
         kod = p->pripravit(m_db, text);
         if (kod == SQLITE_ERROR)
@@ -642,7 +644,10 @@ bool SqliteKlavesy::slova(const QString &klic, QList<ChybaVeSlove> *vysledek, Ch
     vysledek->clear();
     return cist(
         m_db, m_cistSlova, [&](Prikaz &p) { p.text(1, klic); },
-        [&](const Prikaz &p) { vysledek->append({p.sloupecText(0), p.sloupecText(1), p.sloupecCislo(2)}); }, chyba);
+        [&](const Prikaz &p) {
+            vysledek->append({p.sloupecText(0), p.sloupecText(1), p.sloupecCislo(2)});
+        },
+        chyba);
 }
 
 bool SqliteKlavesy::sezeni(const QString &klic, QList<SezeniKlaves> *vysledek, ChybaDatabaze *chyba)
@@ -683,7 +688,7 @@ bool SqliteKlavesy::uhozy(qint64 sezeni, QList<UlozenyUhoz> *vysledek, ChybaData
             u.napsany = p.sloupecZnak(1);
             const qint64 druh = p.sloupecCislo(2);
             u.druh = druh >= UlozenyUhoz::Znak && druh <= UlozenyUhoz::JinaUprava ? UlozenyUhoz::Druh(druh)
-                                                                                   : UlozenyUhoz::JinaUprava;
+                                                                                  : UlozenyUhoz::JinaUprava;
             u.spravne = p.sloupecCislo(3) != 0;
             u.zablokovany = p.sloupecCislo(4) != 0;
             const qint64 ms = p.sloupecCislo(5);

@@ -123,7 +123,7 @@ private:
 
     QString m_slozka;
     std::unique_ptr<DatabazeKlaves> m_db;
-    QString m_cesta;      // the file that is open
+    QString m_cesta;        // the file that is open
     quint64 m_zarizeni = 0; // and its device and inode, to see it replaced
     quint64 m_inode = 0;
     QStringList m_slozkyModulu;

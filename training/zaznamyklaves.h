@@ -135,12 +135,12 @@ struct UlozenyUhoz {
 // A stored session: one finished test.
 struct SezeniKlaves {
     qint64 id = 0;
-    QString identita;  // the name as it was spelled when the test was written
-    QString zacatek;   // the first keystroke, UTC ISO 8601 ("2026-12-14T09:31:05.120Z")
-    qint64 den = 0;    // its UTC day
-    QString rezim;     // kRezimOpis or kRezimVyuka
-    QString nazev;     // the test's title
-    QString datum;     // the date and time of its history record, as written there
+    QString identita; // the name as it was spelled when the test was written
+    QString zacatek;  // the first keystroke, UTC ISO 8601 ("2026-12-14T09:31:05.120Z")
+    qint64 den = 0;   // its UTC day
+    QString rezim;    // kRezimOpis or kRezimVyuka
+    QString nazev;    // the test's title
+    QString datum;    // the date and time of its history record, as written there
     QString cas;
     qint32 dobaSekund = 0;
     // The six results of the result window (the duration is dobaSekund).
