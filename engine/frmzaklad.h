@@ -63,6 +63,7 @@ struct PrikazyMenu {
     std::function<void()> novaIdentita;          // "&Vytvořit novou identitu..."
     std::function<void()> spravaIdentit;         // "S&práva identit..."
     std::function<void()> odhlasitIdentitu;      // "O&dhlásit identitu..."
+    std::function<void()> mojeKlavesy;           // "Moje klávesy..."
     std::function<void()> testPresnosti;         // "&Test přesnosti"
     std::function<void(int minut)> testNaMinuty; // "minutový test", "&5 minutový test", ...
     std::function<void()> diktafon;              // "Test s &diktafonem"
@@ -84,6 +85,8 @@ struct PrikazyMenu {
     // a lesson by its caption.
     std::function<QString(const QString &nazev)> dalsiLekce;
     std::function<void(const QString &lekce)> zahajitLekci;
+    // The detailed evaluation's keyboard page of a finished test.
+    std::function<QWidget *(const HotovyTest &test, QWidget *rodic)> stranaKlavesnice;
 };
 
 class frmZaklad : public QMainWindow, public RizeniTestu, public KonecTestu {
@@ -175,6 +178,10 @@ public:
                               const QString &cas) override
     {
         return poZapisuHistorie ? poZapisuHistorie(identita, test, datum, cas) : QString();
+    }
+    QWidget *stranaKlavesnice(const HotovyTest &test, QWidget *rodic) override
+    {
+        return prikazy.stranaKlavesnice ? prikazy.stranaKlavesnice(test, rodic) : nullptr;
     }
     // Nothing can be typed until the next test is set up.
     void zakazatPsani() override;
@@ -276,6 +283,7 @@ public:
     QAction *miNovaIdentita = nullptr;
     QAction *miSpravaIdentit = nullptr;
     QAction *miOdhlasitIdentitu = nullptr;
+    QAction *miMojeKlavesy = nullptr;
     QAction *miKonec = nullptr;
     QMenu *mnuTest = nullptr;
     QAction *miTestPresnosti = nullptr;

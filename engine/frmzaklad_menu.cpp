@@ -49,6 +49,9 @@ void frmZaklad::vytvoritMenu()
     miOdhlasitIdentitu = entry(miIdentity, QStringLiteral("miOdhlasitIdentitu"),
                                QStringLiteral("O&dhlásit identitu..."), ctrl(Qt::Key_E));
     miOdhlasitIdentitu->setEnabled(false);
+    miIdentity->addSeparator();
+    miMojeKlavesy = entry(miIdentity, QStringLiteral("miMojeKlavesy"), QStringLiteral("Moje klávesy..."));
+    miMojeKlavesy->setEnabled(false);
     mnuSoubor->addSeparator();
     miKonec = entry(mnuSoubor, QStringLiteral("miKonec"), QStringLiteral("&Konec"));
 
@@ -143,6 +146,7 @@ void frmZaklad::pripojitPrikazy()
     prikaz(miNovaIdentita, &PrikazyMenu::novaIdentita);
     prikaz(miSpravaIdentit, &PrikazyMenu::spravaIdentit);
     prikaz(miOdhlasitIdentitu, &PrikazyMenu::odhlasitIdentitu);
+    prikaz(miMojeKlavesy, &PrikazyMenu::mojeKlavesy);
     prikaz(miDiktafon, &PrikazyMenu::diktafon);
     prikaz(miUzivatel, &PrikazyMenu::uzivatel);
     prikaz(miKlavesnice, &PrikazyMenu::klavesnice);
@@ -181,6 +185,7 @@ void frmZaklad::mnuSoubor_Click()
     for (QAction *a : {miOtevrit, miSlozka, miIdentity->menuAction(), miPrepnoutIdentitu, miKonec})
         a->setEnabled(volno);
     miOdhlasitIdentitu->setEnabled(!jeHlavni(m_stav.identita.jmeno()));
+    miMojeKlavesy->setEnabled(!jeHlavni(m_stav.identita.jmeno()));
 }
 
 void frmZaklad::mnuTest_Click()
@@ -276,5 +281,6 @@ void frmZaklad::ukazatIdentitu(const QString &jmeno)
 {
     pruhPostupu->ukazatIdentitu(jmeno);
     miOdhlasitIdentitu->setEnabled(!jeHlavni(jmeno));
+    miMojeKlavesy->setEnabled(!jeHlavni(jmeno));
     miUzivatel->setEnabled(!jeHlavni(jmeno));
 }

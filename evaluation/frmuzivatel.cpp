@@ -149,6 +149,9 @@ void frmUzivatel::vytvoritOvladace()
     cmdExportovat
         = tlacitko(this, QStringLiteral("cmdExportovat"), QStringLiteral("Exportovat CSV..."), 240, 6480, 2175);
     cmdExportovat->setEnabled(false);
+    cmdMojeKlavesy
+        = tlacitko(this, QStringLiteral("cmdMojeKlavesy"), QStringLiteral("Moje klávesy..."), 2535, 6480, 2175);
+    cmdMojeKlavesy->hide();
 
     for (QWidget *w : std::initializer_list<QWidget *>{picSeznam, picProtokol, picVyvoj})
         w->raise();
@@ -169,6 +172,10 @@ void frmUzivatel::vytvoritOvladace()
     connect(cmdUlozitPdf, &QPushButton::clicked, this, [this] { cmdUlozitPdf_Click(); });
     connect(cmdZavrit, &QPushButton::clicked, this, [this] { cmdZavrit_Click(); });
     connect(cmdExportovat, &QPushButton::clicked, this, [this] { cmdExportovat_Click(); });
+    connect(cmdMojeKlavesy, &QPushButton::clicked, this, [this] {
+        if (m_mojeKlavesy)
+            m_mojeKlavesy();
+    });
     connect(TabStrip1, &QTabWidget::currentChanged, this, [this] { TabStrip1_Click(); });
 
     // The delete button's mode follows the Shift key in the window and its controls.
@@ -468,7 +475,8 @@ void frmUzivatel::obnovitVyvoj()
     delete grafVyvoje;
     grafVyvoje = nullptr;
     umistit(lblVyvoj, 120, 4650, 9615, 255);
-    const TRadaVyvoje rada = radaVyvoje(m_soubor.zaznamy);
+    const TRadaVyvoje rada
+        = radaVyvoje(m_soubor.zaznamy, m_casyTestu && !m_zdroj.otevreny ? m_casyTestu() : CasyTestu());
     if (rada.body.isEmpty() && rada.kratkych > 0 && rada.vynechano == 0) {
         // Only short runs: they are what is missing, not readable dates.
         lblVyvoj->setText(QStringLiteral("Vývoj lze ukázat, až budou v seznamu testy delší než %1 s s alespoň %2 "
@@ -576,9 +584,23 @@ void frmUzivatel::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void frmUzivatel::ukazat(QWidget *parent, const SouborProhlizece &soubor, Platform &platform)
+void frmUzivatel::nastavitMojeKlavesy(std::function<void()> mojeKlavesy)
+{
+    m_mojeKlavesy = std::move(mojeKlavesy);
+    cmdMojeKlavesy->setVisible(m_mojeKlavesy && !m_zdroj.otevreny && !m_zdroj.identita.isEmpty());
+}
+
+void frmUzivatel::nastavitCasyTestu(std::function<CasyTestu()> casyTestu)
+{
+    m_casyTestu = std::move(casyTestu);
+}
+
+void frmUzivatel::ukazat(QWidget *parent, const SouborProhlizece &soubor, Platform &platform,
+                         std::function<void()> mojeKlavesy, std::function<CasyTestu()> casyTestu)
 {
     frmUzivatel dlg(soubor, platform, parent);
+    dlg.nastavitMojeKlavesy(std::move(mojeKlavesy));
+    dlg.nastavitCasyTestu(std::move(casyTestu));
     vycentrovat(&dlg, platform);
     dlg.show();
     dlg.Form_Load();

@@ -8,6 +8,7 @@
 #include "platform/fso.h"
 #include "evaluation/stranaprotokolu.h"
 #include "evaluation/tisk.h"
+#include "evaluation/vyvoj.h"
 
 #include <QDialog>
 #include <functional>
@@ -44,8 +45,19 @@ public:
 
     // Reads the chosen file and fills the list.
     void Form_Load();
-    // Opens the browser modally, centred on the screen, and loads it.
-    static void ukazat(QWidget *parent, const SouborProhlizece &soubor, Platform &platform);
+    // Opens the browser modally, centred on the screen, and loads it; with
+    // `mojeKlavesy` an identity's history offers "Moje klávesy...".
+    // `casyTestu` gives the moments the keystroke statistics know of the
+    // identity's tests, read when the progress is first charted.
+    static void ukazat(QWidget *parent, const SouborProhlizece &soubor, Platform &platform,
+                       std::function<void()> mojeKlavesy = {}, std::function<CasyTestu()> casyTestu = {});
+
+    // "Moje klávesy...": the identity's keystroke figures. The button shows
+    // only on an identity's history, once this is given.
+    void nastavitMojeKlavesy(std::function<void()> mojeKlavesy);
+    // Where the progress takes the tests' moments from before reading their
+    // dates (an identity's history only).
+    void nastavitCasyTestu(std::function<CasyTestu()> casyTestu);
 
     // Which keys are held down right now; the real keyboard unless a test
     // replaces it.
@@ -98,6 +110,9 @@ private:
     QLabel *lblVyvoj = nullptr;
     QWidget *grafVyvoje = nullptr; // made when the page is first shown
     QPushButton *cmdExportovat = nullptr;
+    QPushButton *cmdMojeKlavesy = nullptr;
+    std::function<void()> m_mojeKlavesy;
+    std::function<CasyTestu()> m_casyTestu;
 
     void vytvoritOvladace();
     void naplnitSeznam();

@@ -26,6 +26,7 @@ const QString kProtokol = QStringLiteral("Protokol");
 const QString kGrafRychlosti = QStringLiteral("Graf Rychlosti");
 const QString kGrafChyb = QStringLiteral("Graf chyb");
 const QString kPrehledChyb = QStringLiteral("Přehled chyb");
+const QString kKlavesnice = QStringLiteral("Klávesnice");
 const QString kZkratit = QStringLiteral("Zkrátit");
 const QString kRozsirit = QStringLiteral("Rozšířit");
 
@@ -213,7 +214,7 @@ void frmVyhodnoceni::Form_Load()
     {
         const QSignalBlocker blok(TabStrip1);
         for (int i = TabStrip1->count() - 1; i >= 0; --i)
-            if (!zalozky.contains(TabStrip1->tabText(i)))
+            if (!zalozky.contains(TabStrip1->tabText(i)) && TabStrip1->tabText(i) != kKlavesnice)
                 TabStrip1->removeTab(i);
     }
     if (s.pocetVzorku < 2) {
@@ -270,6 +271,8 @@ void frmVyhodnoceni::TabStrip1_Click()
     picGraf[0]->setVisible(zalozka == kGrafRychlosti);
     picGraf[1]->setVisible(zalozka == kGrafChyb);
     picPrehledChyb->setVisible(zalozka == kPrehledChyb);
+    if (m_stranaKlavesnice)
+        m_stranaKlavesnice->setVisible(zalozka == kKlavesnice);
     vscVertikalni->setVisible(zalozka == kProtokol && svislyPosuvnikViditelny());
 }
 
@@ -322,9 +325,26 @@ bool frmVyhodnoceni::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmVyhodnoceni::ukazat(QWidget *parent, const HotovyTest &test, Platform &platform)
+void frmVyhodnoceni::pridatStranuKlavesnice(QWidget *strana)
+{
+    if (m_stranaKlavesnice || !strana)
+        return;
+    m_stranaKlavesnice = strana;
+    strana->setParent(this);
+    // Where the other pages lie, inside the tab strip.
+    umistit(strana, 480, 1440, 9615, 4815);
+    strana->hide();
+    strana->raise();
+    const QSignalBlocker blok(TabStrip1);
+    TabStrip1->addTab(new QWidget, kKlavesnice);
+}
+
+void frmVyhodnoceni::ukazat(QWidget *parent, const HotovyTest &test, Platform &platform,
+                            const std::function<QWidget *(QWidget *rodic)> &stranaKlavesnice)
 {
     frmVyhodnoceni dlg(test, parent);
+    if (stranaKlavesnice)
+        dlg.pridatStranuKlavesnice(stranaKlavesnice(&dlg));
     platform.DoEvents();
     vycentrovat(&dlg, platform);
     dlg.exec();

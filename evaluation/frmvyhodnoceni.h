@@ -10,6 +10,7 @@
 #include "evaluation/stranaprotokolu.h"
 
 #include <QDialog>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -28,8 +29,14 @@ public:
     // Fills the window from the results and the test state; the constructor
     // runs it.
     void Form_Load();
-    // Opens the window modally, centred on the screen, over `parent`.
-    static void ukazat(QWidget *parent, const HotovyTest &test, Platform &platform);
+    // Opens the window modally, centred on the screen, over `parent`; with
+    // `stranaKlavesnice` the test's heat map is the last tab.
+    static void ukazat(QWidget *parent, const HotovyTest &test, Platform &platform,
+                       const std::function<QWidget *(QWidget *rodic)> &stranaKlavesnice = {});
+
+    // The page "Klávesnice" (the keystrokes on the keyboard), made by the
+    // keystroke statistics, as the last tab.
+    void pridatStranuKlavesnice(QWidget *strana);
 
     // The charts' full widths after the load (32-bit: a long test's chart is
     // wider than 32,767 pixels).
@@ -74,6 +81,7 @@ private:
     QLabel *lblProdleva[3] = {nullptr, nullptr, nullptr};
 
     QPushButton *cmdZavrit = nullptr;
+    QWidget *m_stranaKlavesnice = nullptr;
 
     void vytvoritOvladace();
     void vytvoritGraf(int graf);

@@ -358,7 +358,8 @@ void frmVysledek::cmdPodrobne_Click()
     if (!m_nacteno || m_zavreno)
         return;
     if (m_test)
-        frmVyhodnoceni::ukazat(this, *m_test, *m_sluzby.platform);
+        frmVyhodnoceni::ukazat(this, *m_test, *m_sluzby.platform,
+                               [this](QWidget *rodic) { return m_konec.stranaKlavesnice(*m_test, rodic); });
 }
 
 void frmVysledek::cmdTisk_Click()

@@ -58,6 +58,14 @@ public:
         Q_UNUSED(cas);
         return QString();
     }
+    // The detailed evaluation's page "Klávesnice" of `test`, made for
+    // `rodic`; null when there is none to show.
+    virtual QWidget *stranaKlavesnice(const HotovyTest &test, QWidget *rodic)
+    {
+        Q_UNUSED(test);
+        Q_UNUSED(rodic);
+        return nullptr;
+    }
 };
 
 // How long after the result window appears keystrokes press nothing in it:

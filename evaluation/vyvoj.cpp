@@ -222,12 +222,23 @@ QStringList souhrnNorem(const QList<TZaznamVSouboru> &zaznamy)
     return radky;
 }
 
-TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy)
+QString klicTestu(const QString &nazev, const QString &datum, const QString &cas)
+{
+    return nazev.trimmed() + QLatin1Char('\n') + datum.trimmed() + QLatin1Char('\n') + cas.trimmed();
+}
+
+TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy, const CasyTestu &casy)
 {
     TRadaVyvoje rada;
     for (qsizetype i = 0; i < zaznamy.size(); ++i) {
         const TZaznamVSouboru &z = zaznamy.at(i);
-        const auto kdy = casTestu(z.polaHlavicky.value(1), z.polaHlavicky.value(2));
+        std::optional<QDateTime> kdy;
+        if (const auto znamy
+            = casy.constFind(klicTestu(z.polaHlavicky.value(0), z.polaHlavicky.value(1), z.polaHlavicky.value(2)));
+            znamy != casy.constEnd() && znamy->isValid())
+            kdy = *znamy;
+        else
+            kdy = casTestu(z.polaHlavicky.value(1), z.polaHlavicky.value(2));
         bool okRychlost = false;
         const qint32 rychlost = z.polaUdaju.value(4).trimmed().toInt(&okRychlost);
         const auto procento = desetinneCislo(z.polaUdaju.value(5));

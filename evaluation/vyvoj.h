@@ -7,6 +7,7 @@
 #include "evaluation/soubortestu.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -50,11 +51,18 @@ struct TRadaVyvoje {
     int kratkych = 0;  // runs left out as too short
 };
 
+// The moments of tests known without reading their dates (the keystroke
+// statistics keep when each test began), by the record's title, date and
+// time as the history file has them (klicTestu).
+using CasyTestu = QHash<QString, QDateTime>;
+QString klicTestu(const QString &nazev, const QString &datum, const QString &cas);
+
 // The tests in date order (tests of the same moment keep the file's order).
-// A test whose date cannot be read still counts: it stands at its place in
+// A test's moment is the one `casy` knows, else its date and time read. A
+// test whose date cannot be read still counts: it stands at its place in
 // the file, at the moment of the test before it (or, before the first dated
 // one, of the test after it). Short runs are left out.
-TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy);
+TRadaVyvoje radaVyvoje(const QList<TZaznamVSouboru> &zaznamy, const CasyTestu &casy = {});
 
 // The exam norms' verdicts of a recorded test as long as a norm's copy (none
 // when its figures cannot be read).

@@ -4,16 +4,13 @@
 // figure; a scale below says what the colours mean. Keys without a figure
 // stay as drawn.
 
+#include "keyboard/hodnotaklavesy.h"
+
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
 class ObrazKlavesnice;
-
-struct HodnotaKlavesy {
-    double mira = 0; // 0 strong … 1 weak; clamped
-    QString text;    // the figure written on the key ("4 %", "182")
-};
 
 class MapaKlaves : public QWidget {
     Q_OBJECT

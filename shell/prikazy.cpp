@@ -22,6 +22,9 @@
 #include "sources/frmslozka.h"
 #include "sources/frmtest.h"
 #include "sources/frmvyuka.h"
+#include "sources/frmmojeklavesy.h"
+#include "training/mapatestu.h"
+#include "training/statistikauhozu.h"
 #include "sources/kurz.h"
 #include "sources/lekce.h"
 #include "sources/testyzmenu.h"
@@ -97,8 +100,18 @@ void pripojitPrikazy(frmZaklad &w)
     p.procvicovani = [&w] { Procvicovani(&w, w); };
     p.uzivatel = [&w, &stav] {
         const UlozisteIdentit identity(*app().store, *app().fso);
-        frmUzivatel::ukazat(&w, souborProhlizece(stav.identita.jmeno(), stav.otevrenySoubor, identity),
-                            *app().platform);
+        frmUzivatel::ukazat(&w, souborProhlizece(stav.identita.jmeno(), stav.otevrenySoubor, identity), *app().platform,
+                            w.prikazy.mojeKlavesy, [jmeno = stav.identita.jmeno()] {
+                                UlozisteUhozu *uhozy = app().uhozy;
+                                const auto sezeni = uhozy ? uhozy->sezeni(jmeno) : std::nullopt;
+                                return sezeni ? casyTestu(*sezeni) : CasyTestu();
+                            });
+    };
+    p.stranaKlavesnice = [](const HotovyTest &test, QWidget *rodic) -> QWidget * {
+        return new MapaTestu(ulozeneUhozy(test.uhozy), kCilovaRychlost, rodic);
+    };
+    p.mojeKlavesy = [&w, &stav] {
+        frmMojeKlavesy::ukazat(&w, app().uhozy, *app().platform, stav.identita.jmeno(), kCilovaRychlost, {});
     };
     p.klavesnice = [&w] { frmKlavesnice::ukazat(&w); };
     p.moznosti = [&w, &stav] { frmMoznosti::ukazat(&w, stav.moznosti); };

@@ -264,3 +264,14 @@ ZapisSezeni zapisTestu(const QString &identita, const HotovyTest &test, const QS
     z.slova = chybnaSlova(test);
     return z;
 }
+
+CasyTestu casyTestu(const QList<SezeniKlaves> &sezeni)
+{
+    CasyTestu casy;
+    for (const SezeniKlaves &s : sezeni) {
+        const QDateTime kdy = QDateTime::fromString(s.zacatek, Qt::ISODateWithMs);
+        if (kdy.isValid())
+            casy.insert(klicTestu(s.nazev, s.datum, s.cas), kdy.toLocalTime());
+    }
+    return casy;
+}

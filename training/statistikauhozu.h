@@ -14,6 +14,7 @@
 // key its hint is about; an editing key or a lost keystroke between them
 // breaks the pair.
 
+#include "evaluation/vyvoj.h"
 #include "training/zaznamyklaves.h"
 
 #include <QDateTime>
@@ -64,6 +65,10 @@ QList<ChybaVeSlove> chybnaSlova(const HotovyTest &test);
 QDateTime zacatekTestu(const HotovyTest &test, const QDateTime &tedUtc, qint64 tedMs);
 // The UTC day of a moment: days since 1970-01-01.
 qint64 denUtc(const QDateTime &kdy);
+
+// The moments the sessions began, in local time, by their history records'
+// title, date and time: the progress charts them without reading dates.
+CasyTestu casyTestu(const QList<SezeniKlaves> &sezeni);
 
 // Everything a finished test of the identity `identita` writes, with the date
 // and time of its history record and the moment of its first keystroke.

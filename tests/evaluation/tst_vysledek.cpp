@@ -917,9 +917,10 @@ void TstVysledek::ulozitJako()
 
 void TstVysledek::podrobne()
 {
-    // "Podrobně" opens the detailed evaluation over the result window. A test
-    // whose net keystrokes per minute came out negative shows "0" there, and
-    // keeps 0 for a save after it.
+    // "Podrobně" opens the detailed evaluation over the result window, its
+    // last tab the test's keystrokes on the keyboard. A test whose net
+    // keystrokes per minute came out negative shows "0" there, and keeps 0
+    // for a save after it.
     Vysledek v;
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přuchází"), 61);
@@ -938,7 +939,7 @@ void TstVysledek::podrobne()
     QCOMPARE(okno.pocet(), 1);
     QCOMPARE(videno,
              (QStringList{kJaro, "14", "1", "0", QString::fromUtf8("Jaro př_chází"), "Protokol", "Graf Rychlosti",
-                          QString::fromUtf8("Přehled chyb")}));
+                          QString::fromUtf8("Přehled chyb"), QString::fromUtf8("Klávesnice")}));
     // It shows 0 without changing the result it was given.
     QVERIFY(v.dlg->test()->vysledky.cisteUhozyMin < 0);
     QVERIFY(v.dlg->isVisible()); // the result window stays open underneath

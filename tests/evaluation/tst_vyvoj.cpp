@@ -29,6 +29,7 @@ private slots:
     void rada();
     void radaSNecitelnymi_data();
     void radaSNecitelnymi();
+    void radaSCasyZeStatistik();
     void csv();
 };
 
@@ -173,6 +174,47 @@ void TstVyvoj::radaSNecitelnymi()
     // The personal best counts only the runs in the series.
     for (const TBodVyvoje &b : r.body)
         QVERIFY(b.nejlepsiDosud < 485);
+}
+
+void TstVyvoj::radaSCasyZeStatistik()
+{
+    const auto zaznam = [](const QString &nazev, const QString &datum, const QString &cas) {
+        TZaznamVSouboru z;
+        z.polaHlavicky = {nazev, datum, cas};
+        z.polaUdaju = {QStringLiteral("100"), QStringLiteral("0"),   QStringLiteral("1 : 00"),
+                       QStringLiteral("0"),   QStringLiteral("100"), QStringLiteral("1")};
+        return z;
+    };
+    // a: a date no locale reads; b: a readable one; c: a readable one the
+    // statistics put earlier (they know when the test began); d: known to
+    // the statistics under another title, so its own date counts.
+    const QList<TZaznamVSouboru> seznam{
+        zaznam(QStringLiteral("a"), QStringLiteral("??"), QStringLiteral("10:00")),
+        zaznam(QStringLiteral("b"), QStringLiteral("3.2.2026"), QStringLiteral("10:00")),
+        zaznam(QStringLiteral("c  "), QStringLiteral("5.2.2026"), QStringLiteral("10:00")),
+        zaznam(QStringLiteral("d"), QStringLiteral("6.2.2026"), QStringLiteral("10:00"))};
+    const CasyTestu casy{
+        {klicTestu(QStringLiteral("a"), QStringLiteral("??"), QStringLiteral("10:00")),
+         QDateTime(QDate(2026, 2, 4), QTime(9, 0))},
+        {klicTestu(QStringLiteral("c"), QStringLiteral("5.2.2026"), QStringLiteral("10:00")),
+         QDateTime(QDate(2026, 2, 1), QTime(9, 0))},
+        {klicTestu(QStringLiteral("x"), QStringLiteral("6.2.2026"), QStringLiteral("10:00")),
+         QDateTime(QDate(2026, 1, 1), QTime(9, 0))},
+    };
+    const TRadaVyvoje r = radaVyvoje(seznam, casy);
+    QList<int> cisla;
+    QList<bool> bezData;
+    for (const TBodVyvoje &b : r.body) {
+        cisla << b.zaznam;
+        bezData << b.bezData;
+    }
+    QCOMPARE(cisla, (QList<int>{3, 2, 1, 4}));
+    QCOMPARE(bezData, (QList<bool>{false, false, false, false}));
+    QCOMPARE(r.body[2].kdy, QDateTime(QDate(2026, 2, 4), QTime(9, 0)));
+    QCOMPARE(r.vynechano, 0);
+    // Without the statistics, a stands undated where the file has it.
+    QCOMPARE(radaVyvoje(seznam).body.first().zaznam, 1);
+    QVERIFY(radaVyvoje(seznam).body.first().bezData);
 }
 
 void TstVyvoj::csv()
