@@ -156,6 +156,8 @@ private slots:
     void stripesFollowTheLevel();
     void smallLevelAgainSavesNothing();
     void menuRulesDuringATest();
+    void controlsFoundByTheirNames_data();
+    void controlsFoundByTheirNames();
 };
 
 void TstEngine::wrapsAtWordBoundaries_data()
@@ -1158,6 +1160,148 @@ void TstEngine::menuRulesDuringATest()
     ovladac<QMenu>(&f.w, "mnuSoubor")->popup(QPoint(0, 0));
     QVERIFY(akce("miKonec")->isEnabled());
     ovladac<QMenu>(&f.w, "mnuSoubor")->hide();
+}
+
+// The names the tests find the main window's controls by: each control is
+// found exactly once under the window (or under its band, where another band
+// has a control of the same name) and is of the class the tests expect.
+void TstEngine::controlsFoundByTheirNames_data()
+{
+    QTest::addColumn<QString>("pod");
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("trida");
+    const auto radek = [](const QString &pod, const QString &jmeno, const char *trida) {
+        const QString nazev = pod.isEmpty() ? jmeno : pod + QLatin1Char('/') + jmeno;
+        QTest::newRow(qPrintable(nazev)) << pod << jmeno << QString::fromLatin1(trida);
+    };
+    const auto pole = [&](const QString &jmeno, int od, int po, const char *trida) {
+        for (int i = od; i <= po; ++i)
+            radek(QString(), jmeno + QLatin1Char('_') + QString::number(i), trida);
+    };
+    const QString okno;
+    // The bands.
+    radek(okno, "stred", "QWidget");
+    radek(okno, "pruhPostupu", "PruhPostupu");
+    radek(okno, "pruhInformaci", "PruhInformaci");
+    radek(okno, "plochaZadani", "PlochaZadani");
+    radek(okno, "picVZadani", "PanelVyuky");
+    radek(okno, "Picture1", "PanelOpisu");
+    radek(okno, "picKlavesnice", "PanelKlavesnice");
+    radek(okno, "frmLimity", "PanelLimitu");
+    radek(okno, "frmSeznamChyb", "SeznamChyb");
+    radek(okno, "picDiktafon", "PanelDiktafonu");
+    radek(okno, "StatusBar1", "StavovyRadek");
+    radek(okno, "imgNakonci", "Prechod");
+    // The timers.
+    for (const char *jmeno : {"tmrCas", "tmrCasik", "tmrVypnuti", "tmrBlok", "tmrPosun1", "tmrLimit", "tmrUkazatel"})
+        radek(okno, jmeno, "Casovac");
+    // The menu.
+    for (const char *jmeno :
+         {"mnuSoubor", "miIdentity", "mnuTest", "muZacatecnik", "mnuZobrazit", "miPismo", "mnuNastroji", "mnuNapoveda"})
+        radek(okno, jmeno, "QMenu");
+    for (const char *jmeno : {"miOtevrit",
+                              "miUlozit",
+                              "miSlozka",
+                              "miPrepnoutIdentitu",
+                              "miNovaIdentita",
+                              "miSpravaIdentit",
+                              "miOdhlasitIdentitu",
+                              "miKonec",
+                              "miTestPresnosti",
+                              "mi1Test",
+                              "mi5Test",
+                              "mi10Test",
+                              "mi30Test",
+                              "miDiktafon",
+                              "miTestSoubor",
+                              "miUzivTest",
+                              "miZkouska",
+                              "miVyuka",
+                              "miProcvicovani",
+                              "miUzivatel",
+                              "miKlavesnice",
+                              "miVelke",
+                              "miStredni",
+                              "miMale",
+                              "miVyhodnoceniTestu",
+                              "miMoznosti",
+                              "miAplikace",
+                              "miObsah"})
+        radek(okno, jmeno, "QAction");
+    // The progress strip.
+    radek(okno, "lblKonecna", "Prechod");
+    radek(okno, "lblZacatek", "Prechod");
+    radek(okno, "picKonecnaKonec", "Prechod");
+    for (const char *jmeno : {"Label4", "lblIdentita", "lblMinuta", "lblDvojtecka", "lblSekunda"})
+        pole(QString::fromLatin1(jmeno), 0, 1, "QLabel");
+    // The information strip; its Label1, Label2 and Line2 have namesakes in
+    // the dictaphone panel.
+    radek(okno, "picInformace", "Prechod");
+    radek(okno, "picInformaceKonec", "Prechod");
+    radek(okno, "Line1_0", "Prechod");
+    radek(okno, "Line1_2", "Prechod");
+    radek("pruhInformaci", "Line2", "Prechod");
+    radek("pruhInformaci", "Label1", "QLabel");
+    radek("pruhInformaci", "Label2", "QLabel");
+    for (const char *jmeno : {"Label6", "label9", "lblNazev", "lblDoba", "lblZahajeni", "lblZtrata"})
+        radek(okno, jmeno, "QLabel");
+    // The target area.
+    radek(okno, "picZadani", "QWidget");
+    radek(okno, "PicPozadi", "QWidget");
+    pole(QStringLiteral("lblLinka"), 1, 10, "QLabel");
+    pole(QStringLiteral("lbllinka1"), 1, 10, "QLabel");
+    radek(okno, "picVlevo", "Prechod");
+    radek(okno, "picVpravo", "Prechod");
+    pole(QStringLiteral("lblZadani"), 1, 3, "TextBlok");
+    radek(okno, "lblVelikostPisma", "QLabel");
+    radek(okno, "picStred", "Prechod");
+    radek(okno, "picStredKonec", "Prechod");
+    radek(okno, "lblUvitani", "QLabel");
+    // The practice panel, the free-copying panel and the error list.
+    radek(okno, "picVpozadiVpravo", "Prechod");
+    pole(QStringLiteral("lblRadek"), 0, 10, "QLabel");
+    radek(okno, "Shape1", "Prechod");
+    radek(okno, "txtVVysledek", "TypingBox");
+    radek(okno, "txtVysledek", "TypingBox");
+    radek(okno, "lstSeznamChyb", "QListWidget");
+    // The on-screen keyboard and the limit indicators.
+    radek(okno, "imgKlavesnice", "ObrazKlavesnice");
+    radek(okno, "lblPopis1", "QLabel");
+    radek(okno, "lblPopis", "QLabel");
+    for (const char *jmeno :
+         {"lblLimitRychlosti", "lblZRychlost", "lblCRychlost", "lblRychlost", "lblProcentoRychlosti", "lblLimitChyb",
+          "lblZChyby", "lblCChyby", "lblChyby", "lblProcentoChyb"})
+        radek(okno, jmeno, "QLabel");
+    for (const char *jmeno :
+         {"picLimitRychlosti", "picLimitRychlostiPole", "picStred1", "picLimitChyby", "picLimitChybyPole", "picStred2"})
+        radek(okno, jmeno, "QWidget");
+    // The dictaphone panel.
+    radek("picDiktafon", "Label1", "QLabel");
+    radek("picDiktafon", "Label2", "QLabel");
+    radek("picDiktafon", "Line2", "QFrame");
+    radek(okno, "Line1", "QFrame");
+    for (const char *jmeno : {"lblNazevZvuku", "lblPozice", "Label3", "lblMax"})
+        radek(okno, jmeno, "QLabel");
+    for (const char *jmeno : {"cmdPlay", "cmdStop", "cmdPosun", "cmdZacatek", "cmdZavrit"})
+        radek(okno, jmeno, "QPushButton");
+    // The status bar.
+    radek(okno, "StatusBar1_NUM", "QLabel");
+    radek(okno, "StatusBar1_CAPS", "QLabel");
+}
+
+void TstEngine::controlsFoundByTheirNames()
+{
+    QFETCH(QString, pod);
+    QFETCH(QString, jmeno);
+    QFETCH(QString, trida);
+    TestContext t;
+    frmZaklad w{stavTestu()};
+    const QObject *kde = pod.isEmpty() ? static_cast<const QObject *>(&w) : ovladac<QWidget>(&w, pod);
+    // Exactly one object of any class carries the name, so that no lookup by
+    // a base class can find a second one.
+    const QList<QObject *> nalezene = kde->findChildren<QObject *>(jmeno);
+    QCOMPARE(nalezene.size(), 1);
+    QCOMPARE(QString::fromLatin1(ovladac<QObject>(kde, jmeno)->metaObject()->className()), trida);
 }
 
 QTEST_MAIN(TstEngine)
