@@ -13,6 +13,7 @@
 #include "platform/fso.h"
 #include "platform/scripted_platform.h"
 #include "sources/radky.h"
+#include "ovladace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,6 +51,8 @@ struct Okno {
     QTemporaryDir dir;
     ScopedAppContext ctx;
     std::unique_ptr<frmZaklad> w;
+    // The practice input, looked up once by its name: the keystrokes go to it.
+    TypingBox *pole = nullptr;
     QStringList radky = radkyPisemnosti(praxe());
     QString text = napsane(radky);
     ScriptedPlatform *hodiny = nullptr;
@@ -68,6 +71,7 @@ struct Okno {
         stavBehu().moznosti.Options.LimityVisible = true;
         stavBehu().moznosti.Options.SeznamChyb = true;
         w = std::make_unique<frmZaklad>(stavBehu());
+        pole = ovladac<TypingBox>(w.get(), QStringLiteral("txtVVysledek"));
         w->zvukKlik = [this] { ++kliky; };
         w->otevritVysledek = [] {};
         w->resize(1400, 900);
@@ -85,9 +89,9 @@ struct Okno {
     void key(QChar c)
     {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w->panelVyuky->txtVVysledek, &press);
+        QApplication::sendEvent(pole, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w->panelVyuky->txtVVysledek, &release);
+        QApplication::sendEvent(pole, &release);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/waveaudio.h"
 #include "sound/zvuky.h"
 #include "engine/diktat.h"
+#include "ovladace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,8 @@ struct Okno {
     QTemporaryDir dir;
     ScopedAppContext ctx;
     std::unique_ptr<frmZaklad> w;
+    // The free-copying box, looked up once by its name: the keystrokes go to it.
+    TypingBox *pole = nullptr;
     std::unique_ptr<Zvuky> zvuky;
     QString text = prose();
 
@@ -53,6 +56,7 @@ struct Okno {
         f.close();
         stavBehu().moznosti.Options.Pismo = 1;
         w = std::make_unique<frmZaklad>(stavBehu());
+        pole = ovladac<TypingBox>(w.get(), QStringLiteral("txtVysledek"));
         if (sound) {
             zvuky = std::make_unique<Zvuky>();
             zvuky->InicializaceZvuku();
@@ -87,10 +91,10 @@ struct Okno {
         const bool enter = c == QLatin1Char('\n');
         QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
                         enter ? QStringLiteral("\r") : QString(c));
-        QApplication::sendEvent(w->panelOpisu->txtVysledek, &press);
+        QApplication::sendEvent(pole, &press);
         QKeyEvent release(QEvent::KeyRelease, enter ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
                           enter ? QStringLiteral("\r") : QString(c));
-        QApplication::sendEvent(w->panelOpisu->txtVysledek, &release);
+        QApplication::sendEvent(pole, &release);
     }
 };
 
@@ -116,7 +120,7 @@ void keystroke(benchmark::State &state, bool sound, bool pace = false, bool dikt
     }
     const QString t = typed(o.text);
     const int start = static_cast<int>(state.range(0));
-    o.w->panelOpisu->txtVysledek->setPlainText(t.left(start));
+    o.pole->setPlainText(t.left(start));
     int pos = start;
     for (auto _ : state) {
         if (pace) {
@@ -131,7 +135,7 @@ void keystroke(benchmark::State &state, bool sound, bool pace = false, bool dikt
         if (pos >= start + 200) {
             // Keep the typed length where it was measured; the tail costs the same.
             state.PauseTiming();
-            o.w->panelOpisu->txtVysledek->setPlainText(t.left(start));
+            o.pole->setPlainText(t.left(start));
             pos = start;
             QCoreApplication::processEvents();
             state.ResumeTiming();

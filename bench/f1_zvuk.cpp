@@ -15,6 +15,7 @@
 #include "bench/nahravka.h"
 #include "bench/wave_zapis.h"
 #include "engine/panely.h"
+#include "ovladace.h"
 #include "platform/fso.h"
 #include "platform/qt_platform.h"
 #include "platform/store.h"
@@ -116,7 +117,7 @@ int main(int argc, char **argv)
         _exit(1);
     }
     w.otevritDiktafon(QStringLiteral("ton"), std::nullopt);
-    QWidget *box = w.panelOpisu->txtVysledek;
+    QWidget *box = ovladac<TypingBox>(&w, QStringLiteral("txtVysledek"));
     cekej(500);
 
     std::vector<double> hraje, stoji;

@@ -20,6 +20,7 @@
 #include "bench/latence.h"
 #include "bench/nahravka.h"
 #include "engine/panely.h"
+#include "ovladace.h"
 #include "platform/fso.h"
 #include "platform/qt_platform.h"
 #include "platform/store.h"
@@ -148,7 +149,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "prvni_klik: the exercise could not be read\n");
             _exit(1);
         }
-        QWidget *box = w.panelOpisu->txtVysledek;
+        QWidget *box = ovladac<TypingBox>(&w, QStringLiteral("txtVysledek"));
         if (g_x11) {
             if (!QTest::qWaitForWindowExposed(&w))
                 std::fprintf(stderr, "the window was never shown\n");

@@ -7,6 +7,7 @@
 //   zaklad_zdroje [seconds-of-each-CPU-measurement (default 30)]
 
 #include "engine/panely.h"
+#include "ovladace.h"
 #include "stav.h"
 #include "platform/store.h"
 #include "app/context.h"
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
             zpozdeni.push_back(k.zpozdeni * 1000.0);
     };
     QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("K"));
-    QApplication::sendEvent(w.panelOpisu->txtVysledek, &k);
+    QApplication::sendEvent(ovladac<TypingBox>(&w, QStringLiteral("txtVysledek")), &k);
     cekej(500);
     c0 = cpuSeconds();
     cekej(seconds * 1000);

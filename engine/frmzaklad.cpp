@@ -261,8 +261,7 @@ void frmZaklad::pouzitMoznosti()
     // The loss per error of the test being set up, shown only when a test
     // is set up.
     m_prubeh.priprava().TestParameters.ztrataZaChybu = o.Chyba;
-    if (!pruhInformaci->lblZtrata->text().isEmpty())
-        pruhInformaci->lblZtrata->setText(QString::number(o.Chyba));
+    pruhInformaci->obnovitZtratu(o.Chyba);
 }
 
 void frmZaklad::skrytPsani()

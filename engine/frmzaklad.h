@@ -22,7 +22,8 @@
 // frmzaklad_diktafon.cpp dictation.
 //
 // Other windows change this one only through the operations below, never
-// through the panels' controls; the panels are public for tests.
+// through the panels' controls. The bands, timers and menu entries are
+// private; tests reach them by their object names.
 
 #include "app/stavprogramu.h"
 #include "engine/krokhodin.h"
@@ -254,6 +255,7 @@ public:
     // Each tick of the test clock with what it did (tests and benchmarks).
     std::function<void(const KrokHodin &)> poKrokuHodin;
 
+private:
     // --- the bands -----------------------------------------------------------------
     PruhPostupu *pruhPostupu = nullptr;
     PruhInformaci *pruhInformaci = nullptr;
@@ -312,6 +314,7 @@ public:
     QAction *miAplikace = nullptr;
     QAction *miObsah = nullptr;
 
+public:
     // Geometry of the target area (twips), for tests.
     const Plocha &plocha() const;
     Miry miry() const;

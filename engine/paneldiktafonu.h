@@ -41,6 +41,18 @@ public:
     // The position shown; the timer sleeps once the recording is not playing.
     void tmrUkazatel_Timer();
 
+    // After every button but "Zavřít": the focus back to the typing box.
+    std::function<void()> poPrikazu;
+    // "Zavřít": the main window closes the dictation.
+    std::function<void()> priZavreni;
+
+    // Button handlers (public so tests can drive them like events).
+    void cmdPlay_Click();
+    void cmdStop_Click();
+    void cmdPosun_Click();
+    void cmdZacatek_Click();
+
+private:
     QLabel *Label1 = nullptr; // "Titulek:"
     QFrame *Line1 = nullptr;
     QLabel *lblNazevZvuku = nullptr;
@@ -56,18 +68,6 @@ public:
     QPushButton *cmdZavrit = nullptr;
     Casovac *tmrUkazatel = nullptr;
 
-    // After every button but "Zavřít": the focus back to the typing box.
-    std::function<void()> poPrikazu;
-    // "Zavřít": the main window closes the dictation.
-    std::function<void()> priZavreni;
-
-    // Button handlers (public so tests can drive them like events).
-    void cmdPlay_Click();
-    void cmdStop_Click();
-    void cmdPosun_Click();
-    void cmdZacatek_Click();
-
-private:
     // The position shown now, and the timer on while sound is coming out.
     void sledovat();
     void hotovo();

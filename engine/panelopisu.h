@@ -19,5 +19,8 @@ public:
     // height H / 2 - 825, the box 360 in from each side.
     void rozmistit(int W, int H);
 
+private:
+    // The main window wires the typing box to its handlers and drives it.
+    friend class frmZaklad;
     TypingBox *txtVysledek = nullptr;
 };

@@ -50,12 +50,15 @@ public:
     // the area's height (twips).
     void rozmistit(int W, int vyskaZadani);
 
+private:
+    // The main window wires the practice input to its handlers and drives it.
+    friend class frmZaklad;
+
     Prechod *picVpozadiVpravo = nullptr;
     std::array<QLabel *, 11> lblRadek{}; // 0..10
     Prechod *Shape1 = nullptr;
     TypingBox *txtVVysledek = nullptr;
 
-private:
     // The cursor box on the next character: its left is the start of a line
     // plus the measured width of the text before the character, so it never
     // drifts from the character, whatever the font's widths.
@@ -75,5 +78,6 @@ public:
     // Row `radek` (from 0) := `text`; a row one past the last is added.
     void ukazat(int radek, const QString &text);
 
+private:
     QListWidget *lstSeznamChyb = nullptr;
 };

@@ -62,6 +62,7 @@ public:
 
     void tmrPosun1_Timer();
 
+private:
     QWidget *picZadani = nullptr;
     QWidget *PicPozadi = nullptr;
     Prechod *picVlevo = nullptr;
@@ -75,7 +76,6 @@ public:
     Casovac *tmrPosun1 = nullptr;
     QLabel *lblUvitani = nullptr;
 
-private:
     void rozmistitPruhy();
     void napasovatKopie();
     void umistitKopie();

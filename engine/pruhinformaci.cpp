@@ -50,6 +50,12 @@ void PruhInformaci::ukazatTest(const QString &nazev, int dobaMinut, int ztrata)
     lblZtrata->setText(QString::number(ztrata));
 }
 
+void PruhInformaci::obnovitZtratu(int ztrata)
+{
+    if (!lblZtrata->text().isEmpty())
+        lblZtrata->setText(QString::number(ztrata));
+}
+
 void PruhInformaci::vymazatTest()
 {
     for (QLabel *l : {lblNazev, lblDoba, lblZahajeni, lblZtrata})

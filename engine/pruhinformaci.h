@@ -16,6 +16,9 @@ public:
 
     // The prepared test: its title, duration in minutes and loss per error.
     void ukazatTest(const QString &nazev, int dobaMinut, int ztrata);
+    // The loss per error changed in the options: shown anew while a test is
+    // set up (its caption not empty); with no test set up it stays empty.
+    void obnovitZtratu(int ztrata);
     // The start-time caption: the current time and date before the test, the
     // start time after its first keystroke.
     void ukazatZahajeni(const QString &text);
@@ -26,6 +29,7 @@ public:
     // strip itself lies from 450 to 1320 twips from the window's top.
     void rozmistit(int W);
 
+private:
     Prechod *picInformace = nullptr;
     Prechod *picInformaceKonec = nullptr;
     QLabel *Label1 = nullptr; // "Název testu:"

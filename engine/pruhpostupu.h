@@ -29,6 +29,7 @@ public:
     // Places the strip's controls for an inner window width W (twips).
     void rozmistit(int W);
 
+private:
     Prechod *lblKonecna = nullptr;
     Prechod *lblZacatek = nullptr;
     std::array<QLabel *, 2> Label4{};
@@ -38,7 +39,6 @@ public:
     std::array<QLabel *, 2> lblSekunda{};
     Prechod *picKonecnaKonec = nullptr;
 
-private:
     void umistitIdentitu();
     int m_W = 0;
 };

@@ -16,6 +16,7 @@ public:
     bool num() const;
     bool caps() const;
 
+private:
     QLabel *NUM = nullptr;
     QLabel *CAPS = nullptr;
 };

@@ -4,6 +4,7 @@
 // timers on the offscreen platform.
 
 #include "testsupport.h"
+#include "ovladace.h"
 
 #include "platform/casovac.h"
 #include "engine/panely.h"
@@ -69,8 +70,10 @@ struct Fixture {
 
     const ModPromenne &s() { return w.prubeh().stav(); }
     PripravaTestu &priprava() { return w.priprava(); }
-    const StavPosunu &posun() { return w.plochaZadani->posun(); }
+    const StavPosunu &posun() { return ovladac<PlochaZadani>(&w, "plochaZadani")->posun(); }
     ScriptedPlatform &p() { return t.platform(); }
+    // The free-copying box, found by its name.
+    TypingBox *box() { return ovladac<TypingBox>(&w, "txtVysledek"); }
 
     // Prepares a free-copying test as the one-minute entry and the catalogue do.
     void prepare(int minutes = 1, const QString &name = QStringLiteral("001 Test"))
@@ -83,21 +86,22 @@ struct Fixture {
     // Types a text key by key, Czech letters included.
     void type(const QString &text)
     {
+        TypingBox *pole = box();
         for (QChar c : text) {
             if (c == QLatin1Char('\n'))
-                QTest::keyClick(w.panelOpisu->txtVysledek, Qt::Key_Return);
+                QTest::keyClick(pole, Qt::Key_Return);
             else
-                QTest::sendKeyEvent(QTest::Click, w.panelOpisu->txtVysledek, Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
 
     // Advances the clock in steps, letting the clock timer tick at each.
     void run(double seconds, double step = 0.002)
     {
+        Casovac *tmrCas = ovladac<Casovac>(&w, "tmrCas");
         for (double done = 0; done < seconds - 1e-9; done += step) {
             p().advance(step);
-            w.tmrCas->tick();
+            tmrCas->tick();
         }
     }
 };
@@ -152,6 +156,8 @@ private slots:
     void stripesFollowTheLevel();
     void smallLevelAgainSavesNothing();
     void menuRulesDuringATest();
+    void controlsFoundByTheirNames_data();
+    void controlsFoundByTheirNames();
 };
 
 void TstEngine::wrapsAtWordBoundaries_data()
@@ -238,8 +244,8 @@ void TstEngine::readerRegularisesTheEnding()
     Fixture f(file);
     f.prepare();
     QCOMPARE(f.s().zadaniCil, target.repeated(5));
-    QCOMPARE(f.w.plochaZadani->lblZadani[1]->text(), target);
-    QCOMPARE(f.w.plochaZadani->lblZadani[3]->text(), target);
+    QCOMPARE(prvekPole<TextBlok>(&f.w, "lblZadani", 1)->text(), target);
+    QCOMPARE(prvekPole<TextBlok>(&f.w, "lblZadani", 3)->text(), target);
 }
 
 void TstEngine::comparisonTargetRepetition_data()
@@ -262,7 +268,7 @@ void TstEngine::comparisonTargetRepetition()
     QCOMPARE(f.s().zadaniCil.size(), qsizetype(length) * times);
     // Copies 2 and 3 show only for a text taller than 2000 twips.
     QVERIFY(f.w.plocha().kopie[0].height > 2000);
-    QVERIFY(f.w.plochaZadani->lblZadani[2]->isVisible());
+    QVERIFY(prvekPole<TextBlok>(&f.w, "lblZadani", 2)->isVisible());
 }
 
 void TstEngine::unreadableExerciseStartsNoTest_data()
@@ -309,11 +315,11 @@ void TstEngine::catalogueStartShowsTheInstruction()
                      "Klávesou F2 spustíte tento test znovu. Máte možnost mazat text. Kliknutím na OK spustíte "
                      "test. Hodně štěstí!."));
     QCOMPARE(f.w.windowTitle(), QString("Tastro - 001 Test"));
-    QCOMPARE(f.w.pruhInformaci->lblNazev->text(), QString("001 Test"));
-    QCOMPARE(f.w.pruhInformaci->lblDoba->text(), QString("1 min"));
-    QCOMPARE(f.w.pruhInformaci->lblZtrata->text(), QString("20"));
-    QCOMPARE(f.w.pruhInformaci->lblZahajeni->text(), QString("10:00:00   13.12.2026"));
-    QVERIFY(f.w.tmrCasik->Enabled());
+    QCOMPARE(ovladac<QLabel>(&f.w, "lblNazev")->text(), QString("001 Test"));
+    QCOMPARE(ovladac<QLabel>(&f.w, "lblDoba")->text(), QString("1 min"));
+    QCOMPARE(ovladac<QLabel>(&f.w, "lblZtrata")->text(), QString("20"));
+    QCOMPARE(ovladac<QLabel>(&f.w, "lblZahajeni")->text(), QString("10:00:00   13.12.2026"));
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCasik")->Enabled());
     QCOMPARE(f.s().rezim, Rezim::Cviceni);
     // A precision test names the other variant.
     f.priprava().bezOprav = true;
@@ -328,14 +334,14 @@ void TstEngine::firstKeystrokeStartsTheTest()
     f.prepare();
     QVERIFY(!f.s().testZahajen);
     f.p().setTimer(36000.4);
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_A);
+    QTest::keyClick(f.box(), Qt::Key_A);
     QVERIFY(f.s().testZahajen);
     QCOMPARE(f.s().TestParameters.zahajeni, 36000);
     QCOMPARE(f.s().TestParameters.startHodin, f.s().TestParameters.zahajeni);
-    QVERIFY(f.w.tmrCas->Enabled());
-    QVERIFY(f.w.tmrVypnuti->Enabled());
-    QVERIFY(!f.w.tmrCasik->Enabled());
-    QCOMPARE(f.w.pruhInformaci->lblZahajeni->text(), QString("10:00:00   13.12.2026"));
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrVypnuti")->Enabled());
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrCasik")->Enabled());
+    QCOMPARE(ovladac<QLabel>(&f.w, "lblZahajeni")->text(), QString("10:00:00   13.12.2026"));
     QCOMPARE(f.clicks, 1);
     QVERIFY(f.s().napsanoNeco);
 }
@@ -345,9 +351,9 @@ void TstEngine::crLfInTheTypedText()
     Fixture f;
     f.prepare();
     f.type("ab");
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Return);
+    QTest::keyClick(f.box(), Qt::Key_Return);
     f.type("c");
-    QCOMPARE(f.w.panelOpisu->txtVysledek->toPlainText(), QString("ab\nc"));
+    QCOMPARE(f.box()->toPlainText(), QString("ab\nc"));
     QCOMPARE(f.w.textOpisu(), QString("ab\r\nc"));
     QCOMPARE(f.clicks, 4);
 }
@@ -358,20 +364,20 @@ void TstEngine::deadKeysComposeToOneKeystroke()
     f.prepare();
     // A dead háček alone changes nothing.
     QKeyEvent dead(QEvent::KeyPress, Qt::Key_Dead_Caron, Qt::NoModifier, QString());
-    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &dead);
+    QApplication::sendEvent(f.box(), &dead);
     QCOMPARE(f.clicks, 0);
     QVERIFY(!f.s().testZahajen);
     // The composed letter arrives as one key event...
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_T, Qt::NoModifier);
+    QTest::keyClick(f.box(), Qt::Key_T, Qt::NoModifier);
     QKeyEvent composed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ť"));
-    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &composed);
+    QApplication::sendEvent(f.box(), &composed);
     QCOMPARE(f.clicks, 2);
     // ...or, through an input method, as a pre-edit followed by one commit.
     QInputMethodEvent preedit(QStringLiteral("ˇ"), {});
-    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &preedit);
+    QApplication::sendEvent(f.box(), &preedit);
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromUtf8("ě"));
-    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &commit);
+    QApplication::sendEvent(f.box(), &commit);
     QCOMPARE(f.w.textOpisu(), QString::fromUtf8("tťě"));
     QCOMPARE(f.clicks, 3);
 }
@@ -382,12 +388,12 @@ void TstEngine::pasteIsRefused()
     f.prepare();
     f.type("abc");
     QApplication::clipboard()->setText(QStringLiteral("vložený text"));
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Insert, Qt::ShiftModifier);
-    f.w.panelOpisu->txtVysledek->paste();
+    QTest::keyClick(f.box(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(f.box(), Qt::Key_Insert, Qt::ShiftModifier);
+    f.box()->paste();
     QMimeData drop;
     drop.setText(QStringLiteral("tažený text"));
-    QVERIFY(!f.w.panelOpisu->txtVysledek->canPaste());
+    QVERIFY(!f.box()->canPaste());
     QCOMPARE(f.w.textOpisu(), QString("abc"));
     // The user's clipboard is left alone, also by the clock.
     f.run(3);
@@ -530,25 +536,26 @@ void TstEngine::clockSleepsUntilDue()
     f.p().setTimer(36000.25);
     f.type("a");
     // The first keystroke arms the clock for its first update, a second on.
-    QVERIFY(f.w.tmrCas->Enabled());
-    QVERIFY(qAbs(f.w.tmrCas->naplanovano() - 1.0002) < 1e-6);
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
+    QVERIFY(qAbs(ovladac<Casovac>(&f.w, "tmrCas")->naplanovano() - 1.0002) < 1e-6);
     // Ticks in between find nothing due and sleep on to the same moment.
     f.p().advance(0.4);
-    f.w.tmrCas->tick();
-    QCOMPARE(f.w.pruhPostupu->lblSekunda[0]->text(), QString("00"));
-    QVERIFY(qAbs(f.w.tmrCas->naplanovano() - 0.6002) < 1e-6);
+    ovladac<Casovac>(&f.w, "tmrCas")->tick();
+    QCOMPARE(prvekPole<QLabel>(&f.w, "lblSekunda", 0)->text(), QString("00"));
+    QVERIFY(qAbs(ovladac<Casovac>(&f.w, "tmrCas")->naplanovano() - 0.6002) < 1e-6);
     // Near the end the next thing due is the end itself, at startHodin + 60.
     f.run(59.0, 0.25);
     const double konec = f.s().TestParameters.startHodin + 60.0;
     f.p().setTimer(konec - 0.05);
-    f.w.tmrCas->tick();
-    QVERIFY(qAbs(app().platform->casHodin() + f.w.tmrCas->naplanovano() - (konec + 0.0002)) < 1e-6);
+    ovladac<Casovac>(&f.w, "tmrCas")->tick();
+    QVERIFY(qAbs(app().platform->casHodin() + ovladac<Casovac>(&f.w, "tmrCas")->naplanovano() - (konec + 0.0002))
+            < 1e-6);
     f.p().setTimer(konec);
-    f.w.tmrCas->tick();
+    ovladac<Casovac>(&f.w, "tmrCas")->tick();
     QCOMPARE(f.results, 1);
-    QCOMPARE(f.w.pruhPostupu->lblMinuta[0]->text(), QString("01"));
-    QCOMPARE(f.w.pruhPostupu->lblSekunda[0]->text(), QString("00"));
-    QVERIFY(!f.w.tmrCas->Enabled());
+    QCOMPARE(prvekPole<QLabel>(&f.w, "lblMinuta", 0)->text(), QString("01"));
+    QCOMPARE(prvekPole<QLabel>(&f.w, "lblSekunda", 0)->text(), QString("00"));
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
 }
 
 void TstEngine::clockCaptions_data()
@@ -574,12 +581,12 @@ void TstEngine::clockCaptions()
     f.type("a");
     f.run(seconds + 0.02, 0.05);
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(f.w.pruhPostupu->lblMinuta[i]->text(), minutes);
-        QCOMPARE(f.w.pruhPostupu->lblSekunda[i]->text(), secs);
+        QCOMPARE(prvekPole<QLabel>(&f.w, "lblMinuta", i)->text(), minutes);
+        QCOMPARE(prvekPole<QLabel>(&f.w, "lblSekunda", i)->text(), secs);
     }
     // The bar has grown in proportion.
-    const double expected = f.w.pruhPostupu->lblKonecna->width() * seconds / 180.0;
-    QVERIFY(qAbs(f.w.pruhPostupu->lblZacatek->width() - expected) < 3);
+    const double expected = ovladac<Prechod>(&f.w, "lblKonecna")->width() * seconds / 180.0;
+    QVERIFY(qAbs(ovladac<Prechod>(&f.w, "lblZacatek")->width() - expected) < 3);
 }
 
 void TstEngine::oneMinuteTestEnds()
@@ -589,16 +596,16 @@ void TstEngine::oneMinuteTestEnds()
     f.type("Žluťoučký");
     f.run(59.5);
     QCOMPARE(f.results, 0);
-    QCOMPARE(f.w.pruhPostupu->lblSekunda[0]->text(), QString("59"));
+    QCOMPARE(prvekPole<QLabel>(&f.w, "lblSekunda", 0)->text(), QString("59"));
     QCOMPARE(f.endSounds, 1);
     QVERIFY(f.endSoundAt[0] > 54.0 && f.endSoundAt[0] < 55.0);
     f.run(1.0);
     QCOMPARE(f.results, 1);
     QCOMPARE(f.endSounds, 1);
-    QCOMPARE(f.w.pruhPostupu->lblZacatek->width(), f.w.pruhPostupu->lblKonecna->width());
-    QVERIFY(!f.w.panelOpisu->txtVysledek->isEnabled());
-    QVERIFY(!f.w.tmrCas->Enabled());
-    QVERIFY(!f.w.tmrVypnuti->Enabled());
+    QCOMPARE(ovladac<Prechod>(&f.w, "lblZacatek")->width(), ovladac<Prechod>(&f.w, "lblKonecna")->width());
+    QVERIFY(!f.box()->isEnabled());
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrVypnuti")->Enabled());
     QCOMPARE(f.s().TestParameters.ukonceni - f.s().TestParameters.zahajeni, 60);
     // Twelve samples of five seconds, labelled as such, none in the error list.
     QCOMPARE(f.s().pocetVzorku, qint16(11));
@@ -623,7 +630,7 @@ void TstEngine::samplesNeverGoNegative()
     f.run(5.05);
     QCOMPARE(f.s().pocetVzorku, qint16(1));
     for (int i = 0; i < 6; ++i)
-        QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace);
+        QTest::keyClick(f.box(), Qt::Key_Backspace);
     f.run(5.05);
     QCOMPARE(f.s().pocetVzorku, qint16(2));
     QCOMPARE(f.s().uhozyVIntervalu[1].toInt(), 0);
@@ -638,16 +645,16 @@ void TstEngine::inactivityEndsTheTest()
     f.type("abc");
     for (int i = 0; i < 5; ++i) {
         f.run(1.0, 0.25);
-        f.w.tmrVypnuti->tick();
+        ovladac<Casovac>(&f.w, "tmrVypnuti")->tick();
     }
     f.type("d"); // a keystroke starts the count again
     for (int i = 0; i < 5; ++i) {
         f.run(1.0, 0.25);
-        f.w.tmrVypnuti->tick();
+        ovladac<Casovac>(&f.w, "tmrVypnuti")->tick();
     }
     QCOMPARE(f.results, 0);
     f.run(1.0, 0.25);
-    f.w.tmrVypnuti->tick();
+    ovladac<Casovac>(&f.w, "tmrVypnuti")->tick();
     QCOMPARE(f.results, 1);
     QCOMPARE(f.s().TestParameters.ukonceni, celeSekundy(app().platform->casHodin()));
 }
@@ -656,22 +663,22 @@ void TstEngine::f5BeforeTheFirstKeystroke()
 {
     Fixture f;
     // The entry is enabled as laid out; its rule still holds when F5 fires.
-    QVERIFY(f.w.miVyhodnoceniTestu->isEnabled());
+    QVERIFY(ovladac<QAction>(&f.w, "miVyhodnoceniTestu")->isEnabled());
     f.prepare();
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_F5);
+    QTest::keyClick(f.box(), Qt::Key_F5);
     QCOMPARE(f.results, 0);
     // A key that reaches the box directly (no shortcut matched) does the same,
     // and so does the end called from elsewhere: no result without a start.
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
-    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &f5);
+    QApplication::sendEvent(f.box(), &f5);
     f.w.UkoncitTest();
     QCOMPARE(f.results, 0);
     QCOMPARE(f.s().TestParameters.ukonceni, 0);
-    QVERIFY(f.w.tmrCasik->Enabled());
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCasik")->Enabled());
     // The test is still prepared: the first keystroke starts it, and F5 ends it.
     f.type("a");
     QVERIFY(f.s().testZahajen);
-    QApplication::sendEvent(f.w.panelOpisu->txtVysledek, &f5);
+    QApplication::sendEvent(f.box(), &f5);
     QCOMPARE(f.results, 1);
 }
 
@@ -681,12 +688,12 @@ void TstEngine::shortcutsFollowTheRulesWhenTheyFire()
     f.prepare();
     // "Z&obrazit" opened before the first keystroke disabled the entry...
     f.w.mnuZobrazit_Click();
-    QVERIFY(!f.w.miVyhodnoceniTestu->isEnabled());
+    QVERIFY(!ovladac<QAction>(&f.w, "miVyhodnoceniTestu")->isEnabled());
     f.type("abc");
     // ...yet F5 ends the test, as the instruction message promises.
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_F5);
+    QTest::keyClick(f.box(), Qt::Key_F5);
     QCOMPARE(f.results, 1);
-    QVERIFY(!f.w.tmrCas->Enabled());
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
     // A shortcut of an entry that a running test disables does nothing, even
     // when its menu was last opened with the entry enabled.
     Fixture g;
@@ -694,13 +701,13 @@ void TstEngine::shortcutsFollowTheRulesWhenTheyFire()
     g.w.prikazy.klavesnice = [&] { ++klavesnice; };
     g.prepare();
     g.w.mnuZobrazit_Click();
-    QVERIFY(g.w.miKlavesnice->isEnabled());
-    QTest::keyClick(g.w.panelOpisu->txtVysledek, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(ovladac<QAction>(&g.w, "miKlavesnice")->isEnabled());
+    QTest::keyClick(g.box(), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(klavesnice, 1);
     g.type("a");
-    QTest::keyClick(g.w.panelOpisu->txtVysledek, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(g.box(), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(klavesnice, 1);
-    QVERIFY(g.w.tmrCas->Enabled());
+    QVERIFY(ovladac<Casovac>(&g.w, "tmrCas")->Enabled());
 }
 
 void TstEngine::closingDuringATestStopsItsTimers()
@@ -708,15 +715,16 @@ void TstEngine::closingDuringATestStopsItsTimers()
     Fixture f;
     f.prepare();
     f.type("abc");
-    QVERIFY(f.w.tmrCas->Enabled() && f.w.tmrVypnuti->Enabled());
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCas")->Enabled() && ovladac<Casovac>(&f.w, "tmrVypnuti")->Enabled());
     QStringList bezi;
     f.w.priUkonceni = [&] {
         // While the about window would be shown, nothing of the test ticks.
-        for (Casovac *c : {f.w.tmrCas, f.w.tmrCasik, f.w.tmrVypnuti, f.w.plochaZadani->tmrPosun1})
+        for (Casovac *c : {ovladac<Casovac>(&f.w, "tmrCas"), ovladac<Casovac>(&f.w, "tmrCasik"),
+                           ovladac<Casovac>(&f.w, "tmrVypnuti"), ovladac<Casovac>(&f.w, "tmrPosun1")})
             if (c->Enabled())
                 bezi << c->objectName();
         for (int i = 0; i < 10; ++i)
-            f.w.tmrVypnuti->tick();
+            ovladac<Casovac>(&f.w, "tmrVypnuti")->tick();
     };
     f.p().answers.enqueue(MsgAnswer::Yes);
     const qsizetype zprav = f.p().messages.size();
@@ -763,7 +771,7 @@ void TstEngine::closingDuringATestAsksFirst()
     QCOMPARE(f.p().messageTexts().mid(zprav), QStringList{"Test právě běží. Opravdu ukončit?"});
     QCOMPARE(f.p().messages.last().buttons, MsgButtons::YesNo);
     QVERIFY(!ukonceno);
-    QVERIFY(f.w.tmrCas->Enabled() && f.s().testZahajen);
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCas")->Enabled() && f.s().testZahajen);
     f.type("d");
     QCOMPARE(f.s().napsanyText, QStringLiteral("abcd"));
 
@@ -791,31 +799,31 @@ void TstEngine::f2RestartsAfterHalfAMinute()
     f.prepare(1);
     f.type("Kamenný most");
     f.run(30.0, 0.05);
-    QCOMPARE(f.w.pruhPostupu->lblSekunda[0]->text(), QString("30"));
+    QCOMPARE(prvekPole<QLabel>(&f.w, "lblSekunda", 0)->text(), QString("30"));
     f.w.prubeh().nastavitZadani(f.s().zadaniCil + "garbage");
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_F2);
-    QCOMPARE(f.w.panelOpisu->txtVysledek->toPlainText(), QString());
+    QTest::keyClick(f.box(), Qt::Key_F2);
+    QCOMPARE(f.box()->toPlainText(), QString());
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(f.w.pruhPostupu->lblMinuta[i]->text(), QString("00"));
-        QCOMPARE(f.w.pruhPostupu->lblSekunda[i]->text(), QString("00"));
+        QCOMPARE(prvekPole<QLabel>(&f.w, "lblMinuta", i)->text(), QString("00"));
+        QCOMPARE(prvekPole<QLabel>(&f.w, "lblSekunda", i)->text(), QString("00"));
     }
-    QCOMPARE(f.w.pruhPostupu->lblZacatek->width(), twipsToPx(15));
-    QVERIFY(!f.w.tmrCas->Enabled());
-    QVERIFY(!f.w.tmrVypnuti->Enabled());
-    QVERIFY(f.w.tmrCasik->Enabled());
+    QCOMPARE(ovladac<Prechod>(&f.w, "lblZacatek")->width(), twipsToPx(15));
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrVypnuti")->Enabled());
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCasik")->Enabled());
     QVERIFY(!f.s().testZahajen);
     QCOMPARE(f.s().zadaniCil, prose(3000).append("\r\n").repeated(5)); // read again
     QCOMPARE(f.results, 0);
     // The next keystroke starts a new test with a fresh start time.
     f.run(2.0, 0.5);
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_B);
+    QTest::keyClick(f.box(), Qt::Key_B);
     QVERIFY(f.s().testZahajen);
     QCOMPARE(f.s().TestParameters.zahajeni, celeSekundy(app().platform->casHodin()));
     QCOMPARE(f.s().pocetVzorku, qint16(0));
     // F2 without a prepared test does nothing.
     Fixture idle;
-    QTest::keyClick(idle.w.panelOpisu->txtVysledek, Qt::Key_F2);
-    QVERIFY(!idle.w.tmrCasik->Enabled());
+    QTest::keyClick(idle.box(), Qt::Key_F2);
+    QVERIFY(!ovladac<Casovac>(&idle.w, "tmrCasik")->Enabled());
 }
 
 void TstEngine::backspaceWithoutCorrections_data()
@@ -839,19 +847,19 @@ void TstEngine::backspaceWithoutCorrections()
     f.prepare();
     f.type("ab cd");
     QCOMPARE(f.clicks, 5);
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace, mods);
+    QTest::keyClick(f.box(), Qt::Key_Backspace, mods);
     QCOMPARE(f.w.textOpisu(), QString("ab cd"));
     QCOMPARE(f.clicks, 7);
     QCOMPARE(f.posun().nejdelsiOpis, qint16(6));
     // With the caret inside the text too.
-    f.w.panelOpisu->txtVysledek->moveCursor(QTextCursor::Start);
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Right);
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace, mods);
+    f.box()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(f.box(), Qt::Key_Right);
+    QTest::keyClick(f.box(), Qt::Key_Backspace, mods);
     QCOMPARE(f.w.textOpisu(), QString("ab cd"));
     // With corrections allowed Backspace deletes.
     f.priprava().bezOprav = false;
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_End);
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Backspace);
+    QTest::keyClick(f.box(), Qt::Key_End);
+    QTest::keyClick(f.box(), Qt::Key_Backspace);
     QCOMPARE(f.w.textOpisu(), QString("ab c"));
 }
 
@@ -860,9 +868,9 @@ void TstEngine::escDoesNotEndTheTest()
     Fixture f;
     f.prepare();
     f.type("abc");
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_Escape);
+    QTest::keyClick(f.box(), Qt::Key_Escape);
     QCOMPARE(f.results, 0);
-    QVERIFY(f.w.tmrCas->Enabled());
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
     QCOMPARE(f.w.textOpisu(), QString("abc"));
 }
 
@@ -873,8 +881,8 @@ void TstEngine::clockSurvivesMidnight()
     f.prepare(1);
     f.type("půlnoc");
     f.run(30.5);
-    QVERIFY(qAbs(f.w.pruhPostupu->lblSekunda[0]->text().toInt() - 30) <= 1);
-    QCOMPARE(f.w.pruhPostupu->lblMinuta[0]->text(), QString("00"));
+    QVERIFY(qAbs(prvekPole<QLabel>(&f.w, "lblSekunda", 0)->text().toInt() - 30) <= 1);
+    QCOMPARE(prvekPole<QLabel>(&f.w, "lblMinuta", 0)->text(), QString("00"));
     QVERIFY(f.p().Timer() < 20);
     f.run(31.0);
     QCOMPARE(f.results, 1);
@@ -894,10 +902,10 @@ void TstEngine::displayScrollsWhileTyping()
     int steps = 0;
     for (int i = 0; i < 900; ++i) {
         f.type(text.mid(i, 1));
-        if (f.w.plochaZadani->tmrPosun1->Enabled()) {
+        if (ovladac<Casovac>(&f.w, "tmrPosun1")->Enabled()) {
             ++steps;
-            while (f.w.plochaZadani->tmrPosun1->Enabled())
-                f.w.plochaZadani->tmrPosun1->tick();
+            while (ovladac<Casovac>(&f.w, "tmrPosun1")->Enabled())
+                ovladac<Casovac>(&f.w, "tmrPosun1")->tick();
         }
     }
     QVERIFY(f.posun().znakuNaRadek > 0);
@@ -911,11 +919,11 @@ void TstEngine::displayScrollsWhileTyping()
     // Each step moves the plane up by 225 twips at level 1; a re-base every two.
     // Each step moves the plane up by 225 twips at level 1; every third step
     // re-bases it first, so it rests one or two steps up.
-    QCOMPARE(frmZaklad::horni(f.w.plochaZadani->PicPozadi), expected % 2 ? -225 : -450);
-    QVERIFY(f.w.plochaZadani->PicPozadi->y() < 0);
+    QCOMPARE(frmZaklad::horni(ovladac<QWidget>(&f.w, "PicPozadi")), expected % 2 ? -225 : -450);
+    QVERIFY(ovladac<QWidget>(&f.w, "PicPozadi")->y() < 0);
     // The reset puts everything back to rest.
     f.w.Vymazat();
-    QCOMPARE(f.w.plochaZadani->PicPozadi->y(), 0);
+    QCOMPARE(ovladac<QWidget>(&f.w, "PicPozadi")->y(), 0);
     QCOMPARE(f.w.plocha().kopie[0].top, 240);
     QCOMPARE(f.posun().posunuto, qint16(0));
     QCOMPARE(f.posun().nejdelsiOpis, qint16(0));
@@ -931,7 +939,7 @@ void TstEngine::copiesFollowTheModelAtOnce()
     auto shown = [&] {
         for (int i = 1; i <= 3; ++i) {
             const Kopie &k = f.w.plocha().kopie[i - 1];
-            if (f.w.plochaZadani->lblZadani[i]->y() != twipsToPx(k.top))
+            if (prvekPole<TextBlok>(&f.w, "lblZadani", i)->y() != twipsToPx(k.top))
                 return false;
         }
         return true;
@@ -941,8 +949,8 @@ void TstEngine::copiesFollowTheModelAtOnce()
     for (int i = 0; i < typed.size(); ++i) {
         const std::array<Kopie, 3> pred = f.w.plocha().kopie;
         f.type(typed.mid(i, 1));
-        while (f.w.plochaZadani->tmrPosun1->Enabled())
-            f.w.plochaZadani->tmrPosun1->tick();
+        while (ovladac<Casovac>(&f.w, "tmrPosun1")->Enabled())
+            ovladac<Casovac>(&f.w, "tmrPosun1")->tick();
         for (int k = 0; k < 3; ++k)
             moves += f.w.plocha().kopie[k].top > pred[k].top;
         QVERIFY2(shown(), qPrintable(QString("after %1 characters").arg(i + 1)));
@@ -956,8 +964,8 @@ void TstEngine::copiesRefittedOnResize()
     Fixture f;
     f.prepare();
     f.type(prose(3000).left(600));
-    while (f.w.plochaZadani->tmrPosun1->Enabled())
-        f.w.plochaZadani->tmrPosun1->tick();
+    while (ovladac<Casovac>(&f.w, "tmrPosun1")->Enabled())
+        ovladac<Casovac>(&f.w, "tmrPosun1")->tick();
     // Each copy lies directly below the one before it in turn, fitted to its
     // text at the window's width, and no copy covers another.
     auto check = [&] {
@@ -971,7 +979,7 @@ void TstEngine::copiesRefittedOnResize()
             QCOMPARE(p.kopie[j].top, p.kopie[i].top + p.kopie[i].height);
         }
         for (int i = 1; i <= 3; ++i) {
-            const TextBlok *k = f.w.plochaZadani->lblZadani[i];
+            const TextBlok *k = prvekPole<TextBlok>(&f.w, "lblZadani", i);
             QCOMPARE(p.kopie[i - 1].height + f.w.miry().radek,
                      pxToTwips(k->fittedHeight(twipsToPx(f.w.sirkaOkna() - 240 - 2490))));
         }
@@ -1006,15 +1014,18 @@ void TstEngine::lockIndicatorsFollowTheKeys()
     nastavitCteniZamku([&] { return stav; });
     const auto obnovit = qScopeGuard([] { nastavitCteniZamku({}); });
     Fixture f;
-    auto shown = [&] { return ZamkyKlaves{f.w.stavovyRadek->num(), f.w.stavovyRadek->caps()}; };
+    auto shown = [&] {
+        return ZamkyKlaves{ovladac<StavovyRadek>(&f.w, "StatusBar1")->num(),
+                           ovladac<StavovyRadek>(&f.w, "StatusBar1")->caps()};
+    };
     QCOMPARE(shown(), (ZamkyKlaves{false, false}));
     f.prepare();
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_A);
+    QTest::keyClick(f.box(), Qt::Key_A);
     stav = ZamkyKlaves{false, true};
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_CapsLock);
+    QTest::keyClick(f.box(), Qt::Key_CapsLock);
     QCOMPARE(shown(), (ZamkyKlaves{false, true}));
     stav = ZamkyKlaves{true, true};
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_NumLock);
+    QTest::keyClick(f.box(), Qt::Key_NumLock);
     QCOMPARE(shown(), (ZamkyKlaves{true, true}));
     // Switched while another program was in front: read as the program
     // becomes active again.
@@ -1026,7 +1037,7 @@ void TstEngine::lockIndicatorsFollowTheKeys()
     }
     // Where the state cannot be read, both show as laid out.
     stav = std::nullopt;
-    QTest::keyClick(f.w.panelOpisu->txtVysledek, Qt::Key_CapsLock);
+    QTest::keyClick(f.box(), Qt::Key_CapsLock);
     QCOMPARE(shown(), (ZamkyKlaves{true, true}));
     // Other keys do not ask the window system.
     int cteni = 0;
@@ -1046,9 +1057,9 @@ void TstEngine::resetClearsTheTypedText()
     f.prepare();
     f.type("abc");
     QCOMPARE(f.w.textOpisu(), QString("abc"));
-    f.w.panelOpisu->txtVysledek->blockSignals(true);
-    f.w.panelOpisu->txtVysledek->clear();
-    f.w.panelOpisu->txtVysledek->blockSignals(false);
+    f.box()->blockSignals(true);
+    f.box()->clear();
+    f.box()->blockSignals(false);
     QCOMPARE(f.s().napsanyText, QString("abc"));
     f.w.Vymazat();
     QCOMPARE(f.w.textOpisu(), QString());
@@ -1069,11 +1080,11 @@ void TstEngine::minimumWindowSize()
     f.w.resize(twipsToPx(12000), twipsToPx(9000));
     const int W = f.w.sirkaOkna(), H = f.w.vyskaOkna();
     // Twips are kept to the pixel.
-    QCOMPARE(f.w.plochaZadani->picZadani->width(), twipsToPx(W - 240));
-    QCOMPARE(f.w.plochaZadani->picZadani->height(), twipsToPx(H / 2 - 1365));
-    QCOMPARE(f.w.panelOpisu->y(), twipsToPx(H / 2 + 345));
-    QCOMPARE(f.w.panelOpisu->txtVysledek->width(), twipsToPx(W - 240 - 720));
-    QCOMPARE(f.w.pruhPostupu->lblKonecna->width(), twipsToPx(W - 240));
+    QCOMPARE(ovladac<QWidget>(&f.w, "picZadani")->width(), twipsToPx(W - 240));
+    QCOMPARE(ovladac<QWidget>(&f.w, "picZadani")->height(), twipsToPx(H / 2 - 1365));
+    QCOMPARE(ovladac<PanelOpisu>(&f.w, "Picture1")->y(), twipsToPx(H / 2 + 345));
+    QCOMPARE(f.box()->width(), twipsToPx(W - 240 - 720));
+    QCOMPARE(ovladac<Prechod>(&f.w, "lblKonecna")->width(), twipsToPx(W - 240));
 }
 
 void TstEngine::stripesFollowTheLevel()
@@ -1083,22 +1094,23 @@ void TstEngine::stripesFollowTheLevel()
     auto snapshot = [&] {
         QList<QRect> r;
         for (int i = 1; i <= 10; ++i)
-            r << f.w.plochaZadani->lblLinka[i]->geometry() << f.w.plochaZadani->lbllinka1[i]->geometry();
+            r << prvekPole<QLabel>(&f.w, "lblLinka", i)->geometry()
+              << prvekPole<QLabel>(&f.w, "lbllinka1", i)->geometry();
         return r;
     };
     const QList<QRect> designed = snapshot();
-    const int linka10 = frmZaklad::horni(f.w.plochaZadani->lblLinka[10]);
-    f.w.miVelke->trigger();
+    const int linka10 = frmZaklad::horni(prvekPole<QLabel>(&f.w, "lblLinka", 10));
+    ovladac<QAction>(&f.w, "miVelke")->trigger();
     QCOMPARE(moznosti().Pismo, qint16(3));
-    QCOMPARE(frmZaklad::horni(f.w.plochaZadani->lblLinka[10]), linka10 + 540);
+    QCOMPARE(frmZaklad::horni(prvekPole<QLabel>(&f.w, "lblLinka", 10)), linka10 + 540);
     for (int i = 1; i <= 10; ++i)
-        QCOMPARE(frmZaklad::vyska(f.w.plochaZadani->lbllinka1[i]), 270);
-    QVERIFY(f.w.miVelke->isChecked());
+        QCOMPARE(frmZaklad::vyska(prvekPole<QLabel>(&f.w, "lbllinka1", i)), 270);
+    QVERIFY(ovladac<QAction>(&f.w, "miVelke")->isChecked());
     QCOMPARE(app().store->GetSetting(kAppName, kSectionMoznosti, "Pismo"), QString("3"));
     QCOMPARE(f.w.plocha().kopie[0].top, 270);
-    QCOMPARE(f.w.panelOpisu->txtVysledek->font().pointSize(), 12);
-    QCOMPARE(frmZaklad::sirka(f.w.panelVyuky->Shape1), 165);
-    f.w.miMale->trigger();
+    QCOMPARE(f.box()->font().pointSize(), 12);
+    QCOMPARE(frmZaklad::sirka(ovladac<Prechod>(&f.w, "Shape1")), 165);
+    ovladac<QAction>(&f.w, "miMale")->trigger();
     QCOMPARE(snapshot(), designed);
     QCOMPARE(app().store->GetSetting(kAppName, kSectionMoznosti, "Pismo"), QString("1"));
     QCOMPARE(f.w.plocha().kopie[0].top, 240);
@@ -1107,45 +1119,189 @@ void TstEngine::stripesFollowTheLevel()
 void TstEngine::smallLevelAgainSavesNothing()
 {
     Fixture f;
-    f.w.miMale->trigger();
+    ovladac<QAction>(&f.w, "miMale")->trigger();
     QCOMPARE(app().store->GetSetting(kAppName, kSectionMoznosti, "Pismo", "none"), QString("none"));
-    QCOMPARE(f.w.panelVyuky->lblRadek[0]->font().pointSize(), 10);
-    QCOMPARE(f.w.plochaZadani->lblVelikostPisma->font().pointSize(), 10);
-    QCOMPARE(frmZaklad::leva(f.w.panelVyuky->Shape1), 1080);
-    QCOMPARE(frmZaklad::sirka(f.w.panelVyuky->Shape1), 135);
+    QCOMPARE(prvekPole<QLabel>(&f.w, "lblRadek", 0)->font().pointSize(), 10);
+    QCOMPARE(ovladac<QLabel>(&f.w, "lblVelikostPisma")->font().pointSize(), 10);
+    QCOMPARE(frmZaklad::leva(ovladac<Prechod>(&f.w, "Shape1")), 1080);
+    QCOMPARE(frmZaklad::sirka(ovladac<Prechod>(&f.w, "Shape1")), 135);
 }
 
 void TstEngine::menuRulesDuringATest()
 {
     Fixture f;
+    const auto akce = [&f](const char *jmeno) { return ovladac<QAction>(&f.w, jmeno); };
     f.prepare();
     f.w.mnuSoubor_Click();
     f.w.mnuZobrazit_Click();
-    QVERIFY(f.w.miKonec->isEnabled());
-    QVERIFY(!f.w.miOdhlasitIdentitu->isEnabled());
-    QVERIFY(!f.w.miUzivatel->isEnabled());
-    QVERIFY(!f.w.miVyhodnoceniTestu->isEnabled());
-    QVERIFY(f.w.miPismo->menuAction()->isEnabled());
+    QVERIFY(akce("miKonec")->isEnabled());
+    QVERIFY(!akce("miOdhlasitIdentitu")->isEnabled());
+    QVERIFY(!akce("miUzivatel")->isEnabled());
+    QVERIFY(!akce("miVyhodnoceniTestu")->isEnabled());
+    QVERIFY(ovladac<QMenu>(&f.w, "miPismo")->menuAction()->isEnabled());
     f.type("a");
     for (auto click : {&frmZaklad::mnuSoubor_Click, &frmZaklad::mnuTest_Click, &frmZaklad::muZacatecnik_Click,
                        &frmZaklad::mnuZobrazit_Click, &frmZaklad::mnuNastroji_Click, &frmZaklad::mnuNapoveda_Click})
         (f.w.*click)();
-    for (QAction *a : {f.w.miOtevrit, f.w.miSlozka, f.w.miIdentity->menuAction(), f.w.miPrepnoutIdentitu, f.w.miKonec,
-                       f.w.mi1Test, f.w.miVyuka, f.w.miProcvicovani, f.w.miKlavesnice, f.w.miMoznosti, f.w.miAplikace})
+    for (QAction *a : {akce("miOtevrit"), akce("miSlozka"), ovladac<QMenu>(&f.w, "miIdentity")->menuAction(),
+                       akce("miPrepnoutIdentitu"), akce("miKonec"), akce("mi1Test"), akce("miVyuka"),
+                       akce("miProcvicovani"), akce("miKlavesnice"), akce("miMoznosti"), akce("miAplikace")})
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-    QVERIFY(f.w.miVyhodnoceniTestu->isEnabled());
-    QVERIFY(!f.w.miPismo->menuAction()->isEnabled());
-    QVERIFY(f.w.miObsah->isEnabled());
+    QVERIFY(akce("miVyhodnoceniTestu")->isEnabled());
+    QVERIFY(!ovladac<QMenu>(&f.w, "miPismo")->menuAction()->isEnabled());
+    QVERIFY(akce("miObsah")->isEnabled());
     // The log-out entry follows the identity, test or not.
     aktualniIdentita().nastavit("Karel");
     f.w.mnuSoubor_Click();
-    QVERIFY(f.w.miOdhlasitIdentitu->isEnabled());
-    QVERIFY(!f.w.miKonec->isEnabled());
+    QVERIFY(akce("miOdhlasitIdentitu")->isEnabled());
+    QVERIFY(!akce("miKonec")->isEnabled());
     // Opening the menu for real runs the same rules.
     f.w.UkoncitTest();
-    f.w.mnuSoubor->popup(QPoint(0, 0));
-    QVERIFY(f.w.miKonec->isEnabled());
-    f.w.mnuSoubor->hide();
+    ovladac<QMenu>(&f.w, "mnuSoubor")->popup(QPoint(0, 0));
+    QVERIFY(akce("miKonec")->isEnabled());
+    ovladac<QMenu>(&f.w, "mnuSoubor")->hide();
+}
+
+// The names the tests find the main window's controls by: each control is
+// found exactly once under the window (or under its band, where another band
+// has a control of the same name) and is of the class the tests expect.
+void TstEngine::controlsFoundByTheirNames_data()
+{
+    QTest::addColumn<QString>("pod");
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("trida");
+    const auto radek = [](const QString &pod, const QString &jmeno, const char *trida) {
+        const QString nazev = pod.isEmpty() ? jmeno : pod + QLatin1Char('/') + jmeno;
+        QTest::newRow(qPrintable(nazev)) << pod << jmeno << QString::fromLatin1(trida);
+    };
+    const auto pole = [&](const QString &jmeno, int od, int po, const char *trida) {
+        for (int i = od; i <= po; ++i)
+            radek(QString(), jmeno + QLatin1Char('_') + QString::number(i), trida);
+    };
+    const QString okno;
+    // The bands.
+    radek(okno, "stred", "QWidget");
+    radek(okno, "pruhPostupu", "PruhPostupu");
+    radek(okno, "pruhInformaci", "PruhInformaci");
+    radek(okno, "plochaZadani", "PlochaZadani");
+    radek(okno, "picVZadani", "PanelVyuky");
+    radek(okno, "Picture1", "PanelOpisu");
+    radek(okno, "picKlavesnice", "PanelKlavesnice");
+    radek(okno, "frmLimity", "PanelLimitu");
+    radek(okno, "frmSeznamChyb", "SeznamChyb");
+    radek(okno, "picDiktafon", "PanelDiktafonu");
+    radek(okno, "StatusBar1", "StavovyRadek");
+    radek(okno, "imgNakonci", "Prechod");
+    // The timers.
+    for (const char *jmeno : {"tmrCas", "tmrCasik", "tmrVypnuti", "tmrBlok", "tmrPosun1", "tmrLimit", "tmrUkazatel"})
+        radek(okno, jmeno, "Casovac");
+    // The menu.
+    for (const char *jmeno :
+         {"mnuSoubor", "miIdentity", "mnuTest", "muZacatecnik", "mnuZobrazit", "miPismo", "mnuNastroji", "mnuNapoveda"})
+        radek(okno, jmeno, "QMenu");
+    for (const char *jmeno : {"miOtevrit",
+                              "miUlozit",
+                              "miSlozka",
+                              "miPrepnoutIdentitu",
+                              "miNovaIdentita",
+                              "miSpravaIdentit",
+                              "miOdhlasitIdentitu",
+                              "miKonec",
+                              "miTestPresnosti",
+                              "mi1Test",
+                              "mi5Test",
+                              "mi10Test",
+                              "mi30Test",
+                              "miDiktafon",
+                              "miTestSoubor",
+                              "miUzivTest",
+                              "miZkouska",
+                              "miVyuka",
+                              "miProcvicovani",
+                              "miUzivatel",
+                              "miKlavesnice",
+                              "miVelke",
+                              "miStredni",
+                              "miMale",
+                              "miVyhodnoceniTestu",
+                              "miMoznosti",
+                              "miAplikace",
+                              "miObsah"})
+        radek(okno, jmeno, "QAction");
+    // The progress strip.
+    radek(okno, "lblKonecna", "Prechod");
+    radek(okno, "lblZacatek", "Prechod");
+    radek(okno, "picKonecnaKonec", "Prechod");
+    for (const char *jmeno : {"Label4", "lblIdentita", "lblMinuta", "lblDvojtecka", "lblSekunda"})
+        pole(QString::fromLatin1(jmeno), 0, 1, "QLabel");
+    // The information strip; its Label1, Label2 and Line2 have namesakes in
+    // the dictaphone panel.
+    radek(okno, "picInformace", "Prechod");
+    radek(okno, "picInformaceKonec", "Prechod");
+    radek(okno, "Line1_0", "Prechod");
+    radek(okno, "Line1_2", "Prechod");
+    radek("pruhInformaci", "Line2", "Prechod");
+    radek("pruhInformaci", "Label1", "QLabel");
+    radek("pruhInformaci", "Label2", "QLabel");
+    for (const char *jmeno : {"Label6", "label9", "lblNazev", "lblDoba", "lblZahajeni", "lblZtrata"})
+        radek(okno, jmeno, "QLabel");
+    // The target area.
+    radek(okno, "picZadani", "QWidget");
+    radek(okno, "PicPozadi", "QWidget");
+    pole(QStringLiteral("lblLinka"), 1, 10, "QLabel");
+    pole(QStringLiteral("lbllinka1"), 1, 10, "QLabel");
+    radek(okno, "picVlevo", "Prechod");
+    radek(okno, "picVpravo", "Prechod");
+    pole(QStringLiteral("lblZadani"), 1, 3, "TextBlok");
+    radek(okno, "lblVelikostPisma", "QLabel");
+    radek(okno, "picStred", "Prechod");
+    radek(okno, "picStredKonec", "Prechod");
+    radek(okno, "lblUvitani", "QLabel");
+    // The practice panel, the free-copying panel and the error list.
+    radek(okno, "picVpozadiVpravo", "Prechod");
+    pole(QStringLiteral("lblRadek"), 0, 10, "QLabel");
+    radek(okno, "Shape1", "Prechod");
+    radek(okno, "txtVVysledek", "TypingBox");
+    radek(okno, "txtVysledek", "TypingBox");
+    radek(okno, "lstSeznamChyb", "QListWidget");
+    // The on-screen keyboard and the limit indicators.
+    radek(okno, "imgKlavesnice", "ObrazKlavesnice");
+    radek(okno, "lblPopis1", "QLabel");
+    radek(okno, "lblPopis", "QLabel");
+    for (const char *jmeno :
+         {"lblLimitRychlosti", "lblZRychlost", "lblCRychlost", "lblRychlost", "lblProcentoRychlosti", "lblLimitChyb",
+          "lblZChyby", "lblCChyby", "lblChyby", "lblProcentoChyb"})
+        radek(okno, jmeno, "QLabel");
+    for (const char *jmeno :
+         {"picLimitRychlosti", "picLimitRychlostiPole", "picStred1", "picLimitChyby", "picLimitChybyPole", "picStred2"})
+        radek(okno, jmeno, "QWidget");
+    // The dictaphone panel.
+    radek("picDiktafon", "Label1", "QLabel");
+    radek("picDiktafon", "Label2", "QLabel");
+    radek("picDiktafon", "Line2", "QFrame");
+    radek(okno, "Line1", "QFrame");
+    for (const char *jmeno : {"lblNazevZvuku", "lblPozice", "Label3", "lblMax"})
+        radek(okno, jmeno, "QLabel");
+    for (const char *jmeno : {"cmdPlay", "cmdStop", "cmdPosun", "cmdZacatek", "cmdZavrit"})
+        radek(okno, jmeno, "QPushButton");
+    // The status bar.
+    radek(okno, "StatusBar1_NUM", "QLabel");
+    radek(okno, "StatusBar1_CAPS", "QLabel");
+}
+
+void TstEngine::controlsFoundByTheirNames()
+{
+    QFETCH(QString, pod);
+    QFETCH(QString, jmeno);
+    QFETCH(QString, trida);
+    TestContext t;
+    frmZaklad w{stavTestu()};
+    const QObject *kde = pod.isEmpty() ? static_cast<const QObject *>(&w) : ovladac<QWidget>(&w, pod);
+    // Exactly one object of any class carries the name, so that no lookup by
+    // a base class can find a second one.
+    const QList<QObject *> nalezene = kde->findChildren<QObject *>(jmeno);
+    QCOMPARE(nalezene.size(), 1);
+    QCOMPARE(QString::fromLatin1(ovladac<QObject>(kde, jmeno)->metaObject()->className()), trida);
 }
 
 QTEST_MAIN(TstEngine)

@@ -63,9 +63,9 @@ struct Praxe {
 
     const ModPromenne &s() { return w.prubeh().stav(); }
     PripravaTestu &priprava() { return w.priprava(); }
-    PanelKlavesnice &k() { return *w.panelKlavesnice; }
-    PanelLimitu &l() { return *w.panelLimitu; }
-    TypingBox *box() { return w.panelVyuky->txtVVysledek; }
+    PanelKlavesnice &k() { return *ovladac<PanelKlavesnice>(&w, "picKlavesnice"); }
+    PanelLimitu &l() { return *ovladac<PanelLimitu>(&w, "frmLimity"); }
+    TypingBox *box() { return ovladac<TypingBox>(&w, "txtVVysledek"); }
     ScriptedPlatform &clock() { return t.platform(); }
 
     void napsat(const QString &text, double krok = 0.2)
@@ -99,10 +99,11 @@ struct Praxe {
 
     bool vKlidu() const
     {
-        return w.panelLimitu->zobrazeno() == UkazateleLimitu{}
-        && ovladac<QLabel>(w.panelLimitu, "lblRychlost")->text() == QLatin1String("0")
-            && ovladac<QLabel>(w.panelLimitu, "lblProcentoChyb")->text() == QLatin1String("0 %")
-            && ovladac<QLabel>(w.panelLimitu, "lblZRychlost")->width() == twipsToPx(kSirkaPruhuVKlidu);
+        const PanelLimitu *limity = ovladac<PanelLimitu>(&w, "frmLimity");
+        return limity->zobrazeno() == UkazateleLimitu{}
+        && ovladac<QLabel>(limity, "lblRychlost")->text() == QLatin1String("0")
+            && ovladac<QLabel>(limity, "lblProcentoChyb")->text() == QLatin1String("0 %")
+            && ovladac<QLabel>(limity, "lblZRychlost")->width() == twipsToPx(kSirkaPruhuVKlidu);
     }
 };
 
@@ -201,31 +202,31 @@ void TstKlavesniceVyuky::blockedKeystrokeMovesNoHint()
 {
     Praxe f;
     f.zahajit({QStringLiteral("fjdkfjdk\r")});
-    QVERIFY(!f.w.panelVyuky->blokUkazan());
+    QVERIFY(!ovladac<PanelVyuky>(&f.w, "picVZadani")->blokUkazan());
     f.napsat(QStringLiteral("xy"), 0.1);
-    QVERIFY(!f.w.panelVyuky->blokUkazan());
+    QVERIFY(!ovladac<PanelVyuky>(&f.w, "picVZadani")->blokUkazan());
     f.napsat(QStringLiteral("z"), 0.1);
     QVERIFY(f.s().blokovano);
     // The block is seen: the cursor box red for its second, the key wanted
     // next lit.
-    QVERIFY(f.w.panelVyuky->blokUkazan());
-    QCOMPARE(f.w.panelVyuky->Shape1->okraj(), QColor(0xd0, 0x10, 0x10));
-    QVERIFY(f.w.tmrBlok->Enabled());
+    QVERIFY(ovladac<PanelVyuky>(&f.w, "picVZadani")->blokUkazan());
+    QCOMPARE(ovladac<Prechod>(&f.w, "Shape1")->okraj(), QColor(0xd0, 0x10, 0x10));
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrBlok")->Enabled());
     QCOMPARE(f.k().zvyraznene(), Kody{75}); // "k", the fourth character
     f.napsat(QStringLiteral("k"), 0.3);
     QCOMPARE(f.k().zvyraznene(), Kody{75});
-    QVERIFY(f.w.panelVyuky->blokUkazan());
-    f.w.tmrBlok->tick();
-    QVERIFY(!f.w.panelVyuky->blokUkazan());
-    QVERIFY(!f.w.tmrBlok->Enabled());
-    QCOMPARE(f.w.panelVyuky->Shape1->okraj(), QColor(0x1c3f78));
+    QVERIFY(ovladac<PanelVyuky>(&f.w, "picVZadani")->blokUkazan());
+    ovladac<Casovac>(&f.w, "tmrBlok")->tick();
+    QVERIFY(!ovladac<PanelVyuky>(&f.w, "picVZadani")->blokUkazan());
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrBlok")->Enabled());
+    QCOMPARE(ovladac<Prechod>(&f.w, "Shape1")->okraj(), QColor(0x1c3f78));
     f.napsat(QStringLiteral("k"), 1.0);
     QCOMPARE(f.k().zvyraznene(), Kody{70});
     // F2 mid-block puts the box back too.
     f.napsat(QStringLiteral("xyz"), 0.1);
-    QVERIFY(f.w.panelVyuky->blokUkazan());
+    QVERIFY(ovladac<PanelVyuky>(&f.w, "picVZadani")->blokUkazan());
     QTest::keyClick(f.box(), Qt::Key_F2);
-    QVERIFY(!f.w.panelVyuky->blokUkazan());
+    QVERIFY(!ovladac<PanelVyuky>(&f.w, "picVZadani")->blokUkazan());
 }
 
 // The keys held on the practice input, by their scan codes on a Czech
@@ -306,16 +307,16 @@ void TstKlavesniceVyuky::resultLeavesNothingLit()
     p.priprava().TestParameters.limitRychlosti = 160;
     p.priprava().TestParameters.limitChyb = 5;
     p.w->zahajitVyuku(QStringLiteral("01 dfjk"), {QStringLiteral("fj\r"), QStringLiteral("dk.")});
-    TypingBox *box = p.w->panelVyuky->txtVVysledek;
-    PanelKlavesnice &k = *p.w->panelKlavesnice;
+    TypingBox *box = ovladac<TypingBox>(p.w.get(), "txtVVysledek");
+    PanelKlavesnice &k = *ovladac<PanelKlavesnice>(p.w.get(), "picKlavesnice");
     for (QChar c : QStringLiteral("fj dk")) {
         p.bezet(1.0, 0.05);
-        ovladac<Casovac>(p.w->panelLimitu, "tmrLimit")->tick();
+        ovladac<Casovac>(ovladac<PanelLimitu>(p.w.get(), "frmLimity"), "tmrLimit")->tick();
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    ovladac<Casovac>(p.w->panelLimitu, "tmrLimit")->tick();
+    ovladac<Casovac>(ovladac<PanelLimitu>(p.w.get(), "frmLimity"), "tmrLimit")->tick();
     QCOMPARE(k.zvyraznene(), Kody{190});
-    QVERIFY(p.w->panelLimitu->zobrazeno() != UkazateleLimitu{});
+    QVERIFY(ovladac<PanelLimitu>(p.w.get(), "frmLimity")->zobrazeno() != UkazateleLimitu{});
     // Shift held as the last character is typed.
     QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, 0, 0);
     QApplication::sendEvent(box, &shift);
@@ -324,8 +325,8 @@ void TstKlavesniceVyuky::resultLeavesNothingLit()
     QCOMPARE(k.zvyraznene(), Kody{});
     QCOMPARE(k.stisknute(), Kody{});
     QCOMPARE(ovladac<QLabel>(&k, "lblPopis")->text(), QString());
-    QCOMPARE(p.w->panelLimitu->zobrazeno(), UkazateleLimitu{});
-    QVERIFY(!p.w->panelLimitu->bezi());
+    QCOMPARE(ovladac<PanelLimitu>(p.w.get(), "frmLimity")->zobrazeno(), UkazateleLimitu{});
+    QVERIFY(!ovladac<PanelLimitu>(p.w.get(), "frmLimity")->bezi());
     QTest::mouseClick(ovladac<QPushButton>(dlg.get(), "cmdOK"), Qt::LeftButton);
     // Ready for the next attempt: nothing held, the first key lit.
     QCOMPARE(k.zvyraznene(), Kody{70});
@@ -371,7 +372,7 @@ void TstKlavesniceVyuky::limitTimerStopsAtEveryEnd()
     f.napsat(QStringLiteral("fj"));
     QVERIFY(f.l().bezi());
     for (int i = 0; i < 6; ++i)
-        f.w.tmrVypnuti->tick();
+        ovladac<Casovac>(&f.w, "tmrVypnuti")->tick();
     QCOMPARE(f.results, 3);
     QVERIFY(!f.l().bezi());
 
@@ -462,7 +463,7 @@ void TstKlavesniceVyuky::limitsWithoutLimitsOrSwitchedOffStayAtRest()
     for (int i = 0; i < 4; ++i) {
         f.napsat(QStringLiteral("x"), 0.7);
         ovladac<Casovac>(&f.l(), "tmrLimit")->tick();
-        const UkazateleLimitu u = f.w.panelLimitu->zobrazeno();
+        const UkazateleLimitu u = ovladac<PanelLimitu>(&f.w, "frmLimity")->zobrazeno();
         const bool rychlostVKlidu = u.rychlost == klid.rychlost && u.sirkaZRychlost == klid.sirkaZRychlost
             && u.procentoRychlosti == klid.procentoRychlosti;
         const bool chybyVKlidu
@@ -516,7 +517,7 @@ void TstKlavesniceVyuky::partsFollowTheOptions()
         QCOMPARE(ovladac<QLabel>(&f.k(), "lblPopis1")->isVisible(), klavesnice == QLatin1String("1"));
         QCOMPARE(f.k().klavesniceViditelna(), klavesnice == QLatin1String("1"));
         QCOMPARE(f.l().isVisible(), limity == QLatin1String("1"));
-        QCOMPARE(f.w.seznamChyb->isVisible(), seznam == QLatin1String("1"));
+        QCOMPARE(ovladac<SeznamChyb>(&f.w, "frmSeznamChyb")->isVisible(), seznam == QLatin1String("1"));
         f.napsat(QStringLiteral("fj"));
         QTest::keyClick(f.box(), Qt::Key_F2);
     }
@@ -532,11 +533,11 @@ void TstKlavesniceVyuky::freeCopyingHidesTheBand()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.Vymazat();
     w.zahajitVyuku(QStringLiteral("x"), {QStringLiteral("fj\r")});
-    QVERIFY(w.panelKlavesnice->isVisible());
+    QVERIFY(ovladac<PanelKlavesnice>(&w, "picKlavesnice")->isVisible());
     QVERIFY(w.pripravitCviceni(QStringLiteral("001 Jaro")));
-    QVERIFY(!w.panelKlavesnice->isVisible());
-    QVERIFY(!w.panelLimitu->isVisible());
-    QVERIFY(!w.seznamChyb->isVisible());
+    QVERIFY(!ovladac<PanelKlavesnice>(&w, "picKlavesnice")->isVisible());
+    QVERIFY(!ovladac<PanelLimitu>(&w, "frmLimity")->isVisible());
+    QVERIFY(!ovladac<SeznamChyb>(&w, "frmSeznamChyb")->isVisible());
 }
 
 void TstKlavesniceVyuky::placement_data()
@@ -567,8 +568,8 @@ void TstKlavesniceVyuky::placement()
     const QRect pas = twipsRect(120, H / 2 + 345, W - 240, H / 2 - 825);
     QVERIFY(blizko(k.x(), pas.x()) && blizko(k.y(), pas.y()));
     QVERIFY(blizko(k.width(), pas.width()) && blizko(k.height(), pas.height()));
-    QCOMPARE(k.geometry(), f.w.panelOpisu->geometry());
-    QVERIFY(k.y() >= f.w.panelVyuky->geometry().bottom());
+    QCOMPARE(k.geometry(), ovladac<PanelOpisu>(&f.w, "Picture1")->geometry());
+    QVERIFY(k.y() >= ovladac<PanelVyuky>(&f.w, "picVZadani")->geometry().bottom());
 
     const QRect kl = ovladac<ObrazKlavesnice>(&k, "imgKlavesnice")->geometry();
     QVERIFY(k.rect().contains(kl));
@@ -581,7 +582,7 @@ void TstKlavesniceVyuky::placement()
     QVERIFY(blizko(popis.bottom() + 1 + twipsToPx(200), kl.top()));
 
     const QRect limity = f.l().geometry();
-    const QRect seznam = f.w.seznamChyb->geometry();
+    const QRect seznam = ovladac<SeznamChyb>(&f.w, "frmSeznamChyb")->geometry();
     QVERIFY(blizko(limity.right() + 1 + twipsToPx(200), kl.left()));
     QVERIFY(blizko(seznam.left(), kl.right() + 1 + twipsToPx(200)));
     QVERIFY(limity.left() >= 0);

@@ -74,10 +74,10 @@ struct Praxe {
 
     const ModPromenne &s() { return w.prubeh().stav(); }
     PripravaTestu &priprava() { return w.priprava(); }
-    PanelVyuky &p() { return *w.panelVyuky; }
-    QString radek(int i) const { return w.panelVyuky->lblRadek[i]->text(); }
+    PanelVyuky &p() { return *ovladac<PanelVyuky>(&w, "picVZadani"); }
+    QString radek(int i) const { return prvekPole<QLabel>(&w, "lblRadek", i)->text(); }
 
-    TypingBox *box() { return w.panelVyuky->txtVVysledek; }
+    TypingBox *box() { return ovladac<TypingBox>(&w, "txtVVysledek"); }
     ScriptedPlatform &clock() { return t.platform(); }
 
     // Types key by key into the practice input, "\n" as Enter, with `krok`
@@ -339,21 +339,21 @@ void TstVyuka::startShowsThePractice()
     QCOMPARE(f.s().nazevTestu, QStringLiteral("01 dfjk"));
     QCOMPARE(f.s().radkyTextu, radky);
     QCOMPARE(f.w.windowTitle(), QStringLiteral("Tastro  - 01 dfjk"));
-    QCOMPARE(f.w.pruhInformaci->lblNazev->text(), QStringLiteral("01 dfjk"));
-    QCOMPARE(f.w.pruhInformaci->lblDoba->text(), QStringLiteral("1 min"));
-    QCOMPARE(f.w.pruhInformaci->lblZtrata->text(), QStringLiteral("20"));
-    QVERIFY(f.w.tmrCasik->Enabled());
+    QCOMPARE(ovladac<QLabel>(&f.w, "lblNazev")->text(), QStringLiteral("01 dfjk"));
+    QCOMPARE(ovladac<QLabel>(&f.w, "lblDoba")->text(), QStringLiteral("1 min"));
+    QCOMPARE(ovladac<QLabel>(&f.w, "lblZtrata")->text(), QStringLiteral("20"));
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCasik")->Enabled());
     QVERIFY(f.p().isVisible());
-    QVERIFY(!f.w.panelOpisu->txtVysledek->isVisible());
-    QVERIFY(f.p().txtVVysledek->isVisible());
-    QVERIFY(f.p().txtVVysledek->hasFocus());
+    QVERIFY(!ovladac<TypingBox>(&f.w, "txtVysledek")->isVisible());
+    QVERIFY(ovladac<TypingBox>(&f.p(), "txtVVysledek")->isVisible());
+    QVERIFY(ovladac<TypingBox>(&f.p(), "txtVVysledek")->hasFocus());
     // Row 0 the first line, the error row empty, rows 2 to 10 lines 2 to 10;
     // the CR that ends a line shows as a blank.
     QCOMPARE(f.radek(0), QStringLiteral("fjfj dkdk 1 "));
     QCOMPARE(f.radek(1), QString());
     for (int i = 2; i <= 10; ++i)
         QCOMPARE(f.radek(i), QStringLiteral("fjfj dkdk %1 ").arg(i));
-    QCOMPARE(f.p().lblRadek[0]->font().pointSize(), 10);
+    QCOMPARE(prvekPole<QLabel>(&f.p(), "lblRadek", 0)->font().pointSize(), 10);
 }
 
 void TstVyuka::startPanelsFollowTheOptions_data()
@@ -385,9 +385,9 @@ void TstVyuka::startPanelsFollowTheOptions()
     moznosti().LimityVisible = cistPrepinac(limity);
     moznosti().SeznamChyb = cistPrepinac(seznam);
     f.zahajit(QStringLiteral("x"), radkyPo(2, QStringLiteral("a")));
-    QCOMPARE(f.w.panelKlavesnice->klavesniceViditelna(), klavesnice == QLatin1String("1"));
-    QCOMPARE(f.w.panelLimitu->isHidden(), limity != QLatin1String("1"));
-    QCOMPARE(f.w.seznamChyb->isHidden(), seznam != QLatin1String("1"));
+    QCOMPARE(ovladac<PanelKlavesnice>(&f.w, "picKlavesnice")->klavesniceViditelna(), klavesnice == QLatin1String("1"));
+    QCOMPARE(ovladac<PanelLimitu>(&f.w, "frmLimity")->isHidden(), limity != QLatin1String("1"));
+    QCOMPARE(ovladac<SeznamChyb>(&f.w, "frmSeznamChyb")->isHidden(), seznam != QLatin1String("1"));
 }
 
 // A one-line text after a twelve-line one: no row keeps a line of the old
@@ -430,7 +430,7 @@ void TstVyuka::typedToTheEndWithEveryLine()
     QCOMPARE(f.radek(2), QStringLiteral("jdk."));
     QCOMPARE(f.radek(3), QString());
     QVERIFY(f.s().testZahajen);
-    QVERIFY(f.w.tmrCas->Enabled());
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
     f.napsat(QStringLiteral("dk dk "));
     QCOMPARE(f.radek(0), QStringLiteral("jdk."));
     QCOMPARE(f.radek(2), QString());
@@ -438,8 +438,8 @@ void TstVyuka::typedToTheEndWithEveryLine()
     QCOMPARE(f.results, 0);
     f.napsat(QStringLiteral("."));
     // The test has ended with the keystroke; its result opens after it.
-    QVERIFY(!f.w.tmrCas->Enabled());
-    QVERIFY(!f.w.tmrVypnuti->Enabled());
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
+    QVERIFY(!ovladac<Casovac>(&f.w, "tmrVypnuti")->Enabled());
     QCOMPARE(f.results, 0);
     QTRY_COMPARE(f.results, 1);
     QCOMPARE(f.zaznamPriVysledku, QStringLiteral("fj fj \r\ndk dk \r\njdk.\r\n"));
@@ -459,7 +459,7 @@ void TstVyuka::errorsInTheErrorRowAndList()
     f.zahajit(QStringLiteral("fj"), {QStringLiteral("fjfj fjfj\r"), QStringLiteral("jj\r")});
     f.napsat(QStringLiteral("fx"));
     QCOMPARE(f.radek(1), QStringLiteral(" x"));
-    QListWidget *list = f.w.seznamChyb->lstSeznamChyb;
+    QListWidget *list = ovladac<QListWidget>(&f.w, "lstSeznamChyb");
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("x         1"));
     f.napsat(QStringLiteral("f "));
@@ -471,15 +471,16 @@ void TstVyuka::errorsInTheErrorRowAndList()
     QCOMPARE(list->item(0)->text(), QStringLiteral("x         2"));
     QCOMPARE(f.s().pocetChyb, 3);
     // The cursor box stands on the next character, measured in the row's font.
-    const QLabel *r0 = f.p().lblRadek[0];
-    QCOMPARE(f.p().Shape1->x(), r0->x() + QFontMetrics(r0->font()).horizontalAdvance(r0->text().left(6)));
+    const QLabel *r0 = prvekPole<QLabel>(&f.p(), "lblRadek", 0);
+    QCOMPARE(ovladac<Prechod>(&f.p(), "Shape1")->x(),
+             r0->x() + QFontMetrics(r0->font()).horizontalAdvance(r0->text().left(6)));
     // The rows show a line as typed, markup included.
     QCOMPARE(r0->textFormat(), Qt::PlainText);
-    QCOMPARE(f.p().lblRadek[1]->textFormat(), Qt::PlainText);
+    QCOMPARE(prvekPole<QLabel>(&f.p(), "lblRadek", 1)->textFormat(), Qt::PlainText);
     // The finished line empties the error row and puts the box at the line's start.
     f.napsat(QStringLiteral("jfj\n"));
     QCOMPARE(f.radek(1), QString());
-    QCOMPARE(f.p().Shape1->x(), r0->x());
+    QCOMPARE(ovladac<Prechod>(&f.p(), "Shape1")->x(), r0->x());
     QCOMPARE(f.radek(0), QStringLiteral("jj "));
 }
 
@@ -560,7 +561,7 @@ void TstVyuka::sixtyKeystrokesASecondInOrder()
         napsano += QString(r).replace(QLatin1Char('\r'), QLatin1Char(' '));
     for (QChar c : napsano) {
         f.clock().advance(1.0 / 60);
-        f.w.tmrCas->tick();
+        ovladac<Casovac>(&f.w, "tmrCas")->tick();
         QTest::sendKeyEvent(QTest::Click, f.box(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     QTRY_COMPARE(f.results, 1);
@@ -589,7 +590,7 @@ void TstVyuka::pasteAndEditingKeysDoNothing()
     QCOMPARE(f.s().zaznamVyuky, QStringLiteral("fx"));
     QCOMPARE(f.radek(1), QStringLiteral(" x"));
     QCOMPARE(f.results, 0);
-    QVERIFY(f.w.tmrCas->Enabled());
+    QVERIFY(ovladac<Casovac>(&f.w, "tmrCas")->Enabled());
     QVERIFY(f.box()->hasFocus());
 }
 
@@ -606,7 +607,7 @@ void TstVyuka::f2AndF5()
     QCOMPARE(f.radek(0), QStringLiteral("fjfj "));
     QCOMPARE(f.radek(1), QString());
     QCOMPARE(f.radek(2), QStringLiteral("dkdk "));
-    QCOMPARE(f.p().Shape1->x(), f.p().lblRadek[0]->x());
+    QCOMPARE(ovladac<Prechod>(&f.p(), "Shape1")->x(), prvekPole<QLabel>(&f.p(), "lblRadek", 0)->x());
     QVERIFY(!f.s().testZahajen);
     QVERIFY(f.s().zaznamVyuky.isEmpty());
     f.napsat(QStringLiteral("fj"));
@@ -663,7 +664,7 @@ void TstVyuka::resultAndHistoryOfAPractice()
     p.priprava().TestParameters.dobaTestu = 1;
     p.priprava().TestParameters.ztrataZaChybu = 10;
     p.w->zahajitVyuku(QStringLiteral("01 dfjk"), radkyPisemnosti(QStringLiteral("fjfj dkdk\r\njjff.\r\n")));
-    TypingBox *box = p.w->panelVyuky->txtVVysledek;
+    TypingBox *box = ovladac<TypingBox>(p.w.get(), "txtVVysledek");
     // Ten seconds over 16 keystrokes, one error; Enter finishes the last line.
     const QString napsat = QStringLiteral("fjfj dkxk jjff.\n");
     for (QChar c : napsat) {
@@ -686,7 +687,7 @@ void TstVyuka::resultAndHistoryOfAPractice()
     QVERIFY2(historie.contains(QStringLiteral("\r\n") + zaznam + QStringLiteral("#\r\n")), qPrintable(historie));
     // Closed, the practice is ready again from its first line.
     QTest::mouseClick(ovladac<QPushButton>(dlg.get(), "cmdOK"), Qt::LeftButton);
-    QCOMPARE(p.w->panelVyuky->lblRadek[0]->text(), QStringLiteral("fjfj dkdk "));
+    QCOMPARE(prvekPole<QLabel>(p.w.get(), "lblRadek", 0)->text(), QStringLiteral("fjfj dkdk "));
     QVERIFY(p.s().zaznamVyuky.isEmpty());
     dlg.reset();
 }

@@ -711,7 +711,7 @@ void TstUzivatel::zMenu()
         polozek = ovladac<QTreeWidget>(dlg, "ListView1")->topLevelItemCount();
         QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdZavrit"), Qt::LeftButton);
     });
-    pr.w->miUzivatel->trigger();
+    ovladac<QAction>(pr.w.get(), "miUzivatel")->trigger();
     QCOMPARE(okno.pocet(), 1);
     QCOMPARE(polozek, 3);
     QVERIFY(!QApplication::activeModalWidget());

@@ -76,7 +76,7 @@ struct Vysledek : Program {
                 bezet(0.01);
         } else {
             bezet(sekund);
-            w->miVyhodnoceniTestu->trigger();
+            ovladac<QAction>(w.get(), "miVyhodnoceniTestu")->trigger();
         }
     }
 
@@ -289,13 +289,13 @@ void TstVysledek::vysledkyHistorieAUlozeni()
 
     // The main window is at rest under the window, ready for another attempt.
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(v.w->pruhPostupu->lblMinuta[i]->text(), QStringLiteral("00"));
-        QCOMPARE(v.w->pruhPostupu->lblSekunda[i]->text(), QStringLiteral("00"));
+        QCOMPARE(prvekPole<QLabel>(v.w.get(), "lblMinuta", i)->text(), QStringLiteral("00"));
+        QCOMPARE(prvekPole<QLabel>(v.w.get(), "lblSekunda", i)->text(), QStringLiteral("00"));
     }
-    QCOMPARE(frmZaklad::sirka(v.w->pruhPostupu->lblZacatek), 15);
-    QVERIFY(v.w->pruhInformaci->lblZahajeni->text().isEmpty());
-    QVERIFY(v.w->tmrCasik->Enabled());
-    QVERIFY(v.w->miUlozit->isEnabled());
+    QCOMPARE(frmZaklad::sirka(ovladac<Prechod>(v.w.get(), "lblZacatek")), 15);
+    QVERIFY(ovladac<QLabel>(v.w.get(), "lblZahajeni")->text().isEmpty());
+    QVERIFY(ovladac<Casovac>(v.w.get(), "tmrCasik")->Enabled());
+    QVERIFY(ovladac<QAction>(v.w.get(), "miUlozit")->isEnabled());
     QVERIFY(v.s().ignorovatVstup);
     QVERIFY(!v.s().napsanoNeco);
     QCOMPARE(v.s().pocetChyb, popisky[1].toInt());
@@ -331,11 +331,11 @@ void TstVysledek::bezZahajeniZadnyVysledek()
     v.identita(QStringLiteral("Karel"));
     const QByteArray historie = readBytes(v.ide(QStringLiteral("Karel")));
     v.pripravit(20);
-    QTest::keyClick(v.w->panelOpisu->txtVysledek, Qt::Key_F5);
-    v.w->miVyhodnoceniTestu->trigger();
+    QTest::keyClick(ovladac<TypingBox>(v.w.get(), "txtVysledek"), Qt::Key_F5);
+    ovladac<QAction>(v.w.get(), "miVyhodnoceniTestu")->trigger();
     QVERIFY(!v.dlg);
     QCOMPARE(readBytes(v.ide(QStringLiteral("Karel"))), historie);
-    QVERIFY(!v.w->miUlozit->isEnabled());
+    QVERIFY(!ovladac<QAction>(v.w.get(), "miUlozit")->isEnabled());
     // The prepared test is still there to be typed.
     v.napsat(QStringLiteral("J"));
     QVERIFY(v.s().testZahajen);
@@ -417,8 +417,8 @@ void TstVysledek::nezapsanaHistorieVaruje()
         // A line and a half of a practice.
         v.w->zahajitVyuku(QStringLiteral("01 dfjk"), {QStringLiteral("fff jjj\r"), QStringLiteral("fjf")});
         for (QChar c : QStringLiteral("fff jjj fj"))
-            QTest::sendKeyEvent(QTest::Click, v.w->panelVyuky->txtVVysledek, Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, ovladac<TypingBox>(v.w.get(), "txtVVysledek"), Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
         QCOMPARE(v.s().zaznamVyuky, QStringLiteral("fff jjj \r\nfj"));
     } else {
         v.napsat(QString::fromUtf8("Jaro přichází"));
@@ -477,7 +477,7 @@ void TstVysledek::zavreni()
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přuchází"), 61);
     QVERIFY(v.dlg && v.dlg->nacteno());
-    QVERIFY(!v.w->panelOpisu->txtVysledek->isEnabled()); // the end at full time disabled it
+    QVERIFY(!ovladac<TypingBox>(v.w.get(), "txtVysledek")->isEnabled()); // the end at full time disabled it
     const QString zadani = v.s().zadaniCil;
     // Past the moment in which keys press nothing.
     v.p().advance(kStrazKlavesMs / 1000.0);
@@ -498,10 +498,10 @@ void TstVysledek::zavreni()
 
     // Reset: results, typed text and flags gone, the exercise still loaded.
     QCOMPARE(v.w->hotovyTest(), nullptr);
-    QVERIFY(v.w->panelOpisu->txtVysledek->toPlainText().isEmpty());
+    QVERIFY(ovladac<TypingBox>(v.w.get(), "txtVysledek")->toPlainText().isEmpty());
     QVERIFY(v.s().napsanyText.isEmpty());
-    QVERIFY(v.w->panelOpisu->txtVysledek->isEnabled());
-    QVERIFY(!v.w->miUlozit->isEnabled());
+    QVERIFY(ovladac<TypingBox>(v.w.get(), "txtVysledek")->isEnabled());
+    QVERIFY(!ovladac<QAction>(v.w.get(), "miUlozit")->isEnabled());
     QVERIFY(!v.s().ignorovatVstup);
     QVERIFY(!v.s().testZahajen);
     QCOMPARE(v.s().pocetChyb, 0);
@@ -509,13 +509,13 @@ void TstVysledek::zavreni()
     QCOMPARE(v.s().rezim, Rezim::Cviceni);
     QCOMPARE(v.s().nazevTestu, kJaro);
     QCOMPARE(v.s().zadaniCil, zadani);
-    QCOMPARE(v.w->focusWidget(), static_cast<QWidget *>(v.w->panelOpisu->txtVysledek));
+    QCOMPARE(v.w->focusWidget(), static_cast<QWidget *>(ovladac<TypingBox>(v.w.get(), "txtVysledek")));
 
     // Typing again starts a fresh test at the new time.
     v.p().advance(7.3);
     v.napsat(QStringLiteral("J"));
     QVERIFY(v.s().testZahajen);
-    QVERIFY(v.w->tmrCas->Enabled());
+    QVERIFY(ovladac<Casovac>(v.w.get(), "tmrCas")->Enabled());
     QCOMPARE(v.s().TestParameters.zahajeni, celeSekundy(app().platform->casHodin()));
     QCOMPARE(v.s().TestParameters.startHodin, v.s().TestParameters.zahajeni);
     QCOMPARE(v.s().napsanyText, QStringLiteral("J"));
@@ -574,7 +574,7 @@ void TstVysledek::konecNecinnosti()
     v.napsat(QStringLiteral("Jaro"));
     for (int i = 0; i < 10 && !v.dlg; ++i) {
         v.bezet(1);
-        v.w->tmrVypnuti->tick();
+        ovladac<Casovac>(v.w.get(), "tmrVypnuti")->tick();
     }
     QVERIFY(v.dlg && v.dlg->nacteno());
     QVERIFY(ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->isVisible());
@@ -587,7 +587,7 @@ void TstVysledek::konecNecinnosti()
     v.dlg.reset();
     v.napsat(QStringLiteral("Jaro"));
     v.bezet(2);
-    v.w->miVyhodnoceniTestu->trigger();
+    ovladac<QAction>(v.w.get(), "miVyhodnoceniTestu")->trigger();
     QVERIFY(v.dlg && v.dlg->nacteno());
     QVERIFY(!ovladac<QLabel>(v.dlg.get(), "lblPoznamka")->isVisible());
     // Without a note: the prescribed part and the print buttons' row.
@@ -609,7 +609,7 @@ void TstVysledek::verdiktNormy()
     v.napsat(QString::fromUtf8("Jaro přuchází"));
     for (int i = 0; i < 1300 && !v.dlg; ++i) {
         v.bezet(0.5, 0.5);
-        v.w->tmrVypnuti->stop(); // a long pause is no idleness here
+        ovladac<Casovac>(v.w.get(), "tmrVypnuti")->stop(); // a long pause is no idleness here
     }
     QVERIFY(v.dlg && v.dlg->nacteno());
     QCOMPARE(v.popisky(), (QStringList{"14", "1", "10 : 00", "0", "0", "7,1429"}));
@@ -663,11 +663,11 @@ void TstVysledek::zkouskaNanecisto()
     // one left standing at the end.
     const QString cil = v.w->prubeh().stav().zadaniCil;
     v.napsat(cil.left(4) + QLatin1Char('#'));
-    QTest::keyClick(v.w->panelOpisu->txtVysledek, Qt::Key_Backspace);
+    QTest::keyClick(ovladac<TypingBox>(v.w.get(), "txtVysledek"), Qt::Key_Backspace);
     v.napsat(cil.mid(4, 8) + QLatin1Char('#'));
     for (int i = 0; i < 2600 && !v.dlg; ++i) {
         v.bezet(0.5, 0.5);
-        v.w->tmrVypnuti->stop(); // a long pause is no idleness here
+        ovladac<Casovac>(v.w.get(), "tmrVypnuti")->stop(); // a long pause is no idleness here
     }
     QVERIFY(v.dlg && v.dlg->nacteno());
     const QStringList udaje = v.popisky();
@@ -857,7 +857,7 @@ void TstVysledek::neulozenoNechaOknoOtevrene()
     QVERIFY(v.dlg->isVisible());
     QCOMPARE(ovladac<QLabel>(v.dlg.get(), "lblHrubeUhozy")->text(), QStringLiteral("14"));
     QCOMPARE(v.dlg->test()->vysledky.hrubeUhozy, qint16(14));
-    QVERIFY(v.w->miUlozit->isEnabled());
+    QVERIFY(ovladac<QAction>(v.w.get(), "miUlozit")->isEnabled());
     if (cil == QLatin1String("slozka"))
         QVERIFY(QFileInfo(soubor).isDir());
     else if (cil == QLatin1String("neni"))
@@ -884,17 +884,17 @@ void TstVysledek::ulozitJako()
 {
     QFETCH(QString, jak);
     Vysledek v;
-    QVERIFY(!v.w->miUlozit->isEnabled());
-    QCOMPARE(v.w->miUlozit->text(), QString::fromUtf8("Uložit &jako..."));
-    QCOMPARE(v.w->miUlozit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(!ovladac<QAction>(v.w.get(), "miUlozit")->isEnabled());
+    QCOMPARE(ovladac<QAction>(v.w.get(), "miUlozit")->text(), QString::fromUtf8("Uložit &jako..."));
+    QCOMPARE(ovladac<QAction>(v.w.get(), "miUlozit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     v.pripravit(20);
     v.test(QString::fromUtf8("Jaro přichází"), 61);
-    QVERIFY(v.w->miUlozit->isEnabled());
+    QVERIFY(ovladac<QAction>(v.w.get(), "miUlozit")->isEnabled());
     const QString tst = v.soubor(QStringLiteral("jako.tst"));
     v.p().saveAnswers.enqueue(tst);
     const QString h = hlavicka(v.p());
     if (jak == QLatin1String("menu"))
-        v.w->miUlozit->trigger();
+        ovladac<QAction>(v.w.get(), "miUlozit")->trigger();
     else {
         v.p().advance(kStrazKlavesMs / 1000.0);
         QTest::keyClick(ovladac<QPushButton>(v.dlg.get(), "cmdOK"), Qt::Key_S, Qt::ControlModifier);
@@ -908,11 +908,11 @@ void TstVysledek::ulozitJako()
     QVERIFY(v.dlg->isVisible());
     QCOMPARE(v.w->hotovyTest()->vysledky.hrubeUhozy, qint16(14));
     // Cancelled: nothing happens.
-    v.w->miUlozit->trigger();
+    ovladac<QAction>(v.w.get(), "miUlozit")->trigger();
     QCOMPARE(v.p().saveCalls.size(), 2);
     QVERIFY(v.dlg->isVisible());
     QTest::mouseClick(ovladac<QPushButton>(v.dlg.get(), "cmdOK"), Qt::LeftButton);
-    QVERIFY(!v.w->miUlozit->isEnabled());
+    QVERIFY(!ovladac<QAction>(v.w.get(), "miUlozit")->isEnabled());
 }
 
 void TstVysledek::podrobne()
@@ -973,7 +973,7 @@ void TstVysledek::tiskAPdf()
             || ovladac<QPushButton>(v.dlg.get(), "cmdUlozitPdf")->isEnabled();
         v.dlg->otevrit();
     };
-    v.w->miVyhodnoceniTestu->trigger();
+    ovladac<QAction>(v.w.get(), "miVyhodnoceniTestu")->trigger();
     QVERIFY(v.dlg && v.dlg->nacteno());
     QVERIFY(!povolenoBehemNacitani);
     for (const char *jmeno : {"cmdTisk", "cmdUlozitPdf"}) {
@@ -1032,7 +1032,7 @@ void TstVysledek::hodnoceniSouhlasiSOknem()
     v.napsat(text);
     const QString opis = v.w->textOpisu();
     v.bezet(sekund);
-    v.w->miVyhodnoceniTestu->trigger();
+    ovladac<QAction>(v.w.get(), "miVyhodnoceniTestu")->trigger();
     QVERIFY(v.dlg && v.dlg->nacteno());
     const QStringList okno = v.popisky();
     const TTestParameters &par = v.dlg->test()->stav.TestParameters;
@@ -1112,7 +1112,8 @@ void TstVysledek::dalsiLekce()
     QVERIFY(!radky.isEmpty());
     v.w->zahajitVyuku(nazev, radky);
     for (QChar c : radky.first().left(30))
-        QTest::sendKeyEvent(QTest::Click, v.w->panelVyuky->txtVVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, ovladac<TypingBox>(v.w.get(), "txtVVysledek"), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
     v.bezet(40);
     v.w->UkoncitTest();
     QVERIFY(v.dlg && v.dlg->nacteno());
@@ -1161,11 +1162,11 @@ void TstVysledek::dalsiLekce()
     QCOMPARE(v.s().TestParameters.ztrataZaChybu, qint16(15));
     QCOMPARE(v.s().TestParameters.limitRychlosti, qint16(90));
     QCOMPARE(v.s().TestParameters.limitChyb, qint16(4));
-    QVERIFY(v.w->panelVyuky->isVisible());
+    QVERIFY(ovladac<PanelVyuky>(v.w.get(), "picVZadani")->isVisible());
     QCOMPARE(v.w->windowTitle(), QStringLiteral("Tastro  - ") + dalsi);
-    QCOMPARE(v.w->panelVyuky->lblRadek[0]->text().chopped(1), v.s().radkyTextu.first().chopped(1));
+    QCOMPARE(prvekPole<QLabel>(v.w.get(), "lblRadek", 0)->text().chopped(1), v.s().radkyTextu.first().chopped(1));
     // Typing goes into the new lesson.
-    QTest::sendKeyEvent(QTest::Click, v.w->panelVyuky->txtVVysledek, Qt::Key_unknown,
+    QTest::sendKeyEvent(QTest::Click, ovladac<TypingBox>(v.w.get(), "txtVVysledek"), Qt::Key_unknown,
                         QString(v.s().radkyTextu.first().at(0)), Qt::NoModifier);
     QVERIFY(v.s().testZahajen);
 }

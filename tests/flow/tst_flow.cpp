@@ -45,8 +45,8 @@ Videno prohlednout(frmVysledek *dlg, frmZaklad &w, ScriptedPlatform &p)
         ovladac<QLabel>(dlg, "lblDobaTestu")->text(),     ovladac<QLabel>(dlg, "lblCisteUhozy")->text(),
         ovladac<QLabel>(dlg, "lblCisteUhozyMin")->text(), ovladac<QLabel>(dlg, "lblProcentoChyb")->text()};
     for (int i = 0; i < 2; ++i)
-        v.hodiny << w.pruhPostupu->lblMinuta[i]->text() << w.pruhPostupu->lblSekunda[i]->text();
-    v.ulozitJako = w.miUlozit->isEnabled();
+        v.hodiny << prvekPole<QLabel>(&w, "lblMinuta", i)->text() << prvekPole<QLabel>(&w, "lblSekunda", i)->text();
+    v.ulozitJako = ovladac<QAction>(&w, "miUlozit")->isEnabled();
     v.cas = p.TimeText();
     return v;
 }
@@ -96,7 +96,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
                           ovladac<QListWidget>(dlg, "lstSeznam")->visualItemRect(nalezene.first()).center());
         QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
     });
-    w.mi1Test->trigger();
+    ovladac<QAction>(&w, "mi1Test")->trigger();
     QCOMPARE(katalog.pocet(), 1);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(pr.p().messageTexts(),
@@ -107,20 +107,20 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(pr.p().messages.first().icon, MsgIcon::Information);
     QCOMPARE(pr.p().messages.first().title, QStringLiteral("Informace"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Tastro - 001 Jaro"));
-    QCOMPARE(w.pruhInformaci->lblDoba->text(), QStringLiteral("1 min"));
-    QCOMPARE(w.pruhInformaci->lblZtrata->text(), QStringLiteral("2"));
-    QVERIFY(w.tmrCasik->Enabled());
+    QCOMPARE(ovladac<QLabel>(&w, "lblDoba")->text(), QStringLiteral("1 min"));
+    QCOMPARE(ovladac<QLabel>(&w, "lblZtrata")->text(), QStringLiteral("2"));
+    QVERIFY(ovladac<Casovac>(&w, "tmrCasik")->Enabled());
     QVERIFY(!s.testZahajen);
 
     // --- the first keystroke starts the test
     pr.p().advance(2.4);
     pr.napsat(QStringLiteral("J"));
     QVERIFY(s.testZahajen);
-    QVERIFY(w.tmrCas->Enabled());
-    QVERIFY(!w.tmrCasik->Enabled());
+    QVERIFY(ovladac<Casovac>(&w, "tmrCas")->Enabled());
+    QVERIFY(!ovladac<Casovac>(&w, "tmrCasik")->Enabled());
     QCOMPARE(s.TestParameters.zahajeni, celeSekundy(app().platform->casHodin()));
     QCOMPARE(s.TestParameters.startHodin, s.TestParameters.zahajeni);
-    QCOMPARE(w.pruhInformaci->lblZahajeni->text(), pr.p().TimeText() + QStringLiteral("   13.12.2026"));
+    QCOMPARE(ovladac<QLabel>(&w, "lblZahajeni")->text(), pr.p().TimeText() + QStringLiteral("   13.12.2026"));
     pr.napsat(QString::fromUtf8("aro přichází"));
 
     // --- the end at a full minute opens the result window
@@ -128,8 +128,8 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     int konecPo = -1;
     const auto otevrit = w.otevritVysledek;
     w.otevritVysledek = [&] {
-        plnyPruh = w.pruhPostupu->lblZacatek->width() == w.pruhPostupu->lblKonecna->width();
-        boxVypnuty = !w.panelOpisu->txtVysledek->isEnabled();
+        plnyPruh = ovladac<Prechod>(&w, "lblZacatek")->width() == ovladac<Prechod>(&w, "lblKonecna")->width();
+        boxVypnuty = !ovladac<TypingBox>(&w, "txtVysledek")->isEnabled();
         konecPo = s.TestParameters.ukonceni - s.TestParameters.zahajeni;
         otevrit();
     };
@@ -160,9 +160,9 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
              (QStringList{"Karel.ide", "klavesy.sqlite"}));
 
     // --- OK reset everything; typing again starts a fresh test
-    QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
-    QVERIFY(w.panelOpisu->txtVysledek->isEnabled());
-    QVERIFY(!w.miUlozit->isEnabled());
+    QVERIFY(ovladac<TypingBox>(&w, "txtVysledek")->toPlainText().isEmpty());
+    QVERIFY(ovladac<TypingBox>(&w, "txtVysledek")->isEnabled());
+    QVERIFY(!ovladac<QAction>(&w, "miUlozit")->isEnabled());
     QCOMPARE(w.hotovyTest(), nullptr);
     QCOMPARE(s.rezim, Rezim::Cviceni);
     QVERIFY(!s.testZahajen);
@@ -173,7 +173,7 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(s.pocetVzorku, qint16(0));
     QCOMPARE(s.pocetChyb, 0);
     pr.bezet(30.0);
-    QCOMPARE(w.pruhPostupu->lblSekunda[0]->text(), QStringLiteral("30"));
+    QCOMPARE(prvekPole<QLabel>(&w, "lblSekunda", 0)->text(), QStringLiteral("30"));
 
     // --- F5 at half a minute; Esc closes the window as OK does
     Videno druhy;
@@ -183,14 +183,14 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
         pr.p().advance(kStrazKlavesMs / 1000.0);
         QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : static_cast<QWidget *>(dlg), Qt::Key_Escape);
     });
-    w.miVyhodnoceniTestu->trigger();
+    ovladac<QAction>(&w, "miVyhodnoceniTestu")->trigger();
     QCOMPARE(esc.pocet(), 1);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(druhy.popisky, (QStringList{"14", "1", "00 : 30", "12", "24", "7,1429"}));
     const QByteArray zaznam2
         = zaznam(druhy.cas, druhy.popisky, QString::fromUtf8("Jaro přuchází"), QString::fromUtf8("Jaro př_chází"));
     QCOMPARE(readBytes(ide), zaznam1 + zaznam2);
-    QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
+    QVERIFY(ovladac<TypingBox>(&w, "txtVysledek")->toPlainText().isEmpty());
     QVERIFY(!s.testZahajen);
     QCOMPARE(w.hotovyTest(), nullptr);
 
@@ -214,8 +214,8 @@ void TstFlow::minutovyTestOdMenuPoHistorii()
     QCOMPARE(QDir(pr.t.programFolder() + QStringLiteral("/uzivatele")).entryList(QDir::Files),
              (QStringList{"Karel.ide", "klavesy.sqlite"}));
     QCOMPARE(readBytes(tst), zaznam(treti.cas, treti.popisky, presne, presne));
-    QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
-    QVERIFY(!w.miUlozit->isEnabled());
+    QVERIFY(ovladac<TypingBox>(&w, "txtVysledek")->toPlainText().isEmpty());
+    QVERIFY(!ovladac<QAction>(&w, "miUlozit")->isEnabled());
     QCOMPARE(pr.p().messages.size(), 1);
 }
 

@@ -963,7 +963,8 @@ void TstDialogy::menuAPopisky()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto popisky = [&w] {
-        return QStringList{w.pruhPostupu->lblIdentita[0]->text(), w.pruhPostupu->lblIdentita[1]->text()};
+        return QStringList{prvekPole<QLabel>(&w, "lblIdentita", 0)->text(),
+                           prvekPole<QLabel>(&w, "lblIdentita", 1)->text()};
     };
     auto otevritMenu = [&w](const char *menu) {
         QMenu *m = w.findChild<QMenu *>(QString::fromLatin1(menu));
@@ -974,8 +975,8 @@ void TstDialogy::menuAPopisky()
     // Under "Hlavni": log out and the history entry disabled.
     otevritMenu("mnuSoubor");
     otevritMenu("mnuZobrazit");
-    QVERIFY(!w.miOdhlasitIdentitu->isEnabled());
-    QVERIFY(!w.miUzivatel->isEnabled());
+    QVERIFY(!ovladac<QAction>(&w, "miOdhlasitIdentitu")->isEnabled());
+    QVERIFY(!ovladac<QAction>(&w, "miUzivatel")->isEnabled());
 
     // "Přepnout identitu..." opens the switch window; switching moves the
     // labels and the entries' rules at once, before any menu is opened.
@@ -984,39 +985,39 @@ void TstDialogy::menuAPopisky()
         QTest::keyClicks(ovladac<PoleHesla>(d, "txtHeslo"), "kolo");
         ovladac<QPushButton>(d, "cmdOK")->click();
     });
-    w.miPrepnoutIdentitu->trigger();
+    ovladac<QAction>(&w, "miPrepnoutIdentitu")->trigger();
     QVERIFY(prepnout.probehlo());
     QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
     QCOMPARE(popisky(), (QStringList{"Karel", "Karel"}));
-    QVERIFY(w.miOdhlasitIdentitu->isEnabled());
-    QVERIFY(w.miUzivatel->isEnabled());
+    QVERIFY(ovladac<QAction>(&w, "miOdhlasitIdentitu")->isEnabled());
+    QVERIFY(ovladac<QAction>(&w, "miUzivatel")->isEnabled());
     otevritMenu("mnuSoubor");
     otevritMenu("mnuZobrazit");
-    QVERIFY(w.miOdhlasitIdentitu->isEnabled());
-    QVERIFY(w.miUzivatel->isEnabled());
+    QVERIFY(ovladac<QAction>(&w, "miOdhlasitIdentitu")->isEnabled());
+    QVERIFY(ovladac<QAction>(&w, "miUzivatel")->isEnabled());
 
     // "Vytvořit novou identitu..." and "Správa identit..." open their windows.
     PriModalnim<frmNovaIdentita> nova([](frmNovaIdentita *d) { ovladac<QPushButton>(d, "cmdStorno")->click(); });
-    w.miNovaIdentita->trigger();
+    ovladac<QAction>(&w, "miNovaIdentita")->trigger();
     QVERIFY(nova.probehlo());
     PriModalnim<frmSpravaIdentit> sprava([](frmSpravaIdentit *d) { ovladac<QPushButton>(d, "cmdOK")->click(); });
-    w.miSpravaIdentit->trigger();
+    ovladac<QAction>(&w, "miSpravaIdentit")->trigger();
     QVERIFY(sprava.probehlo());
 
     // Logging out: No keeps the identity, Yes goes back to "Hlavni".
     t.platform().answers.enqueue(MsgAnswer::No);
-    w.miOdhlasitIdentitu->trigger();
+    ovladac<QAction>(&w, "miOdhlasitIdentitu")->trigger();
     QCOMPARE(aktualniIdentita().jmeno(), QString("Karel"));
     t.platform().answers.enqueue(MsgAnswer::Yes);
-    w.miOdhlasitIdentitu->trigger();
+    ovladac<QAction>(&w, "miOdhlasitIdentitu")->trigger();
     QCOMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QCOMPARE(popisky(), (QStringList{"Hlavni", "Hlavni"}));
     QCOMPARE(t.platform().messageTexts(),
              (QStringList{"Chcete odhlásit aktuálního uživatele? ", "Chcete odhlásit aktuálního uživatele? "}));
-    QVERIFY(!w.miOdhlasitIdentitu->isEnabled());
-    QVERIFY(!w.miUzivatel->isEnabled());
+    QVERIFY(!ovladac<QAction>(&w, "miOdhlasitIdentitu")->isEnabled());
+    QVERIFY(!ovladac<QAction>(&w, "miUzivatel")->isEnabled());
     otevritMenu("mnuSoubor");
-    QVERIFY(!w.miOdhlasitIdentitu->isEnabled());
+    QVERIFY(!ovladac<QAction>(&w, "miOdhlasitIdentitu")->isEnabled());
 }
 
 void TstDialogy::odhlaseniZkratkou_data()
@@ -1041,7 +1042,7 @@ void TstDialogy::odhlaseniZkratkou()
     // No menu is opened in between: the entry follows the identity at once.
     PrepniIdentitu("Karel");
     if (zPsani) {
-        TypingBox *psani = w.panelOpisu->txtVysledek;
+        TypingBox *psani = ovladac<TypingBox>(&w, "txtVysledek");
         psani->show();
         psani->setEnabled(true);
         psani->setFocus();
@@ -1065,30 +1066,30 @@ void TstDialogy::odhlaseniZkratkou()
         QTest::keyClick(psani, Qt::Key_Home);
         cil = psani;
     }
-    QCOMPARE(w.miOdhlasitIdentitu->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(ovladac<QAction>(&w, "miOdhlasitIdentitu")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     t.platform().answers.enqueue(MsgAnswer::Yes);
     QTest::keyClick(cil, Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(aktualniIdentita().jmeno(), QString("Hlavni"));
     QCOMPARE(t.platform().messageTexts(), QStringList{"Chcete odhlásit aktuálního uživatele? "});
     if (zPsani) {
-        QCOMPARE(w.panelOpisu->txtVysledek->textCursor().position(), 0);
+        QCOMPARE(ovladac<TypingBox>(&w, "txtVysledek")->textCursor().position(), 0);
         // Whatever the desktop's editing keys are, a key that the box uses
         // for editing in every scheme goes to the menu once a menu entry has
         // it (X11's Ctrl+E is not one of the offscreen scheme's keys).
-        QAction *zkouska = w.mnuSoubor->addAction(QStringLiteral("zkouška"));
+        QAction *zkouska = ovladac<QMenu>(&w, "mnuSoubor")->addAction(QStringLiteral("zkouška"));
         zkouska->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
         QSignalSpy spusteno(zkouska, &QAction::triggered);
         QTest::keyClick(cil, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(spusteno.size(), 1);
-        QCOMPARE(w.panelOpisu->txtVysledek->textCursor().position(), 0);
+        QCOMPARE(ovladac<TypingBox>(&w, "txtVysledek")->textCursor().position(), 0);
         // The clipboard and selection keys stay the box's, even where a menu
         // entry has them too.
-        QAction *vyber = w.mnuSoubor->addAction(QStringLiteral("výběr"));
+        QAction *vyber = ovladac<QMenu>(&w, "mnuSoubor")->addAction(QStringLiteral("výběr"));
         vyber->setShortcut(QKeySequence::SelectAll);
         QSignalSpy vybrano(vyber, &QAction::triggered);
         QTest::keyClick(cil, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(vybrano.size(), 0);
-        QCOMPARE(w.panelOpisu->txtVysledek->textCursor().selectedText(), QString("abc"));
+        QCOMPARE(ovladac<TypingBox>(&w, "txtVysledek")->textCursor().selectedText(), QString("abc"));
     }
 }
 
@@ -1125,17 +1126,17 @@ void TstDialogy::zapisJmena()
     PrepniIdentitu("Karel");
     PrepniIdentitu(zadano);
     QCOMPARE(aktualniIdentita().jmeno(), aktualni);
-    QCOMPARE(w.pruhPostupu->lblIdentita[0]->text(), aktualni);
-    QCOMPARE(w.pruhPostupu->lblIdentita[1]->text(), aktualni);
-    QCOMPARE(w.miOdhlasitIdentitu->isEnabled(), historie);
-    QCOMPARE(w.miUzivatel->isEnabled(), historie);
+    QCOMPARE(prvekPole<QLabel>(&w, "lblIdentita", 0)->text(), aktualni);
+    QCOMPARE(prvekPole<QLabel>(&w, "lblIdentita", 1)->text(), aktualni);
+    QCOMPARE(ovladac<QAction>(&w, "miOdhlasitIdentitu")->isEnabled(), historie);
+    QCOMPARE(ovladac<QAction>(&w, "miUzivatel")->isEnabled(), historie);
     // The menus' rules compare without regard to case too, whatever spelling
     // the current identity has.
     aktualniIdentita().nastavit(zadano);
     w.mnuSoubor_Click();
     w.mnuZobrazit_Click();
-    QCOMPARE(w.miOdhlasitIdentitu->isEnabled(), historie);
-    QCOMPARE(w.miUzivatel->isEnabled(), historie);
+    QCOMPARE(ovladac<QAction>(&w, "miOdhlasitIdentitu")->isEnabled(), historie);
+    QCOMPARE(ovladac<QAction>(&w, "miUzivatel")->isEnabled(), historie);
     // Logging out asks, and changes anything, only under an identity with a
     // history.
     t.platform().answers.enqueue(MsgAnswer::Yes);

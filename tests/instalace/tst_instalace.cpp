@@ -128,17 +128,18 @@ void TstInstalace::historieVDomove()
                           ovladac<QListWidget>(dlg, "lstSeznam")->visualItemRect(nalezene.first()).center());
         QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
     });
-    w.mi1Test->trigger();
+    ovladac<QAction>(&w, "mi1Test")->trigger();
     QCOMPARE(katalog.pocet(), 1);
     for (QChar c : QStringLiteral("Jaro"))
-        QTest::sendKeyEvent(QTest::Click, w.panelOpisu->txtVysledek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, ovladac<TypingBox>(&w, "txtVysledek"), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
     QVERIFY((*s.w).prubeh().stav().testZahajen);
     PriOknu<frmVysledek> vysledek(
         [](frmVysledek *dlg) { return dlg->nacteno(); },
         [](frmVysledek *dlg) { QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton); });
     for (int i = 0; i < 7000 && vysledek.pocet() == 0; ++i) {
         p.advance(0.01);
-        w.tmrCas->tick();
+        ovladac<Casovac>(&w, "tmrCas")->tick();
     }
     QCOMPARE(vysledek.pocet(), 1);
 

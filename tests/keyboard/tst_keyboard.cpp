@@ -1146,9 +1146,9 @@ void TstKeyboard::pruvodceZMenu()
         dlg->close();
     });
     w.mnuZobrazit_Click();
-    QVERIFY(w.miKlavesnice->isEnabled());
-    QCOMPARE(w.miKlavesnice->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-    w.miKlavesnice->trigger();
+    QVERIFY(ovladac<QAction>(&w, "miKlavesnice")->isEnabled());
+    QCOMPARE(ovladac<QAction>(&w, "miKlavesnice")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    ovladac<QAction>(&w, "miKlavesnice")->trigger();
     QVERIFY(pruvodce.probehlo());
     QVERIFY(vystredene);
     QVERIFY(naObrazku);

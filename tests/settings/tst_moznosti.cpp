@@ -742,10 +742,13 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
 {
     Program pr;
     frmZaklad &z = *pr.w;
+    // The stripes are looked up in the target area: the options window, a
+    // child of the main window, has stripes of the same names.
+    const PlochaZadani *plocha = ovladac<PlochaZadani>(&z, "plochaZadani");
     // A practice panel on screen, and a test set up whose loss is shown.
-    z.panelVyuky->show();
-    z.panelKlavesnice->hide();
-    z.pruhInformaci->lblZtrata->setText(QStringLiteral("20"));
+    ovladac<PanelVyuky>(&z, "picVZadani")->show();
+    ovladac<PanelKlavesnice>(&z, "picKlavesnice")->hide();
+    ovladac<QLabel>(&z, "lblZtrata")->setText(QStringLiteral("20"));
     Zvuky &zvuky = *app().zvuky;
     const bool zvuk = zvuky.zvukOK;
 
@@ -770,19 +773,19 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
     QVERIFY(pr.p().messages.isEmpty());
 
     for (int i = 1; i <= 10; ++i) {
-        QVERIFY(z.plochaZadani->lblLinka[i]->isHidden());
-        QVERIFY(z.plochaZadani->lbllinka1[i]->isHidden());
-        QCOMPARE(z.plochaZadani->lblLinka[i]->palette().color(QPalette::Window), toQColor(lichy));
-        QCOMPARE(z.plochaZadani->lbllinka1[i]->palette().color(QPalette::Window), toQColor(sudy));
+        QVERIFY(prvekPole<QLabel>(plocha, "lblLinka", i)->isHidden());
+        QVERIFY(prvekPole<QLabel>(plocha, "lbllinka1", i)->isHidden());
+        QCOMPARE(prvekPole<QLabel>(plocha, "lblLinka", i)->palette().color(QPalette::Window), toQColor(lichy));
+        QCOMPARE(prvekPole<QLabel>(plocha, "lbllinka1", i)->palette().color(QPalette::Window), toQColor(sudy));
     }
     for (int i = 1; i <= 3; ++i)
-        QCOMPARE(z.plochaZadani->lblZadani[i]->color(), toQColor(text));
-    QVERIFY(!z.panelKlavesnice->isHidden());
-    QVERIFY(z.panelLimitu->isHidden());
-    QVERIFY(z.seznamChyb->isHidden());
-    QCOMPARE(z.pruhInformaci->lblZtrata->text(), QStringLiteral("33"));
+        QCOMPARE(prvekPole<TextBlok>(plocha, "lblZadani", i)->color(), toQColor(text));
+    QVERIFY(!ovladac<PanelKlavesnice>(&z, "picKlavesnice")->isHidden());
+    QVERIFY(ovladac<PanelLimitu>(&z, "frmLimity")->isHidden());
+    QVERIFY(ovladac<SeznamChyb>(&z, "frmSeznamChyb")->isHidden());
+    QCOMPARE(ovladac<QLabel>(&z, "lblZtrata")->text(), QStringLiteral("33"));
     QCOMPARE(moznosti().Pismo, qint16(3));
-    QVERIFY(z.miVelke->isChecked());
+    QVERIFY(ovladac<QAction>(&z, "miVelke")->isChecked());
     if (zvuk) {
         // The end sound reloaded; the error sound, switched off, kept as it was;
         // the click of the new kind.
@@ -793,27 +796,30 @@ void TstMoznosti::kazdaVolbaSeProjeviHned()
 
     // Stripes back on; the keyboard stays away while not practising; a test
     // not set up shows no loss.
-    z.panelVyuky->hide();
-    z.pruhInformaci->lblZtrata->clear();
+    ovladac<PanelVyuky>(&z, "picVZadani")->hide();
+    ovladac<QLabel>(&z, "lblZtrata")->clear();
     frmMoznosti w2(stavTestu().moznosti, &z);
     ovladac<QComboBox>(&w2, "cmbTypPozadi")->setCurrentIndex(0);
     ovladac<QCheckBox>(&w2, "chkLimityVisible")->setChecked(true);
     ovladac<QCheckBox>(&w2, "chkSeznamChyb")->setChecked(true);
     w2.cmdOK_Click();
-    QVERIFY(!z.plochaZadani->lblLinka[1]->isHidden() && !z.plochaZadani->lbllinka1[10]->isHidden());
-    QVERIFY(z.panelKlavesnice->isHidden());
-    QVERIFY(!z.panelLimitu->isHidden() && !z.seznamChyb->isHidden());
-    QVERIFY(z.pruhInformaci->lblZtrata->text().isEmpty());
+    QVERIFY(!prvekPole<QLabel>(plocha, "lblLinka", 1)->isHidden()
+            && !prvekPole<QLabel>(plocha, "lbllinka1", 10)->isHidden());
+    QVERIFY(ovladac<PanelKlavesnice>(&z, "picKlavesnice")->isHidden());
+    QVERIFY(!ovladac<PanelLimitu>(&z, "frmLimity")->isHidden()
+            && !ovladac<SeznamChyb>(&z, "frmSeznamChyb")->isHidden());
+    QVERIFY(ovladac<QLabel>(&z, "lblZtrata")->text().isEmpty());
 
     // Practising again with the keyboard switched off: the keyboard goes, the
     // frames beside it stay.
-    z.panelVyuky->show();
+    ovladac<PanelVyuky>(&z, "picVZadani")->show();
     frmMoznosti w3(stavTestu().moznosti, &z);
     ovladac<QCheckBox>(&w3, "chkZobrazKlavesnici")->setChecked(false);
     w3.cmdOK_Click();
-    QVERIFY(!z.panelKlavesnice->isHidden());
-    QVERIFY(!z.panelKlavesnice->klavesniceViditelna());
-    QVERIFY(!z.panelLimitu->isHidden() && !z.seznamChyb->isHidden());
+    QVERIFY(!ovladac<PanelKlavesnice>(&z, "picKlavesnice")->isHidden());
+    QVERIFY(!ovladac<PanelKlavesnice>(&z, "picKlavesnice")->klavesniceViditelna());
+    QVERIFY(!ovladac<PanelLimitu>(&z, "frmLimity")->isHidden()
+            && !ovladac<SeznamChyb>(&z, "frmSeznamChyb")->isHidden());
 }
 
 void TstMoznosti::velkePismoKdyzUzJeVelke()

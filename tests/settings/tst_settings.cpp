@@ -1,6 +1,7 @@
 // Settings store and the three start-up steps over the options.
 
 #include "testsupport.h"
+#include "ovladace.h"
 
 #include "engine/frmzaklad.h"
 #include "engine/plochazadani.h"
@@ -569,16 +570,16 @@ void TstSettings::largeTextSizeIsLaidOutByTheMainWindow()
     Moznosti &m = stavTestu().moznosti;
     NactiMoznosti(s, m.Options);
     QCOMPARE(m.Options.Pismo, qint16(3));
-    QCOMPARE(w.plochaZadani->uroven(), 1);
+    QCOMPARE(ovladac<PlochaZadani>(&w, "plochaZadani")->uroven(), 1);
     m.oznamitZmenu();
-    QCOMPARE(w.plochaZadani->uroven(), 3);
-    QVERIFY(w.miVelke->isChecked());
+    QCOMPARE(ovladac<PlochaZadani>(&w, "plochaZadani")->uroven(), 3);
+    QVERIFY(ovladac<QAction>(&w, "miVelke")->isChecked());
     // Any other value stays in the field and lays nothing out.
     s.SaveSetting(kAppName, kSectionMoznosti, "Pismo", "7");
     NactiMoznosti(s, m.Options);
     QCOMPARE(m.Options.Pismo, qint16(7));
     m.oznamitZmenu();
-    QCOMPARE(w.plochaZadani->uroven(), 3);
+    QCOMPARE(ovladac<PlochaZadani>(&w, "plochaZadani")->uroven(), 3);
 }
 
 void TstSettings::withoutSoundNothingIsPrepared()

@@ -105,7 +105,7 @@ int nacteniBezZvukuDite()
         zpravy.append(QJsonObject{{"text", m.text}, {"ikona", int(m.icon)}, {"titulek", m.title}});
     const Zvuky &z = *app().zvuky;
     const QJsonObject o{{"zpravy", zpravy},
-                        {"diktafon", w.miDiktafon->isEnabled()},
+                        {"diktafon", ovladac<QAction>(&w, "miDiktafon")->isEnabled()},
                         {"zvukOK", z.zvukOK},
                         {"buffery", bool(z.bufferKlik) || bool(z.bufferChyba) || bool(z.bufferKonec)},
                         {"chyba", moznosti().Chyba}};
@@ -321,7 +321,7 @@ void TstShell::startUkazeUvodAHlavniOkno()
     QVERIFY(w->windowState() & Qt::WindowMaximized);
     QCOMPARE(w->windowTitle(), QStringLiteral("Tastro"));
     // The progress bar starts empty, before any test was reset.
-    QCOMPARE(w->pruhPostupu->lblZacatek->width(), twipsToPx(15));
+    QCOMPARE(ovladac<Prechod>(w.get(), "lblZacatek")->width(), twipsToPx(15));
     // The load ran: the main identity exists and the options are in.
     QCOMPARE(hodnota(kSectionUzivatele, QStringLiteral("Hlavni")), QString());
     QCOMPARE(moznosti().Chyba, qint16(20));
@@ -426,7 +426,7 @@ void TstShell::prvniNacteniHlavnihoOkna()
     QVERIFY(app().zvuky->bufferChyba);
     QVERIFY(app().zvuky->bufferKonec);
     QCOMPARE(moznosti().Klik, qint16(1));
-    QVERIFY(w.miDiktafon->isEnabled());
+    QVERIFY(ovladac<QAction>(&w, "miDiktafon")->isEnabled());
 
     // The identity key comes before the options: the main identity exists
     // before the first-run step writes anything.
@@ -439,19 +439,19 @@ void TstShell::prvniNacteniHlavnihoOkna()
     QCOMPARE(hodnota(kSectionMoznosti, QStringLiteral("Stav")), QStringLiteral("OK"));
     QCOMPARE(aktualniIdentita().jmeno(), QStringLiteral("Hlavni"));
     // The captions keep the text they were laid out with until a switch.
-    QCOMPARE(w.pruhPostupu->lblIdentita[0]->text(), QStringLiteral("Hlavní"));
-    QCOMPARE(w.pruhPostupu->lblIdentita[1]->text(), QStringLiteral("Hlavní"));
-    QVERIFY(!w.miOdhlasitIdentitu->isEnabled());
+    QCOMPARE(prvekPole<QLabel>(&w, "lblIdentita", 0)->text(), QStringLiteral("Hlavní"));
+    QCOMPARE(prvekPole<QLabel>(&w, "lblIdentita", 1)->text(), QStringLiteral("Hlavní"));
+    QVERIFY(!ovladac<QAction>(&w, "miOdhlasitIdentitu")->isEnabled());
 
-    QVERIFY(w.panelOpisu->txtVysledek->isHidden());
-    QVERIFY(w.miMale->isChecked());
+    QVERIFY(ovladac<TypingBox>(&w, "txtVysledek")->isHidden());
+    QVERIFY(ovladac<QAction>(&w, "miMale")->isChecked());
     QCOMPARE(moznosti().Pismo, qint16(1));
     QCOMPARE(moznosti().Chyba, qint16(20));
     QCOMPARE(moznosti().Zastav, qint16(6));
     for (int i = 1; i <= 10; ++i) {
-        QVERIFY(!w.plochaZadani->lblLinka[i]->isHidden());
-        QCOMPARE(w.plochaZadani->lblLinka[i]->palette().color(QPalette::Window), toQColor(systemColor(15)));
-        QCOMPARE(w.plochaZadani->lbllinka1[i]->palette().color(QPalette::Window), toQColor(systemColor(9)));
+        QVERIFY(!prvekPole<QLabel>(&w, "lblLinka", i)->isHidden());
+        QCOMPARE(prvekPole<QLabel>(&w, "lblLinka", i)->palette().color(QPalette::Window), toQColor(systemColor(15)));
+        QCOMPARE(prvekPole<QLabel>(&w, "lbllinka1", i)->palette().color(QPalette::Window), toQColor(systemColor(9)));
     }
     // Every menu command is connected to its operation.
     const PrikazyMenu &p = w.prikazy;
@@ -491,7 +491,7 @@ void TstShell::prvniNacteniBezSouboru()
     QVERIFY(!app().zvuky->bufferKonec);
     QCOMPARE(moznosti().Klik, qint16(0));
     // The device is there: dictation stays available.
-    QVERIFY(w.miDiktafon->isEnabled());
+    QVERIFY(ovladac<QAction>(&w, "miDiktafon")->isEnabled());
     // The options themselves load and are repaired as usual.
     QCOMPARE(moznosti().Chyba, qint16(20));
     QCOMPARE(obsahUloziste().sections[1].pairs.size(), 19);
@@ -595,25 +595,28 @@ void TstShell::nacteniPouzijeMoznosti()
 
     if (klic == QLatin1String("Pozadi")) {
         for (int i = 1; i <= 10; ++i) {
-            QVERIFY(w.plochaZadani->lblLinka[i]->isHidden());
-            QVERIFY(w.plochaZadani->lbllinka1[i]->isHidden());
+            QVERIFY(prvekPole<QLabel>(&w, "lblLinka", i)->isHidden());
+            QVERIFY(prvekPole<QLabel>(&w, "lbllinka1", i)->isHidden());
         }
     } else if (klic == QLatin1String("Barva") || klic == QLatin1String("Barva2")) {
         const QColor ocekavana = toQColor(*parseColorText(ulozeno));
         for (int i = 1; i <= 10; ++i) {
-            QLabel *pruh = klic == QLatin1String("Barva") ? w.plochaZadani->lblLinka[i] : w.plochaZadani->lbllinka1[i];
+            QLabel *pruh = klic == QLatin1String("Barva") ? prvekPole<QLabel>(&w, "lblLinka", i)
+                                                          : prvekPole<QLabel>(&w, "lbllinka1", i);
             QCOMPARE(pruh->palette().color(QPalette::Window), ocekavana);
         }
     } else if (klic == QLatin1String("BarvaPisma")) {
         for (int i = 1; i <= 3; ++i)
-            QCOMPARE(w.plochaZadani->lblZadani[i]->color(), QColor(0, 0, 255));
+            QCOMPARE(prvekPole<TextBlok>(&w, "lblZadani", i)->color(), QColor(0, 0, 255));
     } else {
         const int n = ulozeno.toInt();
         QCOMPARE(int(moznosti().Pismo), n);
-        QAction *zaskrtnuta = n == 1 ? w.miMale : n == 2 ? w.miStredni : w.miVelke;
+        QAction *zaskrtnuta = n == 1 ? ovladac<QAction>(&w, "miMale")
+            : n == 2                 ? ovladac<QAction>(&w, "miStredni")
+                                     : ovladac<QAction>(&w, "miVelke");
         QVERIFY(zaskrtnuta->isChecked());
-        QCOMPARE(w.plochaZadani->lblZadani[1]->lineHeight(), twipsToPx(vyskaRadku(n)));
-        QCOMPARE(w.panelOpisu->txtVysledek->font().pointSize(), velikostPisma(n));
+        QCOMPARE(prvekPole<TextBlok>(&w, "lblZadani", 1)->lineHeight(), twipsToPx(vyskaRadku(n)));
+        QCOMPARE(ovladac<TypingBox>(&w, "txtVysledek")->font().pointSize(), velikostPisma(n));
         QCOMPARE(hodnota(kSectionMoznosti, QStringLiteral("Pismo")), ulozeno);
     }
 }
@@ -681,7 +684,7 @@ void TstShell::ukonceniUkazeOAplikaci()
     });
     if (menu) {
         w.mnuSoubor_Click();
-        w.miKonec->trigger();
+        ovladac<QAction>(&w, "miKonec")->trigger();
     } else {
         w.close();
     }

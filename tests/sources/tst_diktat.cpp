@@ -51,7 +51,7 @@ struct Diktat {
         app().zarizeniDiktatu();
         return *pr.p().waveAudio;
     }
-    PanelDiktafonu &panel() { return *pr.w->panelDiktafonu; }
+    PanelDiktafonu &panel() { return *ovladac<PanelDiktafonu>(pr.w.get(), "picDiktafon"); }
     bool zvuk() const { return app().zvuky && app().zvuky->zvukOK; }
 
     // The chooser as the menu opens it, `nazev` chosen with OK.
@@ -68,12 +68,12 @@ struct Diktat {
                 QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdStorno"), Qt::LeftButton);
         });
         w().mnuTest_Click();
-        QVERIFY(w().miDiktafon->isEnabled());
-        w().miDiktafon->trigger();
+        QVERIFY(ovladac<QAction>(&w(), "miDiktafon")->isEnabled());
+        ovladac<QAction>(&w(), "miDiktafon")->trigger();
         QCOMPARE(volba.pocet(), 1);
         QVERIFY(!QApplication::activeModalWidget());
     }
-    void f1() { QTest::keyClick(w().panelOpisu->txtVysledek, Qt::Key_F1); }
+    void f1() { QTest::keyClick(ovladac<TypingBox>(&w(), "txtVysledek"), Qt::Key_F1); }
     QString posledni() { return mci().prikazy.isEmpty() ? QString() : mci().prikazy.last(); }
 };
 
@@ -136,33 +136,33 @@ void TstDiktat::panelSeOtevre()
 
     PanelDiktafonu &p = d.panel();
     QVERIFY(p.isVisible());
-    QCOMPARE(p.lblNazevZvuku->text(), kBez);
-    QCOMPARE(p.cmdPosun->text(), titulek);
+    QCOMPARE(ovladac<QLabel>(&p, "lblNazevZvuku")->text(), kBez);
+    QCOMPARE(ovladac<QPushButton>(&p, "cmdPosun")->text(), titulek);
     QCOMPARE(moznosti().Posun, qint16(posun == QLatin1String("<none>") ? 5 : posun.toInt()));
-    QCOMPARE(p.lblMax->text(), QStringLiteral("149,7"));
-    QCOMPARE(p.lblPozice->text(), QStringLiteral("0"));
-    QCOMPARE(p.cmdPlay->text(), QString::fromUtf8("Spusť"));
-    QCOMPARE(p.cmdZacatek->text(), QString::fromUtf8("Na začátek"));
-    QCOMPARE(p.cmdZavrit->text(), QString::fromUtf8("Zavřít"));
+    QCOMPARE(ovladac<QLabel>(&p, "lblMax")->text(), QStringLiteral("149,7"));
+    QCOMPARE(ovladac<QLabel>(&p, "lblPozice")->text(), QStringLiteral("0"));
+    QCOMPARE(ovladac<QPushButton>(&p, "cmdPlay")->text(), QString::fromUtf8("Spusť"));
+    QCOMPARE(ovladac<QPushButton>(&p, "cmdZacatek")->text(), QString::fromUtf8("Na začátek"));
+    QCOMPARE(ovladac<QPushButton>(&p, "cmdZavrit")->text(), QString::fromUtf8("Zavřít"));
     // 8040 x 2055, 200 below the top of the target area, no text to copy.
     QCOMPARE(frmZaklad::sirka(&p), 8040);
-    QCOMPARE(p.y(), twipsToPx(frmZaklad::horni(d.w().plochaZadani) + 200));
+    QCOMPARE(p.y(), twipsToPx(frmZaklad::horni(ovladac<PlochaZadani>(&d.w(), "plochaZadani")) + 200));
     for (int i = 1; i <= 3; ++i)
-        QVERIFY(d.w().plochaZadani->lblZadani[i]->text().isEmpty());
-    QVERIFY(d.w().panelOpisu->txtVysledek->isVisible());
-    QVERIFY(d.w().focusWidget() == d.w().panelOpisu->txtVysledek);
-    QVERIFY(!d.w().panelKlavesnice->isVisible());
+        QVERIFY(prvekPole<TextBlok>(&d.w(), "lblZadani", i)->text().isEmpty());
+    QVERIFY(ovladac<TypingBox>(&d.w(), "txtVysledek")->isVisible());
+    QVERIFY(d.w().focusWidget() == ovladac<TypingBox>(&d.w(), "txtVysledek"));
+    QVERIFY(!ovladac<PanelKlavesnice>(&d.w(), "picKlavesnice")->isVisible());
     QVERIFY(d.pr.s().ignorovatVstup);
     // The sound effects stay released while the panel is open.
     QVERIFY(!app().zvuky->maZarizeni());
     // One dictation at a time.
     d.w().mnuTest_Click();
-    QVERIFY(!d.w().miDiktafon->isEnabled());
+    QVERIFY(!ovladac<QAction>(&d.w(), "miDiktafon")->isEnabled());
     // The step is read again at the next opening.
-    QTest::mouseClick(p.cmdZavrit, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&p, "cmdZavrit"), Qt::LeftButton);
     store.SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Posun"), QStringLiteral("1"));
     d.otevrit(kBez);
-    QCOMPARE(p.cmdPosun->text(), QString::fromUtf8("Převiň o 1 s"));
+    QCOMPARE(ovladac<QPushButton>(&p, "cmdPosun")->text(), QString::fromUtf8("Převiň o 1 s"));
 }
 
 void TstDiktat::f1_data()
@@ -193,12 +193,12 @@ void TstDiktat::f1()
     d.f1();
     QVERIFY(!d.mci().Playing());
     QCOMPARE(d.mci().Position(), zastaveno);
-    QCOMPARE(d.panel().lblPozice->text(), textSekund(zastaveno));
+    QCOMPARE(ovladac<QLabel>(&d.panel(), "lblPozice")->text(), textSekund(zastaveno));
     d.f1();
     QVERIFY(d.mci().Playing());
     QCOMPARE(d.posledni(), QStringLiteral("hrat %1").arg(od));
     // F1 is the player's, not the box's, and nothing was typed.
-    QVERIFY(d.w().panelOpisu->txtVysledek->toPlainText().isEmpty());
+    QVERIFY(ovladac<TypingBox>(&d.w(), "txtVysledek")->toPlainText().isEmpty());
 }
 
 void TstDiktat::previnDvakrat()
@@ -209,19 +209,19 @@ void TstDiktat::previnDvakrat()
     app().store->SaveSetting(kAppName, kSectionMoznosti, QStringLiteral("Posun"), QStringLiteral("3"));
     d.otevrit(kBez);
     PanelDiktafonu &p = d.panel();
-    QTest::mouseClick(p.cmdPlay, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&p, "cmdPlay"), Qt::LeftButton);
     d.mci().ubehnout(20000);
     // Pressed while playing: it stops.
-    QTest::mouseClick(p.cmdPosun, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&p, "cmdPosun"), Qt::LeftButton);
     QVERIFY(!d.mci().Playing());
     QCOMPARE(d.mci().Position(), qint64(20000));
     // Again: it plays from 3 s before the stop.
-    QTest::mouseClick(p.cmdPosun, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&p, "cmdPosun"), Qt::LeftButton);
     QVERIFY(d.mci().Playing());
     QCOMPARE(d.posledni(), QStringLiteral("hrat 17000"));
     // The buttons leave the focus in the typing box.
-    QVERIFY(d.w().focusWidget() == d.w().panelOpisu->txtVysledek);
-    QTest::mouseClick(p.cmdStop, Qt::LeftButton);
+    QVERIFY(d.w().focusWidget() == ovladac<TypingBox>(&d.w(), "txtVysledek"));
+    QTest::mouseClick(ovladac<QPushButton>(&p, "cmdStop"), Qt::LeftButton);
     QVERIFY(!d.mci().Playing());
     QCOMPARE(d.mci().LastCommand(), QStringLiteral("Stop"));
 }
@@ -233,13 +233,13 @@ void TstDiktat::naZacatekASpust()
         QSKIP("no sound server");
     d.otevrit(kBez);
     PanelDiktafonu &p = d.panel();
-    QTest::mouseClick(p.cmdPlay, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&p, "cmdPlay"), Qt::LeftButton);
     d.mci().ubehnout(42000);
-    QTest::mouseClick(p.cmdZacatek, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&p, "cmdZacatek"), Qt::LeftButton);
     QVERIFY(!d.mci().Playing());
     QCOMPARE(d.mci().Position(), qint64(0));
-    QCOMPARE(p.lblPozice->text(), QStringLiteral("0"));
-    QTest::mouseClick(p.cmdPlay, Qt::LeftButton);
+    QCOMPARE(ovladac<QLabel>(&p, "lblPozice")->text(), QStringLiteral("0"));
+    QTest::mouseClick(ovladac<QPushButton>(&p, "cmdPlay"), Qt::LeftButton);
     QCOMPARE(d.posledni(), QStringLiteral("hrat 0"));
 }
 
@@ -253,25 +253,25 @@ void TstDiktat::ukazatelBeziJenPriHrani()
     d.otevrit(kBez);
     PanelDiktafonu &p = d.panel();
     // Stopped: nothing changes, so the timer sleeps.
-    QVERIFY(!p.tmrUkazatel->Enabled());
-    QTest::mouseClick(p.cmdPlay, Qt::LeftButton);
-    QVERIFY(p.tmrUkazatel->Enabled());
-    QCOMPARE(p.tmrUkazatel->Interval(), 100);
+    QVERIFY(!ovladac<Casovac>(&p, "tmrUkazatel")->Enabled());
+    QTest::mouseClick(ovladac<QPushButton>(&p, "cmdPlay"), Qt::LeftButton);
+    QVERIFY(ovladac<Casovac>(&p, "tmrUkazatel")->Enabled());
+    QCOMPARE(ovladac<Casovac>(&p, "tmrUkazatel")->Interval(), 100);
     d.mci().ubehnout(1500);
-    p.tmrUkazatel->tick();
-    QCOMPARE(p.lblPozice->text(), QStringLiteral("1,5"));
+    ovladac<Casovac>(&p, "tmrUkazatel")->tick();
+    QCOMPARE(ovladac<QLabel>(&p, "lblPozice")->text(), QStringLiteral("1,5"));
     // The recording runs to its end: the last position shown, then sleep.
     d.mci().ubehnout(10000);
-    p.tmrUkazatel->tick();
-    QCOMPARE(p.lblPozice->text(), QStringLiteral("5"));
-    QVERIFY(!p.tmrUkazatel->Enabled());
+    ovladac<Casovac>(&p, "tmrUkazatel")->tick();
+    QCOMPARE(ovladac<QLabel>(&p, "lblPozice")->text(), QStringLiteral("5"));
+    QVERIFY(!ovladac<Casovac>(&p, "tmrUkazatel")->Enabled());
     // F1 after the end stops (the last command was Play), the next F1 plays
     // the last seconds again.
     d.f1();
-    QVERIFY(!p.tmrUkazatel->Enabled());
+    QVERIFY(!ovladac<Casovac>(&p, "tmrUkazatel")->Enabled());
     d.f1();
     QCOMPARE(d.posledni(), QStringLiteral("hrat 0"));
-    QVERIFY(p.tmrUkazatel->Enabled());
+    QVERIFY(ovladac<Casovac>(&p, "tmrUkazatel")->Enabled());
 }
 
 void TstDiktat::bezPrepisuSeNicNepocita()
@@ -281,31 +281,31 @@ void TstDiktat::bezPrepisuSeNicNepocita()
         QSKIP("no sound server");
     const ModPromenne &s = d.pr.s();
     d.otevrit(kBez);
-    QTest::mouseClick(d.panel().cmdPlay, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&d.panel(), "cmdPlay"), Qt::LeftButton);
     d.pr.napsat(QStringLiteral("Ahoj"));
-    QCOMPARE(d.w().panelOpisu->txtVysledek->toPlainText(), QStringLiteral("Ahoj"));
+    QCOMPARE(ovladac<TypingBox>(&d.w(), "txtVysledek")->toPlainText(), QStringLiteral("Ahoj"));
     QVERIFY(!s.testZahajen);
-    QVERIFY(!d.w().tmrCas->Enabled());
-    QVERIFY(!d.w().tmrVypnuti->Enabled());
+    QVERIFY(!ovladac<Casovac>(&d.w(), "tmrCas")->Enabled());
+    QVERIFY(!ovladac<Casovac>(&d.w(), "tmrVypnuti")->Enabled());
     QCOMPARE(d.kliky, 0);
     // F5 ends nothing.
-    QTest::keyClick(d.w().panelOpisu->txtVysledek, Qt::Key_F5);
+    QTest::keyClick(ovladac<TypingBox>(&d.w(), "txtVysledek"), Qt::Key_F5);
     QVERIFY(!QApplication::activeModalWidget());
 
     // "Zavřít": the recording stopped, rewound and closed, the window cleared,
     // the sound effects back.
-    QTest::mouseClick(d.panel().cmdZavrit, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&d.panel(), "cmdZavrit"), Qt::LeftButton);
     QVERIFY(!d.panel().isVisible());
     QVERIFY(!d.mci().IsOpen());
     QCOMPARE(d.mci().prikazy.mid(d.mci().prikazy.size() - 2),
              (QStringList{QStringLiteral("presunout 0"), QStringLiteral("zavrit")}));
-    QVERIFY(!d.w().panelOpisu->txtVysledek->isVisible());
-    QVERIFY(d.w().panelOpisu->txtVysledek->toPlainText().isEmpty());
+    QVERIFY(!ovladac<TypingBox>(&d.w(), "txtVysledek")->isVisible());
+    QVERIFY(ovladac<TypingBox>(&d.w(), "txtVysledek")->toPlainText().isEmpty());
     QVERIFY(!s.ignorovatVstup);
     QVERIFY(app().zvuky->maZarizeni());
     QVERIFY(app().zvuky->bufferKlik);
     d.w().mnuTest_Click();
-    QVERIFY(d.w().miDiktafon->isEnabled());
+    QVERIFY(ovladac<QAction>(&d.w(), "miDiktafon")->isEnabled());
 
     // The next test clicks again.
     QVERIFY(d.w().pripravitCviceni(QStringLiteral("001 Jaro")));
@@ -327,7 +327,7 @@ void TstDiktat::nahravkaKteraNejdeNacistNicNeotevre()
     // Cancelled after the failure: no panel, nothing armed, the sounds back.
     QVERIFY(!d.panel().isVisible());
     QVERIFY(!d.w().diktafonOtevren());
-    QVERIFY(!d.w().panelOpisu->txtVysledek->isVisible());
+    QVERIFY(!ovladac<TypingBox>(&d.w(), "txtVysledek")->isVisible());
     QVERIFY(!s.ignorovatVstup);
     QVERIFY(!s.testZahajen);
     QVERIFY(app().zvuky->maZarizeni());
@@ -351,9 +351,9 @@ void TstDiktat::diktatOdMenuPoHistorii()
     // A test of the length rounded up and one minute more, no text shown.
     QCOMPARE(s.nazevTestu, QString::fromUtf8("Diktát: 02 Počasí"));
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Tastro - Diktát: 02 Počasí"));
-    QCOMPARE(w.pruhInformaci->lblDoba->text(), QStringLiteral("3 min"));
-    QCOMPARE(w.pruhInformaci->lblZtrata->text(), QStringLiteral("2"));
-    QVERIFY(w.plochaZadani->lblZadani[1]->text().isEmpty());
+    QCOMPARE(ovladac<QLabel>(&w, "lblDoba")->text(), QStringLiteral("3 min"));
+    QCOMPARE(ovladac<QLabel>(&w, "lblZtrata")->text(), QStringLiteral("2"));
+    QVERIFY(prvekPole<TextBlok>(&w, "lblZadani", 1)->text().isEmpty());
     QVERIFY(!s.ignorovatVstup);
     QVERIFY(!s.testZahajen);
 
@@ -363,7 +363,7 @@ void TstDiktat::diktatOdMenuPoHistorii()
     d.pr.p().advance(3.0);
     d.pr.napsat(QString::fromUtf8("Zítra ráno bude zatažemo"));
     QVERIFY(s.testZahajen);
-    QVERIFY(w.tmrCas->Enabled());
+    QVERIFY(ovladac<Casovac>(&w, "tmrCas")->Enabled());
     QCOMPARE(d.kliky, 0);
     QVERIFY(d.mci().Playing());
     d.pr.bezet(20.0, 0.5);
@@ -386,7 +386,7 @@ void TstDiktat::diktatOdMenuPoHistorii()
         QVERIFY(!d.mci().Playing());
         QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
     });
-    QTest::keyClick(w.panelOpisu->txtVysledek, Qt::Key_F5);
+    QTest::keyClick(ovladac<TypingBox>(&w, "txtVysledek"), Qt::Key_F5);
     QCOMPARE(vysledek.pocet(), 1);
     QCOMPARE(titulek, QString::fromUtf8("Vyhodnocení- Diktát: 02 Počasí"));
     // 24 characters and a Shift; one error at a loss of 2; 20 seconds.
@@ -399,19 +399,19 @@ void TstDiktat::diktatOdMenuPoHistorii()
     // The panel stays for another attempt at the same transcript.
     QVERIFY(d.panel().isVisible());
     QVERIFY(!s.testZahajen);
-    QVERIFY(w.panelOpisu->txtVysledek->toPlainText().isEmpty());
+    QVERIFY(ovladac<TypingBox>(&w, "txtVysledek")->toPlainText().isEmpty());
     QCOMPARE(s.nazevTestu, QString::fromUtf8("Diktát: 02 Počasí"));
     d.pr.napsat(QStringLiteral("Z"));
     QVERIFY(s.testZahajen);
-    QVERIFY(w.tmrCas->Enabled());
+    QVERIFY(ovladac<Casovac>(&w, "tmrCas")->Enabled());
 
     // "Zavřít" drops the attempt: no record, the test gone with the panel.
-    QTest::mouseClick(d.panel().cmdZavrit, Qt::LeftButton);
+    QTest::mouseClick(ovladac<QPushButton>(&d.panel(), "cmdZavrit"), Qt::LeftButton);
     QCOMPARE(readBytes(ide), zapsano);
-    QVERIFY(!w.tmrCas->Enabled());
+    QVERIFY(!ovladac<Casovac>(&w, "tmrCas")->Enabled());
     QVERIFY(!s.testZahajen);
     QVERIFY(s.nazevTestu.isEmpty());
-    QVERIFY(w.pruhInformaci->lblNazev->text().isEmpty());
+    QVERIFY(ovladac<QLabel>(&w, "lblNazev")->text().isEmpty());
     QCOMPARE(w.windowTitle(), QStringLiteral("Tastro"));
 }
 
@@ -423,7 +423,7 @@ void TstDiktat::diktatKonciPoDelceNahravky()
     frmZaklad &w = d.w();
     d.mci().delky.insert(kPocasi + QStringLiteral(".wav"), 60000);
     d.otevrit(kPocasi);
-    QCOMPARE(w.pruhInformaci->lblDoba->text(), QStringLiteral("2 min"));
+    QCOMPARE(ovladac<QLabel>(&w, "lblDoba")->text(), QStringLiteral("2 min"));
     d.f1();
     d.pr.napsat(QStringLiteral("Z"));
     int konecPo = -1;
@@ -462,14 +462,14 @@ void TstDiktat::poslechNeniNecinnost()
     QVERIFY(zastav > 0);
     for (int i = 0; i < zastav + 3; ++i) {
         d.mci().ubehnout(1000);
-        w.tmrVypnuti->tick();
+        ovladac<Casovac>(&w, "tmrVypnuti")->tick();
     }
     QVERIFY(w.testBezi());
     QCOMPARE(vysledek.pocet(), 0);
     d.f1();
     QCOMPARE(d.posledni(), QStringLiteral("zastavit"));
     for (int i = 0; i < zastav; ++i)
-        w.tmrVypnuti->tick();
+        ovladac<Casovac>(&w, "tmrVypnuti")->tick();
     QCOMPARE(vysledek.pocet(), 1);
     QVERIFY(!w.testBezi());
 }
@@ -486,9 +486,9 @@ void TstDiktat::novyTestZavreDiktafon()
     QVERIFY(!d.mci().IsOpen());
     QVERIFY(app().zvuky->maZarizeni());
     QCOMPARE(d.pr.s().nazevTestu, QStringLiteral("001 Jaro"));
-    QVERIFY(!d.w().plochaZadani->lblZadani[1]->text().isEmpty());
+    QVERIFY(!prvekPole<TextBlok>(&d.w(), "lblZadani", 1)->text().isEmpty());
     d.pr.napsat(QStringLiteral("J"));
-    QVERIFY(d.w().tmrCas->Enabled());
+    QVERIFY(ovladac<Casovac>(&d.w(), "tmrCas")->Enabled());
     QCOMPARE(d.kliky, 1);
 }
 
@@ -504,7 +504,7 @@ void TstDiktat::praxeZavreDiktafon()
     QVERIFY(app().zvuky->maZarizeni());
     QVERIFY(!d.w().diktat());
     QCOMPARE(d.pr.s().rezim, Rezim::Vyuka);
-    QVERIFY(d.w().panelVyuky->isVisible());
+    QVERIFY(ovladac<PanelVyuky>(&d.w(), "picVZadani")->isVisible());
 }
 
 QTEST_MAIN(TstDiktat)

@@ -66,7 +66,7 @@ struct Okno {
     void zbytekTextu()
     {
         w.prubeh().ignorovatVstup(true);
-        w.panelOpisu->txtVysledek->setPlainText(QStringLiteral("zbytek"));
+        ovladac<TypingBox>(&w, "txtVysledek")->setPlainText(QStringLiteral("zbytek"));
         w.prubeh().ignorovatVstup(false);
     }
     QString napsano() { return w.prubeh().stav().napsanyText; }
@@ -391,14 +391,14 @@ void TstNastaveniTestu::procvicovaniStorno()
         else
             QTest::mouseClick(ovladac<QPushButton>(d, "cmdStorno"), Qt::LeftButton);
     });
-    o.w.miProcvicovani->trigger();
+    ovladac<QAction>(&o.w, "miProcvicovani")->trigger();
     QVERIFY(nastaveni.probehlo());
     QCoreApplication::processEvents();
     QVERIFY(!seznam);
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(8));
     QCOMPARE(s.TestParameters.dobaTestu, qint16(7));
     QCOMPARE(o.napsano(), QStringLiteral("zbytek"));
-    QVERIFY(o.w.panelOpisu->txtVysledek->isEnabled());
+    QVERIFY(ovladac<TypingBox>(&o.w, "txtVysledek")->isEnabled());
     QVERIFY(o.t.platform().messages.isEmpty());
 }
 
@@ -565,7 +565,7 @@ void TstNastaveniTestu::stornoVratiUlozene()
         else
             d->close();
     });
-    o.w.miTestSoubor->trigger();
+    ovladac<QAction>(&o.w, "miTestSoubor")->trigger();
     QVERIFY(nastaveni.probehlo());
     QCOMPARE(stavBehem, QString::fromUtf8("Ze souboru|Cviceni|Můj text"));
     QVERIFY(!QApplication::activeModalWidget());
@@ -612,7 +612,7 @@ void TstNastaveniTestu::minutoveTesty()
     QVERIFY(!s.bezOprav);
     QVERIFY(!s.zdrojJeCesta);
     QCOMPARE(s.rezim, Rezim::Cviceni);
-    QCOMPARE(o.w.pruhInformaci->lblDoba->text(), QStringLiteral("%1 min").arg(minut));
+    QCOMPARE(ovladac<QLabel>(&o.w, "lblDoba")->text(), QStringLiteral("%1 min").arg(minut));
     QCOMPARE(o.t.platform().messageTexts(),
              QStringList{QString::fromUtf8("Snažte se co nejrychleji s co nejmenším počtem chyb opsat tento text '001 "
                                            "Jaro' po dobu %1 minut při ztrátě 25 úhozů za chybu. Pomocí klávesy F5 "
@@ -659,10 +659,11 @@ void TstNastaveniTestu::nastaveniPredKatalogem()
     QCOMPARE(o.t.platform().messageTexts(), QStringList{zprava});
     QVERIFY(!QApplication::activeModalWidget());
     // Backspace in a test without corrections deletes nothing typed.
-    o.w.panelOpisu->txtVysledek->setFocus();
-    QTest::keyClicks(o.w.panelOpisu->txtVysledek, QStringLiteral("Ja"));
-    QTest::keyClick(o.w.panelOpisu->txtVysledek, Qt::Key_Backspace);
-    QCOMPARE(o.w.panelOpisu->txtVysledek->toPlainText(), bezOprav ? QStringLiteral("Ja") : QStringLiteral("J"));
+    ovladac<TypingBox>(&o.w, "txtVysledek")->setFocus();
+    QTest::keyClicks(ovladac<TypingBox>(&o.w, "txtVysledek"), QStringLiteral("Ja"));
+    QTest::keyClick(ovladac<TypingBox>(&o.w, "txtVysledek"), Qt::Key_Backspace);
+    QCOMPARE(ovladac<TypingBox>(&o.w, "txtVysledek")->toPlainText(),
+             bezOprav ? QStringLiteral("Ja") : QStringLiteral("J"));
 }
 
 void TstNastaveniTestu::testZeSouboru_data()
@@ -697,8 +698,8 @@ void TstNastaveniTestu::testZeSouboru()
         d->close();
     });
     o.w.mnuTest_Click();
-    QVERIFY(o.w.miTestSoubor->isEnabled());
-    o.w.miTestSoubor->trigger();
+    QVERIFY(ovladac<QAction>(&o.w, "miTestSoubor")->isEnabled());
+    ovladac<QAction>(&o.w, "miTestSoubor")->trigger();
     QVERIFY(nastaveni.probehlo());
     QCoreApplication::processEvents();
     QVERIFY(!katalog);
@@ -714,15 +715,15 @@ void TstNastaveniTestu::testZeSouboru()
     QCOMPARE(s.druhZdroje, DruhZdroje::Katalog);
     QCOMPARE(s.TestParameters.dobaTestu, qint16(3));
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(4));
-    QCOMPARE(o.w.pruhInformaci->lblNazev->text(), QStringLiteral("Můj text.v2"));
-    QCOMPARE(o.w.pruhInformaci->lblDoba->text(), QStringLiteral("3 min"));
-    QCOMPARE(o.w.pruhInformaci->lblZtrata->text(), QStringLiteral("4"));
+    QCOMPARE(ovladac<QLabel>(&o.w, "lblNazev")->text(), QStringLiteral("Můj text.v2"));
+    QCOMPARE(ovladac<QLabel>(&o.w, "lblDoba")->text(), QStringLiteral("3 min"));
+    QCOMPARE(ovladac<QLabel>(&o.w, "lblZtrata")->text(), QStringLiteral("4"));
     QCOMPARE(o.w.windowTitle(), QStringLiteral("Tastro - ") + s.zdrojTestu);
     // The text as it is typed: composed characters, CR LF.
     QCOMPARE(o.w.prubeh().stav().zadaniCil, QString::fromUtf8("Žluťoučký kůň pěl.\r\nDruhý řádek.\r\n").repeated(5));
-    QVERIFY(o.w.panelOpisu->txtVysledek->isVisible());
-    QVERIFY(o.w.panelOpisu->txtVysledek->isEnabled());
-    QVERIFY(!o.w.panelVyuky->isVisible());
+    QVERIFY(ovladac<TypingBox>(&o.w, "txtVysledek")->isVisible());
+    QVERIFY(ovladac<TypingBox>(&o.w, "txtVysledek")->isEnabled());
+    QVERIFY(!ovladac<PanelVyuky>(&o.w, "picVZadani")->isVisible());
     // No instruction message for a test from a file.
     QVERIFY(o.t.platform().messages.isEmpty());
 }
@@ -750,7 +751,7 @@ void TstNastaveniTestu::testZeSouboruOdmitne()
         nastaveni = true;
         d->cmdStorno_Click();
     });
-    o.w.miTestSoubor->trigger();
+    ovladac<QAction>(&o.w, "miTestSoubor")->trigger();
     QCoreApplication::processEvents();
     QVERIFY(!nastaveni);
     QCOMPARE(o.t.platform().openCalls.size(), 7);
@@ -788,7 +789,7 @@ void TstNastaveniTestu::testZeSouboruZmizel()
         QFile::remove(soubor);
         QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
-    o.w.miTestSoubor->trigger();
+    ovladac<QAction>(&o.w, "miTestSoubor")->trigger();
     QVERIFY(nastaveni.probehlo());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(o.t.platform().messages.size(), 1);
@@ -819,7 +820,7 @@ void TstNastaveniTestu::testZeSouboruSeHodnotiJakoOpis()
         ovladac<QLineEdit>(d, "txtChyba")->setText(QStringLiteral("10"));
         QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
-    w.miTestSoubor->trigger();
+    ovladac<QAction>(&w, "miTestSoubor")->trigger();
     QCOMPARE(nastaveni.pocet(), 1);
     QCOMPARE(s.rezim, Rezim::Cviceni);
 
@@ -867,7 +868,7 @@ void TstNastaveniTestu::pravidloBehemTestu()
     o.w.muZacatecnik_Click();
     QVERIFY(a->isEnabled());
     // A test runs: opening the menu disables it.
-    o.w.tmrCas->start();
+    ovladac<Casovac>(&o.w, "tmrCas")->start();
     zacatecnik ? o.w.muZacatecnik_Click() : o.w.mnuTest_Click();
     QVERIFY(!a->isEnabled());
     // A shortcut, or an entry whose state is left from an opening before the
@@ -888,7 +889,7 @@ void TstNastaveniTestu::pravidloBehemTestu()
     QCOMPARE(okna, 0);
     QCOMPARE(o.t.platform().openCalls.size(), 0);
     QVERIFY(!a->isEnabled());
-    QVERIFY(o.w.tmrCas->Enabled());
+    QVERIFY(ovladac<Casovac>(&o.w, "tmrCas")->Enabled());
 }
 
 void TstNastaveniTestu::zkratkaPoTestu()
@@ -896,12 +897,12 @@ void TstNastaveniTestu::zkratkaPoTestu()
     // Ctrl+P pressed after a test, the beginner's menu last opened during it:
     // the rule applies as the shortcut fires, and the settings open.
     Okno o;
-    o.w.tmrCas->start();
-    o.w.muZacatecnik->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(o.w.muZacatecnik));
-    QVERIFY(!o.w.miProcvicovani->isEnabled());
-    o.w.muZacatecnik->hide();
-    o.w.tmrCas->stop();
+    ovladac<Casovac>(&o.w, "tmrCas")->start();
+    ovladac<QMenu>(&o.w, "muZacatecnik")->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(ovladac<QMenu>(&o.w, "muZacatecnik")));
+    QVERIFY(!ovladac<QAction>(&o.w, "miProcvicovani")->isEnabled());
+    ovladac<QMenu>(&o.w, "muZacatecnik")->hide();
+    ovladac<Casovac>(&o.w, "tmrCas")->stop();
     int nastaveni = 0;
     PriModalnim<frmVUzivNastaveni> hlidka([&](frmVUzivNastaveni *d) {
         ++nastaveni;
@@ -919,7 +920,7 @@ void TstNastaveniTestu::zkratkaVyukyZPsani()
     // chooser: nothing is pasted there, and the clipboard is left alone.
     Okno o;
     QApplication::clipboard()->setText(QStringLiteral("vlozeno"));
-    TypingBox *box = o.w.panelOpisu->txtVysledek;
+    TypingBox *box = ovladac<TypingBox>(&o.w, "txtVysledek");
     box->show();
     o.w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&o.w));

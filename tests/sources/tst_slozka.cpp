@@ -123,7 +123,7 @@ void TstSlozka::otevritTest()
     };
     {
         PriOknu<frmUzivatel> okno(nullptr, prohlednout);
-        pr.w->miOtevrit->trigger();
+        ovladac<QAction>(pr.w.get(), "miOtevrit")->trigger();
         QCOMPARE(okno.pocet(), 1);
     }
     QCOMPARE(stavTestu().otevrenySoubor, tst);
@@ -131,7 +131,7 @@ void TstSlozka::otevritTest()
     videno.clear();
     {
         PriOknu<frmUzivatel> okno(nullptr, prohlednout);
-        pr.w->miUzivatel->trigger();
+        ovladac<QAction>(pr.w.get(), "miUzivatel")->trigger();
         QCOMPARE(okno.pocet(), 1);
     }
     QCOMPARE(videno, (QStringList{QString::fromUtf8("Uložený"), QString::fromUtf8("Druhý")}));

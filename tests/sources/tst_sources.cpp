@@ -224,7 +224,7 @@ void TstSources::okBezVyberuVaruje()
     QCOMPARE(m.title, QStringLiteral("Chyba"));
     QVERIFY(dlg.isVisible());
     QVERIFY(k.w.prubeh().stav().rezim == Rezim::Zadny);
-    QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
+    QVERIFY(ovladac<TypingBox>(&k.w, "txtVysledek")->isEnabled());
 }
 
 void TstSources::okSpustiTest_data()
@@ -260,9 +260,9 @@ void TstSources::okSpustiTest()
     QCOMPARE(s.rezim, Rezim::Cviceni);
     QCOMPARE(s.nazevTestu, QString::fromUtf8("001 Výlet"));
     QCOMPARE(s.zdrojTestu, QString::fromUtf8("001 Výlet"));
-    QCOMPARE(k.w.pruhInformaci->lblNazev->text(), QString::fromUtf8("001 Výlet"));
+    QCOMPARE(ovladac<QLabel>(&k.w, "lblNazev")->text(), QString::fromUtf8("001 Výlet"));
     QCOMPARE(k.w.windowTitle(), QString::fromUtf8("Tastro - 001 Výlet"));
-    QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
+    QVERIFY(ovladac<TypingBox>(&k.w, "txtVysledek")->isEnabled());
     QCOMPARE(k.t.platform().messages.size(), 1);
     QCOMPARE(k.t.platform().messages.first().title, QStringLiteral("Informace"));
     QVERIFY(k.t.platform().messages.first().text.contains(
@@ -282,7 +282,7 @@ void TstSources::nectitelnyTextNechaKatalogOtevreny()
     QVERIFY(dlg.isVisible());
     QVERIFY(k.w.prubeh().stav().rezim == Rezim::Zadny);
     // The box is not disabled on the way: the learner may choose another text.
-    QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
+    QVERIFY(ovladac<TypingBox>(&k.w, "txtVysledek")->isEnabled());
 }
 
 void TstSources::stornoVypneBox_data()
@@ -300,7 +300,7 @@ void TstSources::stornoVypneBox()
     frmTest dlg(k.w, &k.w);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QVERIFY(k.w.panelOpisu->txtVysledek->isEnabled());
+    QVERIFY(ovladac<TypingBox>(&k.w, "txtVysledek")->isEnabled());
     if (jak == QLatin1String("storno"))
         QTest::mouseClick(ovladac<QPushButton>(&dlg, "Command2"), Qt::LeftButton);
     else if (jak == QLatin1String("esc"))
@@ -308,7 +308,7 @@ void TstSources::stornoVypneBox()
     else
         dlg.close();
     QVERIFY(!dlg.isVisible());
-    QVERIFY(!k.w.panelOpisu->txtVysledek->isEnabled());
+    QVERIFY(!ovladac<TypingBox>(&k.w, "txtVysledek")->isEnabled());
     QVERIFY(k.w.prubeh().stav().rezim == Rezim::Zadny);
     QVERIFY(k.t.platform().messages.isEmpty());
 }
@@ -324,7 +324,7 @@ void TstSources::minutovyTestPresKatalog()
         kliknoutNa(ovladac<QListWidget>(dlg, "lstSeznam"), 2);
         QTest::mouseClick(ovladac<QPushButton>(dlg, "cmdOK"), Qt::LeftButton);
     });
-    k.w.mi1Test->trigger();
+    ovladac<QAction>(&k.w, "mi1Test")->trigger();
     QVERIFY(katalog.probehlo());
     QVERIFY(vystredeny);
     QCOMPARE(k.w.prubeh().stav().TestParameters.dobaTestu, qint16(1));

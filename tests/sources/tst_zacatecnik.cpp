@@ -61,7 +61,7 @@ struct Zacatecnik {
     void zbytekTextu()
     {
         w.prubeh().ignorovatVstup(true);
-        w.panelOpisu->txtVysledek->setPlainText(QStringLiteral("zbytek"));
+        ovladac<TypingBox>(&w, "txtVysledek")->setPlainText(QStringLiteral("zbytek"));
         w.prubeh().ignorovatVstup(false);
     }
 
@@ -189,9 +189,9 @@ void TstZacatecnik::vybiracZMenu()
         vystredeny = qAbs(d->x() + d->width() / 2 - twipsToPx(app().platform->ScreenSize().width() / 2)) <= 1;
         d->close();
     });
-    QCOMPARE(z.w.miVyuka->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
-    QCOMPARE(z.w.miProcvicovani->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    z.w.miVyuka->trigger();
+    QCOMPARE(ovladac<QAction>(&z.w, "miVyuka")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(ovladac<QAction>(&z.w, "miProcvicovani")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    ovladac<QAction>(&z.w, "miVyuka")->trigger();
     QVERIFY(vyuka.probehlo());
     QVERIFY(vystredeny);
 }
@@ -326,7 +326,7 @@ void TstZacatecnik::lekceZacne()
         popisek = ovladac<QComboBox>(d, "cmbVyuka")->currentText();
         QTest::mouseClick(ovladac<QPushButton>(d, "cmdVyuka"), Qt::LeftButton);
     });
-    z.w.miVyuka->trigger();
+    ovladac<QAction>(&z.w, "miVyuka")->trigger();
     QVERIFY(vyuka.probehlo());
     QVERIFY(nastaveni.probehlo());
     QVERIFY(!QApplication::activeModalWidget());
@@ -336,17 +336,17 @@ void TstZacatecnik::lekceZacne()
     QCOMPARE(s.radkyTextu, radkySouboru(z.lekce(popisek)));
     QVERIFY(!s.radkyTextu.isEmpty());
     QCOMPARE(z.w.windowTitle(), QStringLiteral("Tastro  - ") + popisek);
-    QCOMPARE(z.w.pruhInformaci->lblNazev->text(), popisek);
-    QCOMPARE(z.w.pruhInformaci->lblDoba->text(), QStringLiteral("1 min"));
-    QCOMPARE(z.w.pruhInformaci->lblZtrata->text(), QStringLiteral("15"));
+    QCOMPARE(ovladac<QLabel>(&z.w, "lblNazev")->text(), popisek);
+    QCOMPARE(ovladac<QLabel>(&z.w, "lblDoba")->text(), QStringLiteral("1 min"));
+    QCOMPARE(ovladac<QLabel>(&z.w, "lblZtrata")->text(), QStringLiteral("15"));
     QCOMPARE(s.TestParameters.dobaTestu, qint16(1));
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(15));
     QCOMPARE(s.TestParameters.limitRychlosti, qint16(100));
     QCOMPARE(s.TestParameters.limitChyb, qint16(3));
     QVERIFY(s.napsanyText.isEmpty());
-    QVERIFY(z.w.panelVyuky->isVisible());
+    QVERIFY(ovladac<PanelVyuky>(&z.w, "picVZadani")->isVisible());
     // Row 0 shows line 1 (its line end as a space).
-    QCOMPARE(z.w.panelVyuky->lblRadek[0]->text().chopped(1), s.radkyTextu.first().chopped(1));
+    QCOMPARE(prvekPole<QLabel>(&z.w, "lblRadek", 0)->text().chopped(1), s.radkyTextu.first().chopped(1));
     QVERIFY(z.t.platform().messages.isEmpty());
 }
 
@@ -362,7 +362,7 @@ void TstZacatecnik::lekceStornoVNastaveni()
     QVERIFY(dlg.isVisible());
     QCOMPARE(ovladac<QComboBox>(&dlg, "cmbVyuka")->currentIndex(), 5);
     QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
-    QVERIFY(!z.w.panelVyuky->isVisible());
+    QVERIFY(!ovladac<PanelVyuky>(&z.w, "picVZadani")->isVisible());
 }
 
 void TstZacatecnik::lekceNelzeZahajit_data()
@@ -405,7 +405,7 @@ void TstZacatecnik::lekceNelzeZahajit()
     QVERIFY(m.text.contains(popisek));
     QVERIFY(dlg.isVisible());
     QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
-    QVERIFY(!z.w.panelVyuky->isVisible());
+    QVERIFY(!ovladac<PanelVyuky>(&z.w, "picVZadani")->isVisible());
 }
 
 // A record of a history file: the title, and the gross keystrokes, duration,
@@ -453,7 +453,7 @@ void TstZacatecnik::postupVeVybiraci()
         QTest::mouseClick(ovladac<QPushButton>(d, "cmdVyuka"), Qt::LeftButton);
     });
     PriModalnim<frmVUzivNastaveni> nastaveni([](frmVUzivNastaveni *d) { pokracovat(d); });
-    z.w.miVyuka->trigger();
+    ovladac<QAction>(&z.w, "miVyuka")->trigger();
     QVERIFY(vyuka.probehlo());
     QCOMPARE(texty.size(), 63);
     QCOMPARE(texty.at(0), lekce.at(0));
@@ -488,7 +488,7 @@ void TstZacatecnik::hlavniBezPostupu()
         vybrano = c->currentIndex();
         d->close();
     });
-    z.w.miVyuka->trigger();
+    ovladac<QAction>(&z.w, "miVyuka")->trigger();
     QVERIFY(vyuka.probehlo());
     QCOMPARE(texty, seznamLekci());
     QCOMPARE(vybrano, 1);
@@ -559,9 +559,9 @@ void TstZacatecnik::seznamZacne()
     QCOMPARE(s.nazevTestu, nazev);
     QCOMPARE(s.radkyTextu, radkySouboru(z.procvicovani(nazev)));
     QCOMPARE(z.w.windowTitle(), QStringLiteral("Tastro  - ") + nazev);
-    QVERIFY(z.w.panelVyuky->isVisible());
+    QVERIFY(ovladac<PanelVyuky>(&z.w, "picVZadani")->isVisible());
     // The free-copying box stays usable (it is hidden, not disabled).
-    QVERIFY(z.w.panelOpisu->txtVysledek->isEnabled());
+    QVERIFY(ovladac<TypingBox>(&z.w, "txtVysledek")->isEnabled());
     QVERIFY(z.t.platform().messages.isEmpty());
 }
 
@@ -596,7 +596,7 @@ void TstZacatecnik::seznamNelzeZahajit()
     QCOMPARE(dlg.vybranyNazev(), nazev);
     QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
     QVERIFY(z.w.prubeh().stav().radkyTextu.isEmpty());
-    QVERIFY(!z.w.panelVyuky->isVisible());
+    QVERIFY(!ovladac<PanelVyuky>(&z.w, "picVZadani")->isVisible());
     // Another text still starts from the same list.
     kliknoutNa(ovladac<QListWidget>(&dlg, "lstSeznam"), 0);
     QTest::mouseClick(ovladac<QPushButton>(&dlg, "cmdOK"), Qt::LeftButton);
@@ -626,7 +626,7 @@ void TstZacatecnik::seznamStorno()
     else
         dlg.close();
     QVERIFY(!dlg.isVisible());
-    QVERIFY(!z.w.panelOpisu->txtVysledek->isEnabled());
+    QVERIFY(!ovladac<TypingBox>(&z.w, "txtVysledek")->isEnabled());
     QVERIFY(z.w.prubeh().stav().rezim == Rezim::Zadny);
 }
 
@@ -684,8 +684,8 @@ void TstZacatecnik::procvicovaniZMenu()
         QTest::mouseClick(ovladac<QPushButton>(d, "cmdOK"), Qt::LeftButton);
     });
     z.w.muZacatecnik_Click();
-    QVERIFY(z.w.miProcvicovani->isEnabled());
-    z.w.miProcvicovani->trigger();
+    QVERIFY(ovladac<QAction>(&z.w, "miProcvicovani")->isEnabled());
+    ovladac<QAction>(&z.w, "miProcvicovani")->trigger();
     QVERIFY(nastaveni.probehlo());
     QVERIFY(seznam.probehlo());
     QVERIFY(vystredene);
@@ -696,7 +696,7 @@ void TstZacatecnik::procvicovaniZMenu()
     QCOMPARE(s.TestParameters.ztrataZaChybu, qint16(12));
     QCOMPARE(s.TestParameters.limitRychlosti, qint16(80));
     QCOMPARE(s.TestParameters.limitChyb, qint16(4));
-    QCOMPARE(z.w.pruhInformaci->lblZtrata->text(), QStringLiteral("12"));
+    QCOMPARE(ovladac<QLabel>(&z.w, "lblZtrata")->text(), QStringLiteral("12"));
     QVERIFY(z.t.platform().messages.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 // result window), manual timers and a scripted clock.
 
 #include "testsupport.h"
+#include "ovladace.h"
 
 #include "platform/casovac.h"
 #include "engine/panely.h"
@@ -46,21 +47,22 @@ struct Program {
     // Types a text key by key into the typing box, "\n" as Enter.
     void napsat(const QString &text)
     {
+        TypingBox *pole = ovladac<TypingBox>(w.get(), "txtVysledek");
         for (QChar c : text) {
             if (c == QLatin1Char('\n'))
-                QTest::keyClick(w->panelOpisu->txtVysledek, Qt::Key_Return);
+                QTest::keyClick(pole, Qt::Key_Return);
             else
-                QTest::sendKeyEvent(QTest::Click, w->panelOpisu->txtVysledek, Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
 
     // Lets the clock run, with the test clock's timer ticking at every step.
     void bezet(double sekund, double krok = 0.01)
     {
+        Casovac *tmrCas = ovladac<Casovac>(w.get(), "tmrCas");
         for (double hotovo = 0; hotovo < sekund - 1e-9; hotovo += krok) {
             p().advance(krok);
-            w->tmrCas->tick();
+            tmrCas->tick();
         }
     }
 };

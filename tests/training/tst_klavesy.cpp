@@ -309,7 +309,7 @@ struct Vysledky : Program {
         QVERIFY(w->spustitCviceni(QStringLiteral("001 Jaro"), nullptr));
         napsat(text);
         bezet(2.0, 0.05);
-        w->miVyhodnoceniTestu->trigger();
+        ovladac<QAction>(w.get(), "miVyhodnoceniTestu")->trigger();
         QVERIFY(dlg && dlg->nacteno());
         dlg->cmdOK_Click();
         dlg.reset();
@@ -755,7 +755,7 @@ void TstKlavesy::odebraniIdentity()
     v.bezet(1.0, 0.05);
     QVERIFY(v.w->testBezi());
     QCOMPARE(readBytes(v.databaze()), pred);
-    v.w->miVyhodnoceniTestu->trigger();
+    ovladac<QAction>(v.w.get(), "miVyhodnoceniTestu")->trigger();
     QVERIFY(v.dlg && v.dlg->nacteno());
     QCOMPARE(u->sezeni(QStringLiteral("Karel"))->size(), 2);
     QCOMPARE(v.zaznamu(QStringLiteral("Karel")), 2);
