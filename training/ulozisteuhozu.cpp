@@ -172,20 +172,7 @@ DatabazeKlaves *UlozisteUhozu::databaze()
         db.reset(m_modul->otevrit(cil, m_cekaniMs, &chyba));
     }
     if (!db) {
-        switch (chyba.stav) {
-        case StavDatabaze::NovejsiSchema:
-            poznamenat(QStringLiteral("databázi zapsala novější verze programu"));
-            break;
-        case StavDatabaze::Zamcena:
-            poznamenat(QStringLiteral("databázi právě používá jiný program"));
-            break;
-        case StavDatabaze::JenProCteni:
-            poznamenat(QStringLiteral("do databáze nelze zapisovat"));
-            break;
-        default:
-            poznamenat(chyba.popis);
-            break;
-        }
+        poznamenatChybu(chyba);
         return nullptr;
     }
     if (!zjistitSoubor(cil, &m_zarizeni, &m_inode)) {
@@ -228,7 +215,16 @@ template <typename F> bool UlozisteUhozu::provest(F operace)
         if (operace(*db, &chyba))
             return true;
     }
+    poznamenatChybu(chyba);
+    return false;
+}
+
+void UlozisteUhozu::poznamenatChybu(const ChybaDatabaze &chyba)
+{
     switch (chyba.stav) {
+    case StavDatabaze::NovejsiSchema:
+        poznamenat(QStringLiteral("databázi zapsala novější verze programu"));
+        break;
     case StavDatabaze::Zamcena:
         poznamenat(QStringLiteral("databázi právě používá jiný program"));
         break;
@@ -239,7 +235,6 @@ template <typename F> bool UlozisteUhozu::provest(F operace)
         poznamenat(chyba.popis);
         break;
     }
-    return false;
 }
 
 void UlozisteUhozu::poznamenat(const QString &duvod)

@@ -119,6 +119,8 @@ private:
     // aside and the operation tried once more on a new one.
     template <typename F> bool provest(F operace);
     void poznamenat(const QString &duvod);
+    // What a failed open or operation tells the user.
+    void poznamenatChybu(const ChybaDatabaze &chyba);
     void poznamenatText(const QString &text);
 
     QString m_slozka;
