@@ -9,9 +9,10 @@
 #
 #   tools/make-manual-screenshots.sh [BUILD_DIR] [DISPLAY_NUMBER]
 #
-# BUILD_DIR is a built program folder (build-dev by default: tastro, its two
+# BUILD_DIR is a built program folder (build-dev by default: tastro, its
 # modules and the data); the display is :92 unless given. Needs Xvfb, openbox,
-# xdotool, setxkbmap, imagemagick and pulseaudio. Timing is generous; on a very
+# xdotool, setxkbmap, imagemagick, pulseaudio and pdftoppm (poppler-utils).
+# Timing is generous; on a very
 # busy machine a step may still miss its window, and the script then stops
 # with the step's name.
 set -euo pipefail
@@ -34,7 +35,7 @@ selhat() { echo "make-manual-screenshots: $*" >&2; exit 1; }
 # The program folder: the program, its modules and the data beside them, so
 # that the identities' histories are written here and not into the build.
 mkdir -p "$prace/prog/uzivatele" "$prace/home" "$cil"
-cp "$build/tastro" "$build/libtastro-grafy.so" "$build/libtastro-diktafon.so" "$prace/prog/"
+cp "$build/tastro" "$build"/libtastro-*.so "$prace/prog/"
 for d in cviceni procvicovani lekce Zvuk Zvuk2 diktafon napoveda; do
   cp -r "$koren/data/$d" "$prace/prog/"
 done
@@ -80,7 +81,8 @@ sleep 1
 echo "pictures into $cil:"
 snimek "$M" hlavni-okno.png
 
-# A new identity, with earlier tests in its history for the list and the chart.
+# A new identity, with earlier lessons and tests in its history for the list,
+# the chart with its norms' summary, and the lesson chooser's progress.
 hlavni
 klavesy alt+s i v
 W=$(okno 'Vytvo')
@@ -93,24 +95,34 @@ okno 'Hl' >/dev/null
 klavesy Return
 python3 - "$prace/prog/uzivatele/Jana.ide" <<'EOF'
 import sys
-testy = [  # title, date, time, gross keystrokes, errors of a 5-minute test at 20 per error
-    ("001 Jaro", "02.11.26", "16:05:12", 640, 7),
-    ("002 Ranní vlak", "06.11.26", "17:20:40", 705, 6),
-    ("003 Včely", "11.11.26", "16:48:03", 760, 6),
-    ("002 Ranní vlak", "16.11.26", "18:02:55", 820, 5),
-    ("004 Trh na náměstí", "20.11.26", "16:31:19", 790, 3),
-    ("005 Kamenný most", "25.11.26", "17:44:08", 905, 4),
-    ("003 Včely", "30.11.26", "16:12:37", 960, 3),
-    ("006 Den u rybníka", "04.12.26", "17:05:51", 1010, 2),
-    ("004 Trh na náměstí", "09.12.26", "16:40:26", 1065, 3),
-    ("007 Dědova dílna", "12.12.26", "17:15:02", 1120, 2),
+lekce = "fff jjj fj jf fdf jjj fff jjj fj jf fdf jjj dd kk dk kd"
+opis = "Osobní vlak do Pardubic odjíždí každý všední den v 6.42 z druhé koleje."
+testy = [  # title, date, time, seconds, loss per error, gross keystrokes, errors
+    ("01 lekce D F J K", "20.10.26", "17:02:11", 60, 20, 118, 1),
+    ("01 lekce D F J K", "21.10.26", "16:40:37", 60, 20, 126, 1),
+    ("02 lekce ů A", "23.10.26", "17:12:50", 58, 20, 124, 1),
+    ("03 lekce L S", "26.10.26", "16:55:06", 60, 20, 131, 1),
+    ("04 lekce U R", "29.10.26", "17:31:44", 60, 20, 138, 1),
+    ("001 Jaro", "02.11.26", "16:05:12", 300, 20, 640, 7),
+    ("002 Ranní vlak", "06.11.26", "17:20:40", 300, 20, 705, 6),
+    ("003 Včely", "11.11.26", "16:48:03", 300, 20, 760, 6),
+    ("002 Ranní vlak", "16.11.26", "18:02:55", 300, 20, 820, 5),
+    ("004 Trh na náměstí", "20.11.26", "16:31:19", 300, 20, 790, 3),
+    ("005 Kamenný most", "25.11.26", "17:44:08", 300, 20, 905, 4),
+    ("003 Včely", "30.11.26", "16:12:37", 300, 20, 960, 3),
+    ("006 Den u rybníka", "04.12.26", "17:05:51", 300, 20, 1010, 2),
+    ("010 Kronika městečka", "07.12.26", "16:20:45", 600, 20, 2050, 6),
+    ("004 Trh na náměstí", "09.12.26", "16:40:26", 300, 20, 1065, 3),
+    ("Zkouška: základní", "10.12.26", "17:03:30", 600, 10, 2600, 3),
+    ("007 Dědova dílna", "12.12.26", "17:15:02", 300, 20, 1120, 2),
 ]
-text = "Osobní vlak do Pardubic odjíždí každý všední den v 6.42 z druhé koleje."
 radky = []
-for nazev, datum, cas, hrube, chyby in testy:
-    ciste = hrube - 20 * chyby
+for nazev, datum, cas, sekund, ztrata, hrube, chyby in testy:
+    ciste = hrube - ztrata * chyby
+    doba = f"{sekund // 60} : {sekund % 60:02d}" if sekund >= 60 else f"00 : {sekund:02d}"
     procento = ("%.4f" % round(chyby * 100 / hrube, 4)).rstrip("0").rstrip(".").replace(".", ",")
-    radky += [f"{nazev}_{datum}_{cas}_", f"{hrube}_{chyby}_5 : 00_{ciste}_{ciste // 5}_{procento}_",
+    text = lekce if "lekce" in nazev else opis
+    radky += [f"{nazev}_{datum}_{cas}_", f"{hrube}_{chyby}_{doba}_{ciste}_{ciste * 60 // sekund}_{procento}_",
               text + "#", text + "#"]
 open(sys.argv[1], "wb").write(("\r\n".join(radky) + "\r\n").encode("cp1250"))
 EOF
@@ -139,6 +151,56 @@ snimek "$(okno '^Vyhodnocen[^-]*$')" podrobne.png
 klavesy Escape
 klavesy Return
 
+# A basic mock exam on "012 Dopisy z cesty", its only text long enough once
+# the other long ones are moved aside in this copy of the program folder (the
+# exam picks one of them at random, and the script must know what to type):
+# two slips corrected (three keystrokes), one left, ended by F5 after about a
+# minute.
+mkdir -p "$prace/stranou"
+for t in 008 009 010 011; do mv "$prace/prog/cviceni/$t "*.txt "$prace/stranou/"; done
+# The window is taken with the master norm selected, whose requirement takes
+# two lines as most do; the exam itself is the basic one, at the list's top.
+hlavni
+klavesy alt+p Up Return
+Z=$(okno 'Zkou.+nane')
+klavesy Down Down
+snimek "$Z" zkouska.png
+klavesy Up Up Return
+okno 'Informace' >/dev/null
+klavesy Return
+hlavni
+# Line ends as Return: xdotool types a newline as Linefeed, which no text
+# box takes for Enter.
+radek() { xdotool type --delay 460 "$1"; xdotool key Return; }
+radek 'Olomouc, 3. července'
+radek 'Milá babičko,'
+xdotool type --delay 460 'slíbila jsem Ti, že budu psát opravdové dopisy, a ne jen zprávy do telfe'
+xdotool key --delay 300 BackSpace BackSpace
+radek 'efonu,'
+xdotool type --delay 460 'tak tady je prvná'
+xdotool key --delay 300 BackSpace
+radek 'í. Sedím na lavičce na Horním náměstí, vedle mě Lucie'
+radek 'počítá, kolik nám zbývá peněz, a nad námi se tyčí ten obrovský barokní slaup'
+klavesy F5
+R=$(okno 'Vyhodnocen.*Zkou')
+sleep 1
+snimek "$R" zkouska-vysledek.png
+# "Uložit jako PDF...", the name offered, and the top of the first page
+# (the results and the protocol) as a picture, 640 pixels wide.
+xdotool mousemove --window "$R" 172 212 click 1
+sleep 2
+klavesy Return
+okno 'Hl.+ka' >/dev/null
+klavesy Return
+pdf=$(find "$prace/home" -name '*.pdf' | head -1)
+[ -n "$pdf" ] || selhat "no PDF saved"
+pdftoppm -png -scale-to-x 640 -scale-to-y -1 -f 1 -l 1 -singlefile "$pdf" "$prace/strana"
+convert "$prace/strana.png" -crop x430+0+0 +repage -colors 96 -strip "PNG8:$cil/tisk.png"
+echo "  tisk.png"
+xdotool windowactivate --sync "$R" >/dev/null 2>&1 || true
+klavesy Return
+mv "$prace/stranou/"*.txt "$prace/prog/cviceni/"
+
 # The history, and its progress tab.
 hlavni
 klavesy alt+o u
@@ -166,10 +228,26 @@ snimek "$K" klavesnice.png
 xdotool keyup f
 klavesy alt+F4
 
-# Lesson 1 a few keystrokes in, one of them wrong.
+# The lesson chooser with the lessons done marked and the next one selected,
+# its list open; then lesson 1 a few keystrokes in, one of them wrong, and
+# its result with "Další lekce".
 hlavni
 klavesy ctrl+v
 okno '^V.+uka$' >/dev/null
+# The list opens as a window of its own, named as the program (in
+# _NET_WM_NAME only), from the screen's top: its first ten entries.
+klavesy alt+Down
+sleep 1
+S=
+for w in $(xdotool search --onlyvisible --class tastro); do
+  if [ "$w" != "$M" ] && [ "$(xdotool getwindowname "$w")" = Tastro ]; then S=$w; fi
+done
+[ -n "$S" ] || selhat "no list of lessons"
+import -window "$S" "$prace/snimek.png"
+convert "$prace/snimek.png" -crop x231+0+0 +repage -colors 96 -strip "PNG8:$cil/kurz.png"
+echo "  kurz.png"
+klavesy Escape
+klavesy Home Down
 klavesy alt+v
 okno 'procvi' >/dev/null
 klavesy Return
@@ -177,8 +255,9 @@ hlavni
 xdotool type --delay 600 'fff jjj fj jf fdf jjj'
 snimek "$M" vyuka.png
 klavesy F5
-okno 'Vyhodnocen' >/dev/null
+R=$(okno 'Vyhodnocen')
 sleep 1
+snimek "$R" dalsi-lekce.png
 klavesy Return
 
 # A scored dictation of "02 Počasí", the recording playing.

@@ -1,18 +1,23 @@
 // The manual and its window: every shipped page opens and every link and
 // picture of it reaches a shipped file, the worked examples agree with the
-// result arithmetic, the search finds pages with and without diacritics, a
-// manual that cannot be read says so, and "Nápověda → Obsah" opens one window.
+// result arithmetic, the exam norms' verdicts and the course progress, the
+// search finds pages with and without diacritics, a manual that cannot be
+// read says so, and "Nápověda → Obsah" opens one window.
 
 #include "ovladace.h"
 #include "testsupport.h"
 
 #include "engine/frmzaklad.h"
+#include "evaluation/hotovytest.h"
 #include "evaluation/normy.h"
 #include "evaluation/vypocet.h"
+#include "evaluation/vyvoj.h"
 #include "evaluation/zadani.h"
 #include "help/frmnapoveda.h"
 #include "help/napoveda.h"
 #include "shell/prikazy.h"
+#include "sources/kurz.h"
+#include "sources/lekce.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +63,38 @@ QStringList kotvy(const QString &html)
     for (auto it = rx.globalMatch(html); it.hasNext();)
         k.append(it.next().captured(1));
     return k;
+}
+
+// A history record with the fields an example gives: title, duration, gross
+// keystrokes and errors, and for a lesson's mark the net keystrokes per minute
+// and the error percentage. The net keystrokes, date and time are never read
+// by what the examples show.
+TZaznamVSouboru zaznamHistorie(const QString &nazev, const QString &doba, const QString &hrube, const QString &chyby,
+                               const QString &zaMinutu = QStringLiteral("0"),
+                               const QString &procento = QStringLiteral("0"))
+{
+    TZaznamVSouboru z;
+    z.polaHlavicky = {nazev, QStringLiteral("10.12.26"), QStringLiteral("17:00:00")};
+    z.polaUdaju = {hrube, chyby, doba, QStringLiteral("0"), zaMinutu, procento};
+    return z;
+}
+
+// The lesson numbers of "1–3, 5–62" ("žádná": none), as done flags over the
+// chooser's entries (entry 0 is the introduction).
+QList<bool> hotoveLekce(const QString &text, qsizetype pocet)
+{
+    QList<bool> hotove(pocet, false);
+    static const QRegularExpression rx(QStringLiteral("(\\d+)(?:\\s*–\\s*(\\d+))?"));
+    for (auto it = rx.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int od = m.captured(1).toInt();
+        const int po = m.captured(2).isEmpty() ? od : m.captured(2).toInt();
+        if (od < 1 || po >= pocet || od > po)
+            qFatal("no such lessons: %s", qPrintable(m.captured(0)));
+        for (int i = od; i <= po; ++i)
+            hotove[i] = true;
+    }
+    return hotove;
 }
 
 QList<frmNapoveda *> oknaNapovedy()
@@ -110,6 +147,12 @@ private slots:
     void odkazyVedouNaSoubory();
     void prikladVysledku();
     void prikladNormy();
+    void prikladZkousky_data();
+    void prikladZkousky();
+    void prikladSouhrnuNorem();
+    void prikladZnackyLekce();
+    void prikladDalsiLekce_data();
+    void prikladDalsiLekce();
     void hledaniVPrirucce_data();
     void hledaniVPrirucce();
     void pravidlaHledani_data();
@@ -224,6 +267,96 @@ void TstNapoveda::prikladNormy()
              textVerdiktu(posouditNormou(normy[1], hrube, chyby, sekund)));
 }
 
+void TstNapoveda::prikladZkousky_data()
+{
+    QTest::addColumn<QString>("k"); // the suffix of the example's element ids
+    QTest::newRow("run to its end") << "";
+    QTest::newRow("ended early by F5") << "2";
+}
+
+void TstNapoveda::prikladZkousky()
+{
+    QFETCH(QString, k);
+    const QString html = cist(kPrirucka + QStringLiteral("/normy.html"));
+    const auto id = [&](const char *nazev) { return prvek(html, QLatin1String(nazev) + k); };
+    std::optional<PopisNormy> norma;
+    for (const PopisNormy &n : tabulkaNorem())
+        if (n.nazev == id("zkouska-norma"))
+            norma = n;
+    QVERIFY(norma);
+    const qint32 hrube = id("zkouska-hrube").toInt();
+    const qint32 chyby = id("zkouska-chyby").toInt();
+    const qint32 sekund = id("zkouska-minut").toInt() * 60;
+    QVERIFY(hrube > 0 && chyby > 0 && sekund > 0);
+    // The six results under the norm's own penalty, which the exam types with.
+    const qint64 ciste = hrube - qint64(chyby) * norma->ztrata;
+    QCOMPARE(id("zkouska-ciste"), textCisla(ciste));
+    QCOMPARE(id("zkouska-zaminutu"), textCisla(delitDolu(ciste * 60, sekund)));
+    QCOMPARE(id("zkouska-procento"), textPevneCarky(procentoChyb(chyby, hrube)));
+    // The result window's verdict: the chosen norm's alone, over the time the
+    // exam ran.
+    HotovyTest t;
+    t.stav.rezim = Rezim::Cviceni;
+    t.stav.norma = norma->klic;
+    t.stav.TestParameters.zahajeni = 0;
+    t.stav.TestParameters.ukonceni = sekund;
+    t.stav.TestParameters.ztrataZaChybu = norma->ztrata;
+    t.vysledky.hrubeUhozy = qint16(hrube);
+    t.vysledky.chybyTestu = qint16(chyby);
+    QCOMPARE(t.verdikty(), QStringList{id("zkouska-verdikt")});
+}
+
+void TstNapoveda::prikladSouhrnuNorem()
+{
+    const QString html = cist(kPrirucka + QStringLiteral("/historie.html"));
+    QList<TZaznamVSouboru> zaznamy;
+    for (int i = 1; i <= 3; ++i) {
+        const auto id = [&](const char *nazev) { return prvek(html, QLatin1String(nazev) + QString::number(i)); };
+        zaznamy.append(zaznamHistorie(id("souhrn-nazev"), id("souhrn-doba"), id("souhrn-hrube"), id("souhrn-chyby")));
+    }
+    QCOMPARE(souhrnNorem(zaznamy),
+             (QStringList{prvek(html, QStringLiteral("souhrn-radek1")), prvek(html, QStringLiteral("souhrn-radek2"))}));
+}
+
+void TstNapoveda::prikladZnackyLekce()
+{
+    const QString html = cist(kPrirucka + QStringLiteral("/lekce.html"));
+    const QString lekce = prvek(html, QStringLiteral("kurz-lekce"));
+    const QStringList lekci = seznamLekci();
+    QVERIFY(lekci.contains(lekce));
+    QList<TZaznamVSouboru> zaznamy;
+    for (int i = 1; i <= 4; ++i) {
+        const auto id = [&](const char *nazev) { return prvek(html, QLatin1String(nazev) + QString::number(i)); };
+        // Enough gross keystrokes: what decides a short run here is its time.
+        zaznamy.append(zaznamHistorie(lekce, id("kurz-doba"), QStringLiteral("100"), QStringLiteral("1"),
+                                      id("kurz-rychlost"), id("kurz-procento")));
+    }
+    const TPostupKurzu postup = postupKurzu(lekci, zaznamy);
+    const qsizetype i = lekci.indexOf(lekce);
+    QCOMPARE(textLekce(lekce, postup.lekce.value(i)).simplified(), prvek(html, QStringLiteral("kurz-znacka")));
+    // The lesson after the one done is the one selected.
+    QCOMPARE(postup.dalsi, int(i) + 1);
+}
+
+void TstNapoveda::prikladDalsiLekce_data()
+{
+    QTest::addColumn<int>("radek");
+    const QString html = cist(kPrirucka + QStringLiteral("/lekce.html"));
+    int i = 1;
+    for (; kotvy(html).contains(QStringLiteral("kurz-hotove%1").arg(i)); ++i)
+        QTest::newRow(qPrintable(prvek(html, QStringLiteral("kurz-hotove%1").arg(i)))) << i;
+    QVERIFY(i > 1);
+}
+
+void TstNapoveda::prikladDalsiLekce()
+{
+    QFETCH(int, radek);
+    const QString html = cist(kPrirucka + QStringLiteral("/lekce.html"));
+    const QList<bool> hotove
+        = hotoveLekce(prvek(html, QStringLiteral("kurz-hotove%1").arg(radek)), seznamLekci().size());
+    QCOMPARE(QString::number(dalsiLekce(hotove)), prvek(html, QStringLiteral("kurz-dalsi%1").arg(radek)));
+}
+
 void TstNapoveda::hledaniVPrirucce_data()
 {
     QTest::addColumn<QString>("dotaz");
@@ -239,6 +372,10 @@ void TstNapoveda::hledaniVPrirucce_data()
                                          << "diktat.html";
     QTest::newRow("a word of one page") << "hmatové výstupky"
                                         << "klavesnice.html";
+    QTest::newRow("the mock exam") << "zkouska nanecisto"
+                                   << "normy.html";
+    QTest::newRow("printing") << "tiskárna PDF"
+                              << "tisk.html";
 }
 
 void TstNapoveda::hledaniVPrirucce()
