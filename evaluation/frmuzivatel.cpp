@@ -507,6 +507,20 @@ void frmUzivatel::obnovitVyvoj()
         for (const QString &radek : normy)
             text += QLatin1Char('\n') + radek;
         lblVyvoj->setText(text);
+        // A norm's line wider than the page is drawn a little smaller (down
+        // to 7 points) rather than cut.
+        QFont pismo = font();
+        lblVyvoj->setFont(pismo);
+        const auto nejsirsi = [&] {
+            int w = 0;
+            for (const QString &radek : text.split(QLatin1Char('\n')))
+                w = std::max(w, lblVyvoj->fontMetrics().horizontalAdvance(radek));
+            return w;
+        };
+        while (nejsirsi() > lblVyvoj->contentsRect().width() && pismo.pointSizeF() > 7) {
+            pismo.setPointSizeF(std::max(7.0, pismo.pointSizeF() - 0.5));
+            lblVyvoj->setFont(pismo);
+        }
     }
     m_vyvojPlatny = true;
 }

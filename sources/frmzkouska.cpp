@@ -11,6 +11,7 @@
 #include "sources/zkouska.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,6 +61,18 @@ frmZkouska::frmZkouska(RizeniTestu &rizeni, QWidget *parent)
     rozlozeni->addWidget(lblPravidla);
     rozlozeni->addWidget(tlacitka);
     setFixedWidth(twipsToPx(6600));
+    // The wrapped texts keep the height the longest requirement needs, so no
+    // norm's text is cut and the window does not jump between them.
+    const QMargins okraje = rozlozeni->contentsMargins();
+    const int sirka = twipsToPx(6600) - okraje.left() - okraje.right();
+    const auto vyska = [sirka](const QLabel *popisek, const QString &text) {
+        return popisek->fontMetrics().boundingRect(QRect(0, 0, sirka, 100000), Qt::TextWordWrap, text).height();
+    };
+    int nejvyssi = 0;
+    for (const PopisNormy &n : tabulkaNorem())
+        nejvyssi = std::max(nejvyssi, vyska(lblPozadavky, popisPozadavku(n)));
+    lblPozadavky->setMinimumHeight(nejvyssi);
+    lblPravidla->setMinimumHeight(vyska(lblPravidla, lblPravidla->text()));
 
     connect(lstNormy, &QListWidget::currentRowChanged, this, [this] { vybranaNorma(); });
     connect(lstNormy, &QListWidget::itemActivated, this, [this] { cmdZacit_Click(); });

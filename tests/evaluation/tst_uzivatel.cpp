@@ -565,6 +565,9 @@ void TstUzivatel::verdiktNaProtokolu()
     const QWidget *graf = ovladac<QWidget>(b.dlg.get(), "grafVyvoje");
     QVERIFY(graf->geometry().bottom() < vyvoj->y());
     QVERIFY(vyvoj->heightForWidth(vyvoj->width()) <= vyvoj->height());
+    // Every line shows whole: none is wider than the page.
+    for (const QString &radek : vyvoj->text().split(QLatin1Char('\n')))
+        QVERIFY2(vyvoj->fontMetrics().horizontalAdvance(radek) <= vyvoj->contentsRect().width(), qPrintable(radek));
 }
 
 void TstUzivatel::tiskProtokolu_data()

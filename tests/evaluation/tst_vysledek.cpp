@@ -641,6 +641,15 @@ void TstVysledek::zkouskaNanecisto()
     moznosti().Chyba = 20;
     {
         frmZkouska okno(*v.w, v.w.get());
+        okno.show();
+        // Each norm's requirements and the rules below them show whole.
+        for (int i = 0; i < 4; ++i) {
+            ovladac<QListWidget>(&okno, "lstNormy")->setCurrentRow(i);
+            for (const char *jmeno : {"lblPozadavky", "lblPravidla"}) {
+                const QLabel *popisek = ovladac<QLabel>(&okno, jmeno);
+                QVERIFY2(popisek->heightForWidth(popisek->width()) <= popisek->height(), jmeno);
+            }
+        }
         ovladac<QListWidget>(&okno, "lstNormy")->setCurrentRow(2);
         QVERIFY(ovladac<QLabel>(&okno, "lblPozadavky")->text().contains(QString::fromUtf8("400 čistých úhozů")));
         ovladac<QPushButton>(&okno, "cmdZacit")->click();
