@@ -2,6 +2,7 @@
 
 #include "evaluation/vypocet.h"
 
+#include <QLocale>
 #include <algorithm>
 
 const QList<PopisNormy> &tabulkaNorem()
@@ -46,9 +47,11 @@ QString popisPozadavku(const PopisNormy &norma)
     QString text = QStringLiteral("Opis %1 minut, ztráta %2 úhozů za chybu; ").arg(norma.minut).arg(norma.ztrata);
     if (norma.minimumCelkem > 0)
         return text + QStringLiteral("prospěje nejméně %1 čistých úhozů za celý opis.").arg(norma.minimumCelkem);
+    // Written as the norms publish it and as the grades below are ("0,50 %"),
+    // whatever the system's number format.
     text += QStringLiteral("prospěje nejméně %1 čistých úhozů za minutu při nejvýše %2 % chyb.")
                 .arg(norma.minimumZaMinutu)
-                .arg(textProcentaNormy(norma.nejvicChyb));
+                .arg(QLocale(QLocale::Czech).toString(double(norma.nejvicChyb) / 10000.0, 'f', 2));
     if (norma.znamky)
         text += QStringLiteral(" Známky: 1 od 240 úhozů/min a 0,15 % chyb, 2 od 220 úhozů/min a 0,30 % chyb, "
                                "3 od 200 úhozů/min a 0,50 % chyb.");

@@ -133,6 +133,8 @@ void TstNormy::nazvyZkousek()
     QCOMPARE(nazevZkousky(*normaPodleKlice("zpracovani")), QString::fromUtf8("Zkouška: zpracování textu"));
     QVERIFY(popisPozadavku(*normaPodleKlice("zpracovani")).contains(QString::fromUtf8("6000 čistých úhozů")));
     QVERIFY(popisPozadavku(*normaPodleKlice("mistrovska")).contains(QString::fromUtf8("Opis 20 minut")));
+    // The error limit as the norms write it, in any system number format.
+    QVERIFY(popisPozadavku(*normaPodleKlice("zakladni")).contains(QString::fromUtf8("nejvýše 0,50 % chyb")));
     // The text outlasts a fast typist: 700 keystrokes a minute.
     QCOMPARE(delkaTextuZkousky(30), 21000);
 }
