@@ -21,6 +21,7 @@
 #include "sources/frmdiktafon.h"
 #include "sources/frmslozka.h"
 #include "sources/frmtest.h"
+#include "sources/frmtrenink.h"
 #include "sources/frmvyuka.h"
 #include "sources/kurz.h"
 #include "sources/lekce.h"
@@ -95,6 +96,7 @@ void pripojitPrikazy(frmZaklad &w)
     p.dalsiLekce = [](const QString &nazev) { return lekcePo(seznamLekci(), nazev); };
     p.zahajitLekci = [&w](const QString &lekce) { frmVyuka::zahajitLekci(w, lekce); };
     p.procvicovani = [&w] { Procvicovani(&w, w); };
+    p.trenink = [&w, &stav] { frmTrenink::ukazat(&w, w, stav.identita.jmeno()); };
     p.uzivatel = [&w, &stav] {
         const UlozisteIdentit identity(*app().store, *app().fso);
         frmUzivatel::ukazat(&w, souborProhlizece(stav.identita.jmeno(), stav.otevrenySoubor, identity),

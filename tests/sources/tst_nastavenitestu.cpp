@@ -853,6 +853,7 @@ void TstNastaveniTestu::pravidloBehemTestu_data()
         QTest::newRow(p) << p;
     QTest::newRow("miProcvicovani (Ctrl+P)") << "miProcvicovani";
     QTest::newRow("miVyuka (Ctrl+V)") << "miVyuka";
+    QTest::newRow("miTrenink") << "miTrenink";
 }
 
 void TstNastaveniTestu::pravidloBehemTestu()
@@ -861,7 +862,8 @@ void TstNastaveniTestu::pravidloBehemTestu()
     Okno o;
     QAction *a = o.w.findChild<QAction *>(polozka);
     QVERIFY(a);
-    const bool zacatecnik = polozka == QLatin1String("miProcvicovani") || polozka == QLatin1String("miVyuka");
+    const bool zacatecnik = polozka == QLatin1String("miProcvicovani") || polozka == QLatin1String("miVyuka")
+        || polozka == QLatin1String("miTrenink");
     // Before the test the menu's rule enables the entry.
     o.w.mnuTest_Click();
     o.w.muZacatecnik_Click();
