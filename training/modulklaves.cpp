@@ -382,11 +382,16 @@ private:
     }
     bool zapsatVTransakci(const ZapisSezeni &zapis, qint64 *id, int *kod);
     // Makes the tables of a new file, or brings the schema of an older one
-    // up to date, in one transaction: another copy may have done either
-    // meanwhile. The file's version then in `verze`.
+    // up to date once SQLite's integrity check finds it whole, in one
+    // transaction: another copy may have done either meanwhile. The file's
+    // version then in `verze`.
     Prevod prevest(qint64 *verze, ChybaDatabaze *chyba);
     // The file has the table of the drill's target speeds.
     bool maTrenink() const { return m_verze >= 2; }
+    // Prepares the statements the schema has tables for that are not yet;
+    // SQLite's code of the first that fails (SQLITE_ERROR: it does not fit
+    // the tables).
+    int pripravitPrikazy();
 
     sqlite3 *m_db = nullptr;
     bool m_jenProCteni = false;
@@ -475,22 +480,29 @@ bool SqliteKlavesy::pripravit(int cekaniMs, ChybaDatabaze *chyba)
         provest("PRAGMA journal_mode = DELETE");
 
     // Statements that do not fit the tables: the tables are not this program's.
+    kod = pripravitPrikazy();
+    if (kod == SQLITE_ERROR)
+        return cizi();
+    if (kod != SQLITE_OK)
+        return selhatKodem(chyba, m_db, kod);
+    return true;
+}
+
+int SqliteKlavesy::pripravitPrikazy()
+{
     const std::pair<Prikaz *, const char *> sql[]
         = {{&m_vlozitSezeni, kVlozitSezeni},     {&m_vlozitUhoz, kVlozitUhoz},     {&m_pricistKlavesu, kPricistKlavesu},
            {&m_pricistDvojici, kPricistDvojici}, {&m_pricistSlovo, kPricistSlovo}, {&m_cistKlavesy, kCistKlavesy},
            {&m_cistDvojice, kCistDvojice},       {&m_cistSlova, kCistSlova},       {&m_cistSezeni, kCistSezeni},
            {&m_cistUhozy, kCistUhozy},           {&m_cistCil, kCistCil},           {&m_zapsatCil, kZapsatCil}};
     for (const auto &[p, text] : sql) {
-        // An older schema that stays as it is has no table of target speeds.
-        if ((p == &m_cistCil || p == &m_zapsatCil) && !maTrenink())
+        // A schema of version 1 has no table of target speeds.
+        if (**p || ((p == &m_cistCil || p == &m_zapsatCil) && !maTrenink()))
             continue;
-        kod = p->pripravit(m_db, text);
-        if (kod == SQLITE_ERROR)
-            return cizi();
-        if (kod != SQLITE_OK)
-            return selhatKodem(chyba, m_db, kod);
+        if (const int kod = p->pripravit(m_db, text); kod != SQLITE_OK)
+            return kod;
     }
-    return true;
+    return SQLITE_OK;
 }
 
 SqliteKlavesy::Prevod SqliteKlavesy::prevest(qint64 *verze, ChybaDatabaze *chyba)
@@ -509,6 +521,37 @@ SqliteKlavesy::Prevod SqliteKlavesy::prevest(qint64 *verze, ChybaDatabaze *chyba
     if (*verze > kVerzeSchematu || (*verze == 0 && objektu != 0)) {
         vratitTransakci();
         return *verze > kVerzeSchematu ? Prevod::Novejsi : Prevod::Cizi;
+    }
+    if (*verze >= 1) {
+        // An older file is changed only when it is whole: a damaged one goes
+        // aside as it was, not brought up to date first.
+        QString nalezeno;
+        {
+            Prikaz p;
+            kod = p.pripravit(m_db, "PRAGMA integrity_check");
+            for (int krok = 0; kod == SQLITE_OK && (krok = sqlite3_step(*p)) != SQLITE_DONE;) {
+                if (krok != SQLITE_ROW)
+                    kod = krok;
+                else if (nalezeno.isEmpty())
+                    nalezeno = p.sloupecText(0);
+            }
+        }
+        if (kod != SQLITE_OK)
+            return selhal(kod);
+        if (nalezeno != QLatin1String("ok")) {
+            selhat(chyba, StavDatabaze::Poskozena, popisKodu(SQLITE_CORRUPT, nalezeno.toUtf8().constData()));
+            vratitTransakci();
+            return Prevod::Selhal;
+        }
+        // Nor is a file changed whose tables are not this program's.
+        m_verze = *verze;
+        kod = pripravitPrikazy();
+        if (kod == SQLITE_ERROR) {
+            vratitTransakci();
+            return Prevod::Cizi;
+        }
+        if (kod != SQLITE_OK)
+            return selhal(kod);
     }
     qint64 v = *verze;
     if (v == 0) {

@@ -388,7 +388,7 @@ QByteArray databazeVerze1(const QString &slozka)
 
 const char *const kSchemaDotaz = "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name";
 
-enum class StarsiSchema { Zapisovatelne, JenProCteni, ZapisujeJiny };
+enum class StarsiSchema { Zapisovatelne, JenProCteni, ZapisujeJiny, Poskozene, CiziTabulky };
 
 enum class Pripad {
     Chybi,
@@ -1052,6 +1052,8 @@ void TstKlavesy::starsiSchema_data()
     QTest::newRow("writable") << StarsiSchema::Zapisovatelne;
     QTest::newRow("read-only") << StarsiSchema::JenProCteni;
     QTest::newRow("another writer has begun") << StarsiSchema::ZapisujeJiny;
+    QTest::newRow("damaged inside") << StarsiSchema::Poskozene;
+    QTest::newRow("tables not this program's") << StarsiSchema::CiziTabulky;
 }
 
 void TstKlavesy::starsiSchema()
@@ -1079,7 +1081,7 @@ void TstKlavesy::starsiSchema()
     const QStringList schemaNove = radky(nova.filePath(UlozisteUhozu::nazevSouboru()), kSchemaDotaz);
     QVERIFY(schemaNove.join(QLatin1Char('\n')).contains(QStringLiteral("trenink")));
     QTemporaryDir slozka;
-    const QByteArray puvodni = databazeVerze1(slozka.path());
+    QByteArray puvodni = databazeVerze1(slozka.path());
     QVERIFY(!puvodni.isEmpty());
     const QString db = slozka.filePath(UlozisteUhozu::nazevSouboru());
     QCOMPARE(radky(db, "PRAGMA user_version"), QStringList{"1"});
@@ -1101,6 +1103,41 @@ void TstKlavesy::starsiSchema()
         QVERIFY(cekatNa(zapisovatel.get(), "zamceno", &vystup));
         break;
     }
+    case StarsiSchema::Poskozene: {
+        // The pages of the mistyped words overwritten: neither bringing the
+        // schema up to date nor reading the sessions would touch them;
+        // SQLite's integrity check finds them.
+        const qsizetype strana = radky(db, "PRAGMA page_size").value(0).toInt();
+        const QStringList strany = radky(db, "SELECT pageno FROM dbstat WHERE name = 'slova'");
+        QVERIFY(strana > 0 && !strany.isEmpty());
+        for (const QString &cislo : strany) {
+            QVERIFY(cislo.toInt() > 1);
+            for (qsizetype i = (cislo.toInt() - 1) * strana; i < cislo.toInt() * strana; ++i)
+                puvodni[i] = char(0xa5);
+        }
+        QVERIFY(writeBytes(db, puvodni));
+        break;
+    }
+    case StarsiSchema::CiziTabulky:
+        // Whole, and marked as this program's, but a column is not where it should be.
+        QVERIFY(sql(db, "ALTER TABLE slova RENAME COLUMN pocet TO kolikrat"));
+        puvodni = readBytes(db);
+        QCOMPARE(radky(db, "PRAGMA user_version"), QStringList{"1"});
+        break;
+    }
+
+    if (pripad == StarsiSchema::Poskozene || pripad == StarsiSchema::CiziTabulky) {
+        // Not brought up to date first: moved aside as it was, said once,
+        // and a new database takes its place.
+        QCOMPARE(u.sezeni(QStringLiteral("Karel")), std::optional<QList<SezeniKlaves>>(QList<SezeniKlaves>{}));
+        QCOMPARE(readBytes(db + QStringLiteral(".poskozeny")), puvodni);
+        const std::optional<QString> zprava = u.zpravaKOznameni();
+        QVERIFY(zprava);
+        qInfo("%s", qPrintable(*zprava));
+        QVERIFY(u.nastavitCilovouRychlost(QStringLiteral("Karel"), 240));
+        u.zavrit();
+        QCOMPARE(radky(db, kSchemaDotaz), schemaNove);
+        return;
     }
 
     // Whatever became of the schema, everything of version 1 reads as it was.
