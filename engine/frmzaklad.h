@@ -73,6 +73,7 @@ struct PrikazyMenu {
     std::function<void()> zkouska;               // "Zkouška nanečisto..."
     std::function<void()> vyuka;                 // "&Výuka"
     std::function<void()> procvicovani;          // "&Procvičování"
+    std::function<void()> trenink;               // "Trénink slabých kláves..."
     std::function<void()> uzivatel;              // "&Uživatel..."
     std::function<void()> klavesnice;            // "&Klávesnice"
     std::function<void()> moznosti;              // "&Možnosti..."
@@ -300,6 +301,7 @@ private:
     QMenu *muZacatecnik = nullptr;
     QAction *miVyuka = nullptr;
     QAction *miProcvicovani = nullptr;
+    QAction *miTrenink = nullptr;
     QMenu *mnuZobrazit = nullptr;
     QAction *miUzivatel = nullptr;
     QAction *miKlavesnice = nullptr;

@@ -72,6 +72,8 @@ void frmZaklad::vytvoritMenu()
     miVyuka = entry(muZacatecnik, QStringLiteral("miVyuka"), QStringLiteral("&Výuka"), ctrl(Qt::Key_V));
     miProcvicovani
         = entry(muZacatecnik, QStringLiteral("miProcvicovani"), QStringLiteral("&Procvičování"), ctrl(Qt::Key_P));
+    muZacatecnik->addSeparator();
+    miTrenink = entry(muZacatecnik, QStringLiteral("miTrenink"), QStringLiteral("Trénink slabých kláves..."));
 
     mnuZobrazit = menu(nullptr, QStringLiteral("mnuZobrazit"), QStringLiteral("Z&obrazit"));
     miUzivatel = entry(mnuZobrazit, QStringLiteral("miUzivatel"), QStringLiteral("&Uživatel..."));
@@ -175,6 +177,7 @@ void frmZaklad::pripojitPrikazy()
     pripravaTestu(miZkouska, &frmZaklad::mnuTest_Click, test(&PrikazyMenu::zkouska));
     pripravaTestu(miVyuka, &frmZaklad::muZacatecnik_Click, test(&PrikazyMenu::vyuka));
     pripravaTestu(miProcvicovani, &frmZaklad::muZacatecnik_Click, test(&PrikazyMenu::procvicovani));
+    pripravaTestu(miTrenink, &frmZaklad::muZacatecnik_Click, test(&PrikazyMenu::trenink));
 }
 
 // --- menu rules -----------------------------------------------------------------
@@ -202,6 +205,7 @@ void frmZaklad::muZacatecnik_Click()
 {
     miVyuka->setEnabled(!testBezi());
     miProcvicovani->setEnabled(!testBezi());
+    miTrenink->setEnabled(!testBezi());
 }
 
 void frmZaklad::mnuZobrazit_Click()

@@ -1,11 +1,12 @@
 // The keystroke statistics on arbitrary database files: the file is read as
 // every window would read it (sessions, their keystrokes, the figures per key
-// and pair, the mistyped words) and a session is written on top. Whatever the
-// file holds, nothing crashes; a write that fails leaves a message for the
-// user; a write that succeeds reads back; a file moved aside as damaged is
-// kept byte for byte. The database module's source is linked in (the program
-// loads it as libtastro-klavesy.so). Seeds: databases the store wrote, with
-// 512-byte pages. Run with TMPDIR=/dev/shm.
+// and pair, the mistyped words, the drill's target speed) and a session and a
+// target speed are written on top. Whatever the file holds, nothing crashes;
+// a write that fails leaves a message for the user; a write that succeeds
+// reads back; a file moved aside as damaged is kept byte for byte. The
+// database module's source is linked in (the program loads it as
+// libtastro-klavesy.so). Seeds: databases the store wrote, with 512-byte
+// pages. Run with TMPDIR=/dev/shm.
 
 #include "training/modulklaves.h"
 #include "training/ulozisteuhozu.h"
@@ -96,8 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     u.chybnaSlova(QStringLiteral("Karel"), 10);
 
     // A session written on top reads back; a failure is told.
+    u.cilovaRychlost(QStringLiteral("Karel"));
+
     const ZapisSezeni z = sezeni();
-    if (u.zapsat(z)) {
+    const bool zapsano = u.zapsat(z);
+    if (zapsano) {
         const auto s = u.sezeni(QStringLiteral("KAREL"));
         if (!s)
             selhani("a written session cannot be read");
@@ -112,6 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             selhani("the written session does not read back");
     } else if (!u.zpravaKOznameni()) {
         selhani("a failed write says nothing");
+    }
+    // The drill's target speed: kept and read back, or the failure told.
+    if (u.nastavitCilovouRychlost(QStringLiteral("Karel"), 230)) {
+        if (u.cilovaRychlost(QStringLiteral("KAREL")) != std::optional<int>(230))
+            selhani("a kept target speed does not read back");
+    } else if (zapsano && !u.zpravaKOznameni()) {
+        selhani("a target speed not kept says nothing");
     }
     u.zavrit();
     // A file moved aside is the input, byte for byte.

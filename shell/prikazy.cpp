@@ -21,6 +21,7 @@
 #include "sources/frmdiktafon.h"
 #include "sources/frmslozka.h"
 #include "sources/frmtest.h"
+#include "sources/frmtrenink.h"
 #include "sources/frmvyuka.h"
 #include "sources/frmmojeklavesy.h"
 #include "training/mapatestu.h"
@@ -98,6 +99,7 @@ void pripojitPrikazy(frmZaklad &w)
     p.dalsiLekce = [](const QString &nazev) { return lekcePo(seznamLekci(), nazev); };
     p.zahajitLekci = [&w](const QString &lekce) { frmVyuka::zahajitLekci(w, lekce); };
     p.procvicovani = [&w] { Procvicovani(&w, w); };
+    p.trenink = [&w, &stav] { frmTrenink::ukazat(&w, w, stav.identita.jmeno()); };
     p.uzivatel = [&w, &stav] {
         const UlozisteIdentit identity(*app().store, *app().fso);
         frmUzivatel::ukazat(&w, souborProhlizece(stav.identita.jmeno(), stav.otevrenySoubor, identity), *app().platform,
@@ -111,7 +113,11 @@ void pripojitPrikazy(frmZaklad &w)
         return new MapaTestu(ulozeneUhozy(test.uhozy), kCilovaRychlost, rodic);
     };
     p.mojeKlavesy = [&w, &stav] {
-        frmMojeKlavesy::ukazat(&w, app().uhozy, *app().platform, stav.identita.jmeno(), kCilovaRychlost, {});
+        // Speeds against the target the learner set for the drill.
+        UlozisteUhozu *uhozy = app().uhozy;
+        const std::optional<int> cil = uhozy ? uhozy->cilovaRychlost(stav.identita.jmeno()) : std::nullopt;
+        frmMojeKlavesy::ukazat(&w, uhozy, *app().platform, stav.identita.jmeno(), cil.value_or(kCilovaRychlost),
+                               w.prikazy.trenink);
     };
     p.klavesnice = [&w] { frmKlavesnice::ukazat(&w); };
     p.moznosti = [&w, &stav] { frmMoznosti::ukazat(&w, stav.moznosti); };

@@ -8,15 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-TUdajeKlavesy udajeKlavesy(const Cetnosti &c)
-{
-    TUdajeKlavesy u;
-    u.pokusu = int(std::min<qint64>(c.pokusy, std::numeric_limits<int>::max()));
-    u.chybovost = c.pokusy > 0 ? double(c.chyby) / double(c.pokusy) : 0.0;
-    u.rychlost = uhozuZaMinutu(c).value_or(0.0);
-    return u;
-}
-
 QList<RadekKlavesy> radkyKlaves(const QMap<int, Cetnosti> &vse, const QMap<int, Cetnosti> &predtim,
                                 const QMap<int, Cetnosti> &poslednich7, double cil)
 {
@@ -33,7 +24,7 @@ QList<RadekKlavesy> radkyKlaves(const QMap<int, Cetnosti> &vse, const QMap<int, 
         r.medianMs = medianMs(c);
         r.uhozuZaMinutu = uhozuZaMinutu(c);
         r.zmena = zmenaChybovosti(predtim.value(it.key()), poslednich7.value(it.key()));
-        r.jistota = jistotaKlavesy(udajeKlavesy(c), cil);
+        r.jistota = jistotaKlavesy(udajeZCetnosti(c), cil);
         radky.append(r);
     }
     std::sort(radky.begin(), radky.end(), [](const RadekKlavesy &a, const RadekKlavesy &b) {

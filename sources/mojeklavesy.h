@@ -3,6 +3,7 @@
 // the weakest to the strongest with their figures and trend, and the words
 // typed wrong with what was typed instead.
 
+#include "sources/plantreninku.h"
 #include "sources/trenink.h"
 #include "training/zaznamyklaves.h"
 
@@ -12,11 +13,6 @@
 #include <optional>
 
 struct ChybneSlovo;
-
-// A key's figures as the drill weighs them: attempts, the share of errors
-// (0 to 1) and the keystrokes per minute of its median interval (0 when
-// nothing was timed).
-TUdajeKlavesy udajeKlavesy(const Cetnosti &c);
 
 // One row of the table of keys.
 struct RadekKlavesy {

@@ -149,6 +149,7 @@ qint32 na32(qint64 v)
     return qint32(std::clamp<qint64>(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
+// The tables of schema version 1.
 const char *const kSchema = R"(
 CREATE TABLE sezeni (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -211,6 +212,20 @@ CREATE TABLE slova (
 ) WITHOUT ROWID;
 )";
 
+// What brings a file of schema version v up to v + 1 (entry v - 1). A new
+// file is made as version 1 and brought up the same way, so that a file
+// brought up to date has the same tables as a new one.
+const char *const kMigrace[] = {
+    // 2: the weak-key drill's target speed each identity chose.
+    R"(
+CREATE TABLE trenink (
+  identita TEXT NOT NULL PRIMARY KEY,
+  cilova_rychlost INTEGER NOT NULL
+) WITHOUT ROWID;
+)",
+};
+static_assert(std::size(kMigrace) == kVerzeSchematu - 1, "a step for every version");
+
 const char *const kVlozitSezeni
     = "INSERT INTO sezeni (identita, jmeno, zacatek, den, rezim, nazev, datum, cas, doba_s, hrube_uhozy, "
       "pocet_chyb, ciste_uhozy, ciste_uhozy_min, procento_chyb, pocet_uhozu) "
@@ -240,6 +255,9 @@ const char *const kCistSezeni
       "ciste_uhozy_min, procento_chyb, pocet_uhozu FROM sezeni WHERE identita = ?1 ORDER BY zacatek, id";
 const char *const kCistUhozy = "SELECT ocekavany, napsany, druh, spravne, zablokovany, ms FROM uhozy "
                                "WHERE sezeni = ?1 ORDER BY poradi";
+const char *const kCistCil = "SELECT cilova_rychlost FROM trenink WHERE identita = ?1";
+const char *const kZapsatCil = "INSERT INTO trenink (identita, cilova_rychlost) VALUES (?1, ?2) "
+                               "ON CONFLICT (identita) DO UPDATE SET cilova_rychlost = excluded.cilova_rychlost";
 
 StavDatabaze stavZKodu(int kod)
 {
@@ -327,19 +345,25 @@ public:
     bool jenProCteni() const override { return m_jenProCteni; }
     bool zapsat(const ZapisSezeni &zapis, qint64 *id, ChybaDatabaze *chyba) override;
     bool odebratIdentitu(const QString &klic, ChybaDatabaze *chyba) override;
+    bool nastavitCilovouRychlost(const QString &klic, qint64 rychlost, ChybaDatabaze *chyba) override;
     bool klavesy(const QString &klic, qint64 odDne, qint64 doDne, QList<DenKlavesy> *vysledek,
                  ChybaDatabaze *chyba) override;
     bool dvojice(const QString &klic, QList<DvojiceKlaves> *vysledek, ChybaDatabaze *chyba) override;
     bool slova(const QString &klic, QList<ChybaVeSlove> *vysledek, ChybaDatabaze *chyba) override;
     bool sezeni(const QString &klic, QList<SezeniKlaves> *vysledek, ChybaDatabaze *chyba) override;
     bool uhozy(qint64 sezeni, QList<UlozenyUhoz> *vysledek, ChybaDatabaze *chyba) override;
+    bool cilovaRychlost(const QString &klic, qint64 *vysledek, ChybaDatabaze *chyba) override;
     QString kontrola() override;
 
 private:
-    std::array<Prikaz *, 10> prikazy()
+    // What became of making a new file's tables or bringing an older schema
+    // up to date.
+    enum class Prevod { Hotovo, Cizi, Novejsi, Selhal };
+
+    std::array<Prikaz *, 12> prikazy()
     {
-        return {&m_vlozitSezeni, &m_vlozitUhoz,  &m_pricistKlavesu, &m_pricistDvojici, &m_pricistSlovo,
-                &m_cistKlavesy,  &m_cistDvojice, &m_cistSlova,      &m_cistSezeni,     &m_cistUhozy};
+        return {&m_vlozitSezeni, &m_vlozitUhoz, &m_pricistKlavesu, &m_pricistDvojici, &m_pricistSlovo, &m_cistKlavesy,
+                &m_cistDvojice,  &m_cistSlova,  &m_cistSezeni,     &m_cistUhozy,      &m_cistCil,      &m_zapsatCil};
     }
     int provest(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
     // A PRAGMA's number; false when it could not be read.
@@ -357,11 +381,24 @@ private:
         return kod == SQLITE_DONE ? SQLITE_OK : kod;
     }
     bool zapsatVTransakci(const ZapisSezeni &zapis, qint64 *id, int *kod);
+    // Makes the tables of a new file, or brings the schema of an older one
+    // up to date once SQLite's integrity check finds it whole, in one
+    // transaction: another copy may have done either meanwhile. The file's
+    // version then in `verze`.
+    Prevod prevest(qint64 *verze, ChybaDatabaze *chyba);
+    // The file has the table of the drill's target speeds.
+    bool maTrenink() const { return m_verze >= 2; }
+    // Prepares the statements the schema has tables for that are not yet;
+    // SQLite's code of the first that fails (SQLITE_ERROR: it does not fit
+    // the tables).
+    int pripravitPrikazy();
 
     sqlite3 *m_db = nullptr;
     bool m_jenProCteni = false;
+    qint64 m_verze = 0; // the schema the file has
     Prikaz m_vlozitSezeni, m_vlozitUhoz, m_pricistKlavesu, m_pricistDvojici, m_pricistSlovo;
     Prikaz m_cistKlavesy, m_cistDvojice, m_cistSlova, m_cistSezeni, m_cistUhozy;
+    Prikaz m_cistCil, m_zapsatCil;
 };
 
 bool SqliteKlavesy::cislo(const char *sql, qint64 *hodnota, int *kod)
@@ -410,60 +447,136 @@ bool SqliteKlavesy::pripravit(int cekaniMs, ChybaDatabaze *chyba)
         return cizi();
     if (znacka == kZnackaSouboru && verze > kVerzeSchematu)
         return selhat(chyba, StavDatabaze::NovejsiSchema, QStringLiteral("schéma verze %1").arg(verze));
-    if (cizich > 0 || (verze != 0 && znacka != kZnackaSouboru))
+    if (cizich > 0 || (verze != 0 && znacka != kZnackaSouboru) || (verze == 0 && objektu != 0))
         return cizi();
-    if (verze == 0) {
-        if (objektu != 0)
+    if (verze == 0 && m_jenProCteni)
+        return selhat(chyba, StavDatabaze::JenProCteni, QStringLiteral("databázi nelze založit"));
+    if (verze < kVerzeSchematu && !m_jenProCteni) {
+        const qint64 puvodni = verze;
+        ChybaDatabaze chybaPrevodu;
+        switch (prevest(&verze, &chybaPrevodu)) {
+        case Prevod::Hotovo:
+            break;
+        case Prevod::Cizi:
             return cizi();
-        if (m_jenProCteni)
-            return selhat(chyba, StavDatabaze::JenProCteni, QStringLiteral("databázi nelze založit"));
-        // Made in one transaction; another copy may have made it meanwhile.
-        kod = provest("BEGIN IMMEDIATE");
-        if (kod != SQLITE_OK)
-            return selhatKodem(chyba, m_db, kod);
-        if (!cislo("PRAGMA user_version", &verze, &kod)
-            || !cislo("SELECT count(*) FROM sqlite_schema", &objektu, &kod)) {
-            vratitTransakci();
-            return selhatKodem(chyba, m_db, kod);
-        }
-        if (verze == 0 && objektu == 0) {
-            const QByteArray znackaSql = "PRAGMA application_id = " + QByteArray::number(kZnackaSouboru);
-            const QByteArray verzeSql = "PRAGMA user_version = " + QByteArray::number(kVerzeSchematu);
-            kod = provest(kSchema);
-            if (kod == SQLITE_OK)
-                kod = provest(znackaSql.constData());
-            if (kod == SQLITE_OK)
-                kod = provest(verzeSql.constData());
-        } else if (verze != kVerzeSchematu) {
-            vratitTransakci();
-            return cizi();
-        }
-        if (kod == SQLITE_OK)
-            kod = provest("COMMIT");
-        if (kod != SQLITE_OK) {
-            const bool ok = selhatKodem(chyba, m_db, kod);
-            vratitTransakci();
-            return ok;
+        case Prevod::Novejsi:
+            return selhat(chyba, StavDatabaze::NovejsiSchema, QStringLiteral("schéma verze %1").arg(verze));
+        case Prevod::Selhal:
+            // A new file has no tables to work with, and a damaged one goes
+            // aside. An older schema still reads and takes sessions as it is
+            // (a lock held too long, a folder that takes no journal): it is
+            // brought up to date at a later opening.
+            if (puvodni == 0 || chybaPrevodu.stav == StavDatabaze::Poskozena) {
+                if (chyba)
+                    *chyba = chybaPrevodu;
+                return false;
+            }
+            verze = puvodni;
+            break;
         }
     }
+    m_verze = verze;
     if (!m_jenProCteni)
         provest("PRAGMA journal_mode = DELETE");
 
     // Statements that do not fit the tables: the tables are not this program's.
-    const std::pair<Prikaz *, const char *> sql[]
-        = {{&m_vlozitSezeni, kVlozitSezeni},     {&m_vlozitUhoz, kVlozitUhoz},
-           {&m_pricistKlavesu, kPricistKlavesu}, {&m_pricistDvojici, kPricistDvojici},
-           {&m_pricistSlovo, kPricistSlovo},     {&m_cistKlavesy, kCistKlavesy},
-           {&m_cistDvojice, kCistDvojice},       {&m_cistSlova, kCistSlova},
-           {&m_cistSezeni, kCistSezeni},         {&m_cistUhozy, kCistUhozy}};
-    for (const auto &[p, text] : sql) {
-        kod = p->pripravit(m_db, text);
-        if (kod == SQLITE_ERROR)
-            return cizi();
-        if (kod != SQLITE_OK)
-            return selhatKodem(chyba, m_db, kod);
-    }
+    kod = pripravitPrikazy();
+    if (kod == SQLITE_ERROR)
+        return cizi();
+    if (kod != SQLITE_OK)
+        return selhatKodem(chyba, m_db, kod);
     return true;
+}
+
+int SqliteKlavesy::pripravitPrikazy()
+{
+    const std::pair<Prikaz *, const char *> sql[]
+        = {{&m_vlozitSezeni, kVlozitSezeni},     {&m_vlozitUhoz, kVlozitUhoz},     {&m_pricistKlavesu, kPricistKlavesu},
+           {&m_pricistDvojici, kPricistDvojici}, {&m_pricistSlovo, kPricistSlovo}, {&m_cistKlavesy, kCistKlavesy},
+           {&m_cistDvojice, kCistDvojice},       {&m_cistSlova, kCistSlova},       {&m_cistSezeni, kCistSezeni},
+           {&m_cistUhozy, kCistUhozy},           {&m_cistCil, kCistCil},           {&m_zapsatCil, kZapsatCil}};
+    for (const auto &[p, text] : sql) {
+        // A schema of version 1 has no table of target speeds.
+        if (**p || ((p == &m_cistCil || p == &m_zapsatCil) && !maTrenink()))
+            continue;
+        if (const int kod = p->pripravit(m_db, text); kod != SQLITE_OK)
+            return kod;
+    }
+    return SQLITE_OK;
+}
+
+SqliteKlavesy::Prevod SqliteKlavesy::prevest(qint64 *verze, ChybaDatabaze *chyba)
+{
+    const auto selhal = [&](int kod) {
+        selhatKodem(chyba, m_db, kod);
+        vratitTransakci();
+        return Prevod::Selhal;
+    };
+    int kod = provest("BEGIN IMMEDIATE");
+    if (kod != SQLITE_OK)
+        return selhal(kod);
+    qint64 objektu = 0;
+    if (!cislo("PRAGMA user_version", verze, &kod) || !cislo("SELECT count(*) FROM sqlite_schema", &objektu, &kod))
+        return selhal(kod);
+    if (*verze > kVerzeSchematu || (*verze == 0 && objektu != 0)) {
+        vratitTransakci();
+        return *verze > kVerzeSchematu ? Prevod::Novejsi : Prevod::Cizi;
+    }
+    if (*verze >= 1) {
+        // An older file is changed only when it is whole: a damaged one goes
+        // aside as it was, not brought up to date first.
+        QString nalezeno;
+        {
+            Prikaz p;
+            kod = p.pripravit(m_db, "PRAGMA integrity_check");
+            for (int krok = 0; kod == SQLITE_OK && (krok = sqlite3_step(*p)) != SQLITE_DONE;) {
+                if (krok != SQLITE_ROW)
+                    kod = krok;
+                else if (nalezeno.isEmpty())
+                    nalezeno = p.sloupecText(0);
+            }
+        }
+        if (kod != SQLITE_OK)
+            return selhal(kod);
+        if (nalezeno != QLatin1String("ok")) {
+            selhat(chyba, StavDatabaze::Poskozena, popisKodu(SQLITE_CORRUPT, nalezeno.toUtf8().constData()));
+            vratitTransakci();
+            return Prevod::Selhal;
+        }
+        // Nor is a file changed whose tables are not this program's.
+        m_verze = *verze;
+        kod = pripravitPrikazy();
+        if (kod == SQLITE_ERROR) {
+            vratitTransakci();
+            return Prevod::Cizi;
+        }
+        if (kod != SQLITE_OK)
+            return selhal(kod);
+    }
+    qint64 v = *verze;
+    if (v == 0) {
+        const QByteArray znackaSql = "PRAGMA application_id = " + QByteArray::number(kZnackaSouboru);
+        kod = provest(kSchema);
+        if (kod == SQLITE_OK)
+            kod = provest(znackaSql.constData());
+        v = 1;
+    }
+    for (; kod == SQLITE_OK && v < kVerzeSchematu; ++v)
+        kod = provest(kMigrace[v - 1]);
+    if ((kod & 0xff) == SQLITE_ERROR) {
+        // A table of a later version already there: no file of this program.
+        vratitTransakci();
+        return Prevod::Cizi;
+    }
+    const QByteArray verzeSql = "PRAGMA user_version = " + QByteArray::number(kVerzeSchematu);
+    if (kod == SQLITE_OK)
+        kod = provest(verzeSql.constData());
+    if (kod == SQLITE_OK)
+        kod = provest("COMMIT");
+    if (kod != SQLITE_OK)
+        return selhal(kod);
+    *verze = kVerzeSchematu;
+    return Prevod::Hotovo;
 }
 
 bool SqliteKlavesy::zapsatVTransakci(const ZapisSezeni &zapis, qint64 *id, int *kod)
@@ -564,11 +677,14 @@ bool SqliteKlavesy::odebratIdentitu(const QString &klic, ChybaDatabaze *chyba)
         "DELETE FROM klavesy WHERE identita = ?1",
         "DELETE FROM dvojice WHERE identita = ?1",
         "DELETE FROM slova WHERE identita = ?1",
+        "DELETE FROM trenink WHERE identita = ?1",
     };
     int kod = provest("BEGIN IMMEDIATE");
     for (const char *sql : kOdebrat) {
         if (kod != SQLITE_OK)
             break;
+        if (sql == kOdebrat[std::size(kOdebrat) - 1] && !maTrenink())
+            continue;
         Prikaz p;
         kod = p.pripravit(m_db, sql);
         if (kod == SQLITE_OK) {
@@ -583,6 +699,23 @@ bool SqliteKlavesy::odebratIdentitu(const QString &klic, ChybaDatabaze *chyba)
         vratitTransakci();
         return false;
     }
+    return true;
+}
+
+bool SqliteKlavesy::nastavitCilovouRychlost(const QString &klic, qint64 rychlost, ChybaDatabaze *chyba)
+{
+    if (m_jenProCteni)
+        return selhat(chyba, StavDatabaze::JenProCteni, QStringLiteral("databáze je jen pro čtení"));
+    if (!maTrenink())
+        return selhat(chyba, StavDatabaze::Chyba,
+                      QStringLiteral("databázi verze %1 se nepodařilo převést na verzi %2, a tak do ní nelze uložit "
+                                     "cílovou rychlost tréninku")
+                          .arg(m_verze)
+                          .arg(kVerzeSchematu));
+    m_zapsatCil.text(1, klic);
+    m_zapsatCil.cislo(2, rychlost);
+    if (const int kod = dokoncit(m_zapsatCil); kod != SQLITE_OK)
+        return selhatKodem(chyba, m_db, kod);
     return true;
 }
 
@@ -695,6 +828,16 @@ bool SqliteKlavesy::uhozy(qint64 sezeni, QList<UlozenyUhoz> *vysledek, ChybaData
             u.ms = sqlite3_column_type(*p, 5) == SQLITE_NULL || ms < 0 || ms > kNejdelsiInterval ? -1 : qint32(ms);
             vysledek->append(u);
         },
+        chyba);
+}
+
+bool SqliteKlavesy::cilovaRychlost(const QString &klic, qint64 *vysledek, ChybaDatabaze *chyba)
+{
+    *vysledek = 0;
+    if (!maTrenink())
+        return true;
+    return cist(
+        m_db, m_cistCil, [&](Prikaz &p) { p.text(1, klic); }, [&](const Prikaz &p) { *vysledek = p.sloupecCislo(0); },
         chyba);
 }
 

@@ -40,6 +40,9 @@ public:
     virtual bool zapsat(const ZapisSezeni &zapis, qint64 *id, ChybaDatabaze *chyba) = 0;
     // Every row of the identity with the key `klic`.
     virtual bool odebratIdentitu(const QString &klic, ChybaDatabaze *chyba) = 0;
+    // The target speed of the weak-key drill the identity with the key `klic`
+    // chose (keystrokes per minute), kept in place of the one before.
+    virtual bool nastavitCilovouRychlost(const QString &klic, qint64 rychlost, ChybaDatabaze *chyba) = 0;
 
     // --- reads ---------------------------------------------------------------------------------
     // The identity's per-key figures of the days [odDne, doDne), one row per
@@ -54,6 +57,9 @@ public:
     // One session's keystrokes in the order they were typed (none for an id
     // not stored).
     virtual bool uhozy(qint64 sezeni, QList<UlozenyUhoz> *vysledek, ChybaDatabaze *chyba) = 0;
+    // The drill's target speed the identity chose; 0 when it chose none (or
+    // the file keeps an older schema that could not be brought up to date).
+    virtual bool cilovaRychlost(const QString &klic, qint64 *vysledek, ChybaDatabaze *chyba) = 0;
     // SQLite's integrity check: "ok", or what it found.
     virtual QString kontrola() = 0;
 };
@@ -68,11 +74,12 @@ struct TModulKlaves {
 
 // The version of the class and the table above; a module of another version
 // is not used.
-constexpr int kVerzeModuluKlaves = 1;
+constexpr int kVerzeModuluKlaves = 2;
 // The module's file name and the one symbol it exports.
 inline constexpr char kSouborModuluKlaves[] = "libtastro-klavesy.so";
 inline constexpr char kSymbolModuluKlaves[] = "tastroModulKlaves";
 // The schema the module writes (PRAGMA user_version), and the file's mark
-// (PRAGMA application_id: "TaSt").
-constexpr int kVerzeSchematu = 1;
+// (PRAGMA application_id: "TaSt"). Version 1 had no table of the drill's
+// target speeds; a file of version 1 is brought up to date when opened.
+constexpr int kVerzeSchematu = 2;
 constexpr int kZnackaSouboru = 0x54615374;

@@ -294,6 +294,15 @@ bool UlozisteUhozu::odebratIdentitu(const QString &jmeno)
     return provest([&](DatabazeKlaves &db, ChybaDatabaze *chyba) { return db.odebratIdentitu(klic, chyba); });
 }
 
+bool UlozisteUhozu::nastavitCilovouRychlost(const QString &identita, int rychlost)
+{
+    if (jeHlavni(identita))
+        return true;
+    const QString klic = klicJmena(identita);
+    return provest(
+        [&](DatabazeKlaves &db, ChybaDatabaze *chyba) { return db.nastavitCilovouRychlost(klic, rychlost, chyba); });
+}
+
 // --- reads -----------------------------------------------------------------------------------
 
 std::optional<QList<DenKlavesy>> UlozisteUhozu::klavesyPoDnech(const QString &identita, qint64 odDne, qint64 doDne)
@@ -370,4 +379,18 @@ std::optional<QList<UlozenyUhoz>> UlozisteUhozu::uhozySezeni(qint64 id)
     if (!provest([&](DatabazeKlaves &db, ChybaDatabaze *chyba) { return db.uhozy(id, &out, chyba); }))
         return std::nullopt;
     return out;
+}
+
+std::optional<int> UlozisteUhozu::cilovaRychlost(const QString &identita)
+{
+    if (jeHlavni(identita))
+        return std::nullopt;
+    qint64 rychlost = 0;
+    const QString klic = klicJmena(identita);
+    if (!provest([&](DatabazeKlaves &db, ChybaDatabaze *chyba) { return db.cilovaRychlost(klic, &rychlost, chyba); }))
+        return std::nullopt;
+    // None chosen, or a number no spin box could have given.
+    if (rychlost <= 0 || rychlost > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(rychlost);
 }

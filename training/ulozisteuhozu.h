@@ -9,7 +9,8 @@
 // in one transaction; nothing is written while a test runs, nothing under the
 // main identity. Per identity it keeps the sessions with their keystrokes and,
 // kept current in the same transaction, the figures per key and day, per key
-// pair and the words typed wrong, so that no reading scans every keystroke.
+// pair and the words typed wrong, so that no reading scans every keystroke;
+// and the target speed the identity chose for the weak-key drill.
 //
 // A database that cannot be used stops nothing: a missing file is made; a
 // damaged one (or a file that is no database of this program) is moved aside
@@ -67,6 +68,10 @@ public:
     // Every row of the identity, its name compared as the identity store
     // compares names.
     bool odebratIdentitu(const QString &jmeno);
+    // The weak-key drill's target speed (keystrokes per minute) the identity
+    // chose, in place of the one before. True when kept, or when nothing is
+    // kept (the main identity).
+    bool nastavitCilovouRychlost(const QString &identita, int rychlost);
 
     // --- reads (nothing when the database cannot be read; empty lists for an
     // identity with nothing recorded) --------------------------------------------------------
@@ -88,6 +93,9 @@ public:
     // One session's keystrokes in the order typed (souhrnUhozu gives their
     // figures per key).
     std::optional<QList<UlozenyUhoz>> uhozySezeni(qint64 id);
+    // The drill's target speed the identity chose; nothing when it chose
+    // none, under the main identity, or when the database cannot be read.
+    std::optional<int> cilovaRychlost(const QString &identita);
 
     // The first problem of this run for the user to hear: its text the first
     // time it is asked for after the problem arose, nothing before and ever

@@ -854,6 +854,7 @@ void TstNastaveniTestu::pravidloBehemTestu_data()
         QTest::newRow(p) << p;
     QTest::newRow("miProcvicovani (Ctrl+P)") << "miProcvicovani";
     QTest::newRow("miVyuka (Ctrl+V)") << "miVyuka";
+    QTest::newRow("miTrenink") << "miTrenink";
 }
 
 void TstNastaveniTestu::pravidloBehemTestu()
@@ -862,7 +863,8 @@ void TstNastaveniTestu::pravidloBehemTestu()
     Okno o;
     QAction *a = o.w.findChild<QAction *>(polozka);
     QVERIFY(a);
-    const bool zacatecnik = polozka == QLatin1String("miProcvicovani") || polozka == QLatin1String("miVyuka");
+    const bool zacatecnik = polozka == QLatin1String("miProcvicovani") || polozka == QLatin1String("miVyuka")
+        || polozka == QLatin1String("miTrenink");
     // Before the test the menu's rule enables the entry.
     o.w.mnuTest_Click();
     o.w.muZacatecnik_Click();

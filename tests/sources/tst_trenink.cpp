@@ -1,15 +1,20 @@
 // The weak-key drill's logic: the word list and its file, the confidence of
 // a key and the keys to train, the order in which a beginner's keys open,
-// and the drill text (open keys only, the focus keys at the promised rate,
-// lines cut by the practice rule, the same text for the same seed).
+// the drill text (open keys only, the focus keys at the promised rate,
+// lines cut by the practice rule, the same text for the same seed), and what
+// the drill's window shows: each letter's figures from the statistics, the
+// plan of a learner and of a beginner, and the lines naming the keys.
 
 #include "testsupport.h"
 
 #include "platform/codec.h"
 #include "platform/fso.h"
 #include "sources/radky.h"
+#include "sources/plantreninku.h"
 #include "sources/slova.h"
 #include "sources/trenink.h"
+#include "training/statistikauhozu.h"
+#include "training/ulozisteuhozu.h"
 
 #include <QFile>
 #include <QSet>
@@ -64,7 +69,40 @@ QStringList slovaDrilu(const TDril &d)
     return d.text.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// The statistics' figures per key, written "key:attempts:errors:ms" (the
+// first `errors` keystrokes wrong, each `ms` after the one before, -1
+// untimed), the key a letter (the key its hint is about) or a key code; "-"
+// for statistics that cannot be read.
+std::optional<QList<SouhrnKlavesy>> zaznamy(const QString &popis)
+{
+    if (popis == QLatin1String("-"))
+        return std::nullopt;
+    QList<SouhrnKlavesy> out;
+    for (const QString &k : popis.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList c = k.split(QLatin1Char(':'));
+        bool kod = false;
+        const int cislo = c.at(0).toInt(&kod);
+        SouhrnKlavesy s{kod ? cislo : klavesaZnaku(c.at(0).at(0).unicode()), {}};
+        for (int i = 0; i < c.at(1).toInt(); ++i)
+            s.c.pridat(i < c.at(2).toInt(), c.at(3).toInt());
+        out.append(s);
+    }
+    return out;
+}
+
+// Every letter of `pismena` at the target: 40 keystrokes without an error,
+// 250 ms apart (235 a minute).
+QString zaznamyNaCili(const QString &pismena)
+{
+    QStringList k;
+    for (const QChar c : pismena)
+        k << QString(c) + QStringLiteral(":40:0:250");
+    return k.join(QLatin1Char(' '));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Zacatecnik)
 
 class TstTrenink : public QObject {
     Q_OBJECT
@@ -93,6 +131,17 @@ private slots:
     void drilOkrajove_data();
     void drilOkrajove();
     void nazev();
+    void udajeZeStatistiky_data();
+    void udajeZeStatistiky();
+    void poskozenaStatistika();
+    void pismenaSdilejiKlavesu();
+    void plan_data();
+    void plan();
+    void radkyOkna_data();
+    void radkyOkna();
+    void vetyOkna();
+    void znakuTreninku_data();
+    void znakuTreninku();
 };
 
 // --- the word list ----------------------------------------------------------------------------
@@ -541,6 +590,242 @@ void TstTrenink::nazev()
 {
     QCOMPARE(nazevTreninku(QString::fromUtf8("řůč")), QString::fromUtf8("Trénink: ř ů č"));
     QCOMPARE(nazevTreninku(QStringLiteral("e")), QString::fromUtf8("Trénink: e"));
+}
+
+// --- what the drill's window shows ---------------------------------------------------------------
+
+void TstTrenink::udajeZeStatistiky_data()
+{
+    QTest::addColumn<QString>("zaznam"); // one key, as zaznamy() reads it
+    QTest::addColumn<int>("pokusu");
+    QTest::addColumn<double>("chybovost");
+    QTest::addColumn<double>("rychlost");
+
+    // 250 ms apart: the median is the middle of the bucket 250-260 ms.
+    QTest::newRow("40 keystrokes, 2 wrong") << "a:40:2:250" << 40 << 0.05 << 60000.0 / 255;
+    QTest::newRow("slow and wrong") << "a:8:6:1200" << 8 << 0.75 << 60000.0 / 1125;
+    // Typed only as the first keystroke of tests: no speed.
+    QTest::newRow("untimed") << "a:5:0:-1" << 5 << 0.0 << 0.0;
+    QTest::newRow("never typed") << "a:0:0:250" << 0 << 0.0 << 0.0;
+}
+
+void TstTrenink::udajeZeStatistiky()
+{
+    QFETCH(QString, zaznam);
+    QFETCH(int, pokusu);
+    QFETCH(double, chybovost);
+    QFETCH(double, rychlost);
+    const TUdajeKlavesy u = udajeZCetnosti(zaznamy(zaznam)->at(0).c);
+    QCOMPARE(u.pokusu, pokusu);
+    QCOMPARE(u.chybovost, chybovost);
+    QVERIFY2(qAbs(u.rychlost - rychlost) < 1e-9, qPrintable(QString::number(u.rychlost)));
+}
+
+void TstTrenink::poskozenaStatistika()
+{
+    // A damaged database may say anything: the share stays a share, the
+    // attempts a number the figures can hold.
+    Cetnosti poskozene;
+    poskozene.pokusy = 4;
+    poskozene.chyby = 9;
+    QCOMPARE(udajeZCetnosti(poskozene).chybovost, 1.0);
+    poskozene.pokusy = qint64(1) << 40;
+    QCOMPARE(udajeZCetnosti(poskozene).pokusu, std::numeric_limits<int>::max());
+}
+
+void TstTrenink::pismenaSdilejiKlavesu()
+{
+    // t and ť are both typed on T; ť needs the left Shift (160) and the háček
+    // key (187) as well. Without figures of those, ť has none; the T key's
+    // keystrokes count once.
+    const std::optional<QList<SouhrnKlavesy>> jenT = zaznamy(QStringLiteral("t:30:3:250 a:12:0:300"));
+    const TUdajeTreninku t = udajeTreninku(*jenT, QStringLiteral("tťax"));
+    QCOMPARE(t.udaje.value(QChar(u't')).pokusu, 30);
+    QCOMPARE(t.udaje.value(QChar(u't')).chybovost, 0.1);
+    QVERIFY(!t.udaje.contains(QChar(u'ť')));
+    QCOMPARE(t.udaje.value(QChar(u'a')).pokusu, 12);
+    QVERIFY(!t.udaje.contains(QChar(u'x')));
+    QCOMPARE(t.uhozuPismen, qint64(42));
+    QCOMPARE(udajeTreninku(*jenT, QStringLiteral("a")).uhozuPismen, qint64(12));
+
+    // With them, ť is as weak as its weakest key in each figure: the háček
+    // key's 8 attempts and 25 % errors, its 96 a minute (625 ms); Shift and
+    // háček are no letters and add no keystrokes.
+    const TUdajeTreninku s
+        = udajeTreninku(*zaznamy(QStringLiteral("t:30:3:250 160:50:0:200 187:8:2:600")), QStringLiteral("tť"));
+    const TUdajeKlavesy tt = s.udaje.value(QChar(u'ť'));
+    QCOMPARE(tt.pokusu, 8);
+    QCOMPARE(tt.chybovost, 0.25);
+    QCOMPARE(tt.rychlost, 60000.0 / 625);
+    QCOMPARE(s.udaje.value(QChar(u't')).pokusu, 30);
+    QCOMPARE(s.uhozuPismen, qint64(30));
+}
+
+void TstTrenink::plan_data()
+{
+    QTest::addColumn<QString>("identita");
+    QTest::addColumn<QString>("poradi");
+    QTest::addColumn<QString>("zaznam");
+    QTest::addColumn<int>("cil");
+    QTest::addColumn<Zacatecnik>("zacatecnik");
+    QTest::addColumn<QString>("otevrene");
+    QTest::addColumn<QString>("dalsi");
+    QTest::addColumn<QString>("fokus");
+
+    const QString poradi = QStringLiteral("dfjkslaůeirř");
+    const QString zkuseny = zaznamyNaCili(QStringLiteral("dfjksla")) + QStringLiteral(" ")
+        + zaznamyNaCili(QStringLiteral("eir")) + QStringLiteral(" ř:40:5:420 ů:30:3:400");
+
+    // Without figures of their own: the home row, its first three keys trained.
+    QTest::newRow("main identity") << "Hlavni" << poradi << zkuseny << 200 << Zacatecnik::Hlavni << "dfjkslaů"
+                                   << "e"
+                                   << "dfj";
+    QTest::newRow("statistics unreadable") << "Karel" << poradi << "-" << 200 << Zacatecnik::BezStatistiky << "dfjkslaů"
+                                           << "e"
+                                           << "dfj";
+    QTest::newRow("159 letters recorded") << "Karel" << poradi << "a:40:0:250 s:40:0:250 d:40:0:250 f:39:0:250" << 200
+                                          << Zacatecnik::MaloUhozu << "dfjkslaů"
+                                          << "e"
+                                          << "dfj";
+    // From 160 on, the figures count: the keys never typed are the weakest.
+    QTest::newRow("160 letters recorded")
+        << "Karel" << poradi << "a:40:0:250 s:40:0:250 d:40:0:250 f:40:0:250" << 200 << Zacatecnik::Ne << "dfjkslaů"
+        << "e"
+        << "jkl";
+    QTest::newRow("keystrokes of a shared key count once")
+        << "Karel" << QStringLiteral("dfjkslaůtť") << "t:150:0:250" << 200 << Zacatecnik::MaloUhozu << "dfjkslaů"
+        << "t"
+        << "dfj";
+    // ř (12.5 % errors, 141 a minute) below ů (10 %, 148); the rest at the target.
+    QTest::newRow("ř and ů weak") << "Karel" << poradi << zkuseny << 200 << Zacatecnik::Ne << "dfjkslaůeirř"
+                                  << ""
+                                  << "řů";
+    // At 300 a minute no key is at the target: the third weakest is trained too.
+    QTest::newRow("a higher target") << "Karel" << poradi << zkuseny << 300 << Zacatecnik::Ne << "dfjkslaůeirř"
+                                     << ""
+                                     << "řůd";
+    // r typed 20 times elsewhere is open; every open key is at the target,
+    // so e opens and, never typed, is the one to train.
+    QTest::newRow("every open key at the target")
+        << "Karel" << poradi << zaznamyNaCili(QStringLiteral("dfjklaůs")) + QStringLiteral(" r:20:0:250") << 200
+        << Zacatecnik::Ne << "dfjkslaůer"
+        << "i"
+        << "e";
+}
+
+void TstTrenink::plan()
+{
+    QFETCH(QString, identita);
+    QFETCH(QString, poradi);
+    QFETCH(QString, zaznam);
+    QFETCH(int, cil);
+    QFETCH(Zacatecnik, zacatecnik);
+    QFETCH(QString, otevrene);
+    QFETCH(QString, dalsi);
+    QFETCH(QString, fokus);
+    const TPlanTreninku p = naplanovatTrenink(identita, poradi, zaznamy(zaznam), cil);
+    QCOMPARE(p.zacatecnik, zacatecnik);
+    QCOMPARE(p.otevreni.otevrene, otevrene);
+    QCOMPARE(p.otevreni.dalsi.isNull() ? QString() : QString(p.otevreni.dalsi), dalsi);
+    QCOMPARE(p.fokus, fokus);
+    QCOMPARE(p.cil, cil);
+    // A beginner's plan goes by no figures at all.
+    QCOMPARE(p.udaje.isEmpty(), zacatecnik != Zacatecnik::Ne);
+    QCOMPARE(vetaZacatecnika(zacatecnik).isEmpty(), zacatecnik == Zacatecnik::Ne);
+}
+
+void TstTrenink::radkyOkna_data()
+{
+    QTest::addColumn<QString>("klavesa");
+    QTest::addColumn<int>("pokusu");
+    QTest::addColumn<double>("chybovost");
+    QTest::addColumn<double>("rychlost");
+    QTest::addColumn<int>("cil");
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<QString>("stav");
+
+    QTest::newRow("weak") << "ř" << 40 << 0.125 << 140.0 << 200 << "ř – 12,5 % chyb, 140 úhozů/min (cíl 200)"
+                          << "ř 140/200";
+    QTest::newRow("at the target") << "a" << 40 << 0.0 << 236.4 << 200 << "a – 0 % chyb, 236 úhozů/min (cíl 200)"
+                                   << "a 236/200 ✓";
+    QTest::newRow("3 % errors is at the target")
+        << "o" << 100 << 0.03 << 200.0 << 200 << "o – 3 % chyb, 200 úhozů/min (cíl 200)"
+        << "o 200/200 ✓";
+    QTest::newRow("fast with 5 % errors")
+        << "e" << 40 << 0.05 << 250.0 << 200 << "e – 5 % chyb, 250 úhozů/min (cíl 200)"
+        << "e 250/200";
+    QTest::newRow("19 keystrokes are too few")
+        << "k" << 19 << 0.0 << 300.0 << 200 << "k – 0 % chyb, 300 úhozů/min (cíl 200)"
+        << "k 300/200";
+    QTest::newRow("never typed") << "ů" << 0 << 0.0 << 0.0 << 200 << "ů – zatím nepsáno"
+                                 << "ů –/200";
+    // Whole keystrokes a minute, halves to even.
+    QTest::newRow("140.5 a minute") << "s" << 40 << 0.025 << 140.5 << 200 << "s – 2,5 % chyb, 140 úhozů/min (cíl 200)"
+                                    << "s 140/200";
+    QTest::newRow("141.5 a minute") << "s" << 40 << 0.025 << 141.5 << 200 << "s – 2,5 % chyb, 142 úhozů/min (cíl 200)"
+                                    << "s 142/200";
+    QTest::newRow("another target") << "a" << 40 << 0.0 << 250.0 << 300 << "a – 0 % chyb, 250 úhozů/min (cíl 300)"
+                                    << "a 250/300";
+}
+
+void TstTrenink::radkyOkna()
+{
+    QFETCH(QString, klavesa);
+    QFETCH(int, pokusu);
+    QFETCH(double, chybovost);
+    QFETCH(double, rychlost);
+    QFETCH(int, cil);
+    QFETCH(QString, fokus);
+    QFETCH(QString, stav);
+    const TUdajeKlavesy u{pokusu, chybovost, rychlost};
+    QCOMPARE(radekFokusu(klavesa.at(0), u, cil), fokus);
+    QCOMPARE(stavKlavesy(klavesa.at(0), u, cil), stav);
+}
+
+void TstTrenink::vetyOkna()
+{
+    // The open keys in the lessons' order, each against the plan's target.
+    TPlanTreninku p;
+    p.cil = 250;
+    p.otevreni.otevrene = QStringLiteral("fjř");
+    p.udaje.insert(QChar(u'f'), {40, 0.0, 260.0});
+    p.udaje.insert(QChar(u'ř'), {25, 0.2, 90.0});
+    QCOMPARE(stavOtevrenych(p), QStringList({"f 260/250 ✓", "j –/250", "ř 90/250"}));
+
+    // The next key named, or none left.
+    QCOMPARE(vetaDalsiKlavesy({QStringLiteral("asdf"), QChar(u'ř')}),
+             QStringLiteral("Další na řadě je ř: přibude, až budou všechny otevřené klávesy na cíli."));
+    QCOMPARE(vetaDalsiKlavesy({QStringLiteral("asdf"), QChar()}), QStringLiteral("Otevřená jsou všechna písmena."));
+
+    // Each reason for the home row has its own sentence.
+    const QStringList vety{vetaZacatecnika(Zacatecnik::Hlavni), vetaZacatecnika(Zacatecnik::BezStatistiky),
+                           vetaZacatecnika(Zacatecnik::MaloUhozu)};
+    for (const QString &v : vety) {
+        QVERIFY2(v.contains(QStringLiteral("základní řady")), qPrintable(v));
+        QCOMPARE(vety.count(v), 1);
+    }
+    QVERIFY(vetaZacatecnika(Zacatecnik::Ne).isEmpty());
+}
+
+void TstTrenink::znakuTreninku_data()
+{
+    QTest::addColumn<int>("minut");
+    QTest::addColumn<int>("cil");
+    QTest::addColumn<int>("znaku");
+
+    QTest::newRow("3 minutes at 200") << 3 << 200 << 600;
+    QTest::newRow("the shortest, slowest") << 1 << 50 << 50;
+    QTest::newRow("the longest, fastest") << 30 << 600 << 18000;
+    QTest::newRow("no minutes") << 0 << 200 << 0;
+    QTest::newRow("below nothing") << -2 << 200 << 0;
+}
+
+void TstTrenink::znakuTreninku()
+{
+    QFETCH(int, minut);
+    QFETCH(int, cil);
+    QFETCH(int, znaku);
+    QCOMPARE(::znakuTreninku(minut, cil), znaku);
 }
 
 QTEST_GUILESS_MAIN(TstTrenink)

@@ -218,7 +218,8 @@ ZapisSezeni sezeniZapisovatele(const QString &identita, int i, int uhozu)
 
 // The children: "zapsat FOLDER IDENTITY FROM TO KEYSTROKES" writes sessions
 // FROM..TO, reporting each committed one; "zamknout FILE" holds the database
-// locked until its input closes.
+// locked until its input closes; "rezervovat FILE" holds it as a writer that
+// has begun does (others still read, none writes).
 int dite(const QStringList &a)
 {
     const QString co = a.value(1);
@@ -237,10 +238,11 @@ int dite(const QStringList &a)
         }
         return 0;
     }
-    if (co == QLatin1String("zamknout")) {
+    if (co == QLatin1String("zamknout") || co == QLatin1String("rezervovat")) {
+        const char *zamek = co == QLatin1String("zamknout") ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
         sqlite3 *db = nullptr;
         if (sqlite3_open(a.value(2).toUtf8().constData(), &db) != SQLITE_OK
-            || sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            || sqlite3_exec(db, zamek, nullptr, nullptr, nullptr) != SQLITE_OK) {
             hlasit("chyba");
             return 1;
         }
@@ -351,6 +353,43 @@ bool sql(const QString &soubor, const char *prikaz)
     return ok;
 }
 
+// The rows of a query on a database file, their columns joined by "|".
+QStringList radky(const QString &soubor, const char *dotaz)
+{
+    QStringList out;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(soubor.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, dotaz,
+            [](void *vystup, int sloupcu, char **hodnoty, char **) {
+                QStringList radek;
+                for (int i = 0; i < sloupcu; ++i)
+                    radek << QString::fromUtf8(hodnoty[i] ? hodnoty[i] : "NULL");
+                static_cast<QStringList *>(vystup)->append(radek.join(QLatin1Char('|')));
+                return 0;
+            },
+            &out, nullptr);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// A database as the first version of the store wrote it, holding one session
+// of "Karel": the store's own file with what version 2 added taken out.
+QByteArray databazeVerze1(const QString &slozka)
+{
+    if (databazeSJednimSezenim(slozka).isEmpty())
+        return {};
+    const QString soubor = QDir(slozka).filePath(UlozisteUhozu::nazevSouboru());
+    if (!sql(soubor, "DROP TABLE trenink; PRAGMA user_version = 1; VACUUM"))
+        return {};
+    return readBytes(soubor);
+}
+
+const char *const kSchemaDotaz = "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name";
+
+enum class StarsiSchema { Zapisovatelne, JenProCteni, ZapisujeJiny, Poskozene, CiziTabulky };
+
 enum class Pripad {
     Chybi,
     Prazdna,
@@ -374,6 +413,7 @@ enum class Pripad {
 } // namespace
 
 Q_DECLARE_METATYPE(Pripad)
+Q_DECLARE_METATYPE(StarsiSchema)
 
 class TstKlavesy : public QObject {
     Q_OBJECT
@@ -395,6 +435,8 @@ private slots:
     void hlavniNicNezapisuje();
     void spatnaDatabaze_data();
     void spatnaDatabaze();
+    void starsiSchema_data();
+    void starsiSchema();
     void zabiti();
     void dvaProcesyNaraz();
 };
@@ -733,9 +775,16 @@ void TstKlavesy::odebraniIdentity()
     QVERIFY(!u->klavesy(QStringLiteral("Šárka"))->isEmpty());
     QVERIFY(!u->chybnaSlova(QStringLiteral("Šárka"), 10)->isEmpty());
     const std::optional<QList<SezeniKlaves>> karelPred = u->sezeni(QStringLiteral("Karel"));
+    // Each chose the drill's target speed (the last choice counts).
+    QVERIFY(u->nastavitCilovouRychlost(QStringLiteral("Šárka"), 180));
+    QVERIFY(u->nastavitCilovouRychlost(QStringLiteral("šárka"), 220));
+    QVERIFY(u->nastavitCilovouRychlost(QStringLiteral("Karel"), 260));
+    QCOMPARE(u->cilovaRychlost(QStringLiteral("ŠÁRKA")), std::optional<int>(220));
 
     // Removed under another spelling, through the identity store as its window does it.
     QVERIFY(OdeberIdentitu(QStringLiteral("šÁRKA")));
+    QCOMPARE(u->cilovaRychlost(QStringLiteral("Šárka")), std::optional<int>());
+    QCOMPARE(u->cilovaRychlost(QStringLiteral("Karel")), std::optional<int>(260));
     QCOMPARE(u->sezeni(QStringLiteral("Šárka"))->size(), 0);
     QCOMPARE(u->uhozySezeni(sarka[0].id)->size(), 0);
     QCOMPARE(u->klavesy(QStringLiteral("Šárka"))->size(), 0);
@@ -767,8 +816,10 @@ void TstKlavesy::hlavniNicNezapisuje()
     v.test(QStringLiteral("Jaro je"));
     v.test(QStringLiteral("Jaro"));
     QVERIFY(!QFile::exists(v.databaze()));
-    // Removing nothing needs no database either.
+    // Removing nothing needs no database either, nor does a target speed.
     QVERIFY(app().uhozy->odebratIdentitu(QStringLiteral("Hlavni")));
+    QVERIFY(app().uhozy->nastavitCilovouRychlost(QStringLiteral("hlavni"), 250));
+    QCOMPARE(app().uhozy->cilovaRychlost(QStringLiteral("Hlavni")), std::optional<int>());
     QVERIFY(!QFile::exists(v.databaze()));
     QCOMPARE(v.zprav(), 0);
 }
@@ -991,6 +1042,154 @@ void TstKlavesy::spatnaDatabaze()
         QCOMPARE(entryType(db), EntryType::Link);
         QVERIFY(QFileInfo(v.uzivatele() + QStringLiteral("/jine.sqlite")).size() > 0);
     }
+}
+
+// --- a database of an older version -------------------------------------------------------
+
+void TstKlavesy::starsiSchema_data()
+{
+    QTest::addColumn<StarsiSchema>("pripad");
+    QTest::newRow("writable") << StarsiSchema::Zapisovatelne;
+    QTest::newRow("read-only") << StarsiSchema::JenProCteni;
+    QTest::newRow("another writer has begun") << StarsiSchema::ZapisujeJiny;
+    QTest::newRow("damaged inside") << StarsiSchema::Poskozene;
+    QTest::newRow("tables not this program's") << StarsiSchema::CiziTabulky;
+}
+
+void TstKlavesy::starsiSchema()
+{
+    QFETCH(StarsiSchema, pripad);
+    if (pripad == StarsiSchema::JenProCteni && ::geteuid() == 0) {
+        // Root writes anything: the row runs again as an unprivileged user.
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                 QCoreApplication::applicationFilePath(),
+                 QStringLiteral("starsiSchema:%1").arg(QTest::currentDataTag())});
+        QVERIFY(p.waitForFinished(120000));
+        const QByteArray vystup = p.readAll();
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, vystup.constData());
+        QVERIFY2(vystup.contains(" 0 failed"), vystup.constData());
+        return;
+    }
+
+    // What a new database looks like, and Karel's session in a file of
+    // version 1.
+    QTemporaryDir nova;
+    QVERIFY(!databazeSJednimSezenim(nova.path()).isEmpty());
+    const QStringList schemaNove = radky(nova.filePath(UlozisteUhozu::nazevSouboru()), kSchemaDotaz);
+    QVERIFY(schemaNove.join(QLatin1Char('\n')).contains(QStringLiteral("trenink")));
+    QTemporaryDir slozka;
+    QByteArray puvodni = databazeVerze1(slozka.path());
+    QVERIFY(!puvodni.isEmpty());
+    const QString db = slozka.filePath(UlozisteUhozu::nazevSouboru());
+    QCOMPARE(radky(db, "PRAGMA user_version"), QStringList{"1"});
+    QVERIFY(radky(db, kSchemaDotaz) != schemaNove);
+    const ZapisSezeni karel = sezeniZapisovatele(QStringLiteral("Karel"), 1, 40);
+
+    UlozisteUhozu u(slozka.path());
+    u.nastavitCekani(300);
+    std::unique_ptr<QProcess> zapisovatel;
+    switch (pripad) {
+    case StarsiSchema::Zapisovatelne:
+        break;
+    case StarsiSchema::JenProCteni:
+        QVERIFY(QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        break;
+    case StarsiSchema::ZapisujeJiny: {
+        zapisovatel.reset(spustitDite(nullptr, {QStringLiteral("rezervovat"), db}));
+        QByteArray vystup;
+        QVERIFY(cekatNa(zapisovatel.get(), "zamceno", &vystup));
+        break;
+    }
+    case StarsiSchema::Poskozene: {
+        // The pages of the mistyped words overwritten: neither bringing the
+        // schema up to date nor reading the sessions would touch them;
+        // SQLite's integrity check finds them.
+        const qsizetype strana = radky(db, "PRAGMA page_size").value(0).toInt();
+        const QStringList strany = radky(db, "SELECT pageno FROM dbstat WHERE name = 'slova'");
+        QVERIFY(strana > 0 && !strany.isEmpty());
+        for (const QString &cislo : strany) {
+            QVERIFY(cislo.toInt() > 1);
+            for (qsizetype i = (cislo.toInt() - 1) * strana; i < cislo.toInt() * strana; ++i)
+                puvodni[i] = char(0xa5);
+        }
+        QVERIFY(writeBytes(db, puvodni));
+        break;
+    }
+    case StarsiSchema::CiziTabulky:
+        // Whole, and marked as this program's, but a column is not where it should be.
+        QVERIFY(sql(db, "ALTER TABLE slova RENAME COLUMN pocet TO kolikrat"));
+        puvodni = readBytes(db);
+        QCOMPARE(radky(db, "PRAGMA user_version"), QStringList{"1"});
+        break;
+    }
+
+    if (pripad == StarsiSchema::Poskozene || pripad == StarsiSchema::CiziTabulky) {
+        // Not brought up to date first: moved aside as it was, said once,
+        // and a new database takes its place.
+        QCOMPARE(u.sezeni(QStringLiteral("Karel")), std::optional<QList<SezeniKlaves>>(QList<SezeniKlaves>{}));
+        QCOMPARE(readBytes(db + QStringLiteral(".poskozeny")), puvodni);
+        const std::optional<QString> zprava = u.zpravaKOznameni();
+        QVERIFY(zprava);
+        qInfo("%s", qPrintable(*zprava));
+        QVERIFY(u.nastavitCilovouRychlost(QStringLiteral("Karel"), 240));
+        u.zavrit();
+        QCOMPARE(radky(db, kSchemaDotaz), schemaNove);
+        return;
+    }
+
+    // Whatever became of the schema, everything of version 1 reads as it was.
+    const std::optional<QList<SezeniKlaves>> sezeni = u.sezeni(QStringLiteral("Karel"));
+    QVERIFY(sezeni);
+    QCOMPARE(sezeni->size(), 1);
+    QCOMPARE(sezeni->at(0).nazev, karel.sezeni.nazev);
+    QCOMPARE(u.uhozySezeni(sezeni->at(0).id), std::optional<QList<UlozenyUhoz>>(karel.uhozy));
+    porovnatSPrepoctem(u, QStringLiteral("Karel"));
+    QCOMPARE(u.cilovaRychlost(QStringLiteral("Karel")), std::optional<int>());
+    QVERIFY(!u.zpravaKOznameni());
+
+    if (pripad == StarsiSchema::Zapisovatelne) {
+        // Brought up to date at the first opening: a new database's tables,
+        // the target speed kept, further sessions written.
+        QVERIFY(u.nastavitCilovouRychlost(QStringLiteral("Karel"), 240));
+        QCOMPARE(u.cilovaRychlost(QStringLiteral("karel")), std::optional<int>(240));
+        QVERIFY(u.zapsat(sezeniZapisovatele(QStringLiteral("Karel"), 2, 40)));
+        QCOMPARE(u.sezeni(QStringLiteral("Karel"))->size(), 2);
+        porovnatSPrepoctem(u, QStringLiteral("Karel"));
+        QCOMPARE(u.kontrola(), std::optional<QString>(QStringLiteral("ok")));
+        u.zavrit();
+        QCOMPARE(radky(db, "PRAGMA user_version"), QStringList{"2"});
+        QCOMPARE(radky(db, kSchemaDotaz), schemaNove);
+        QVERIFY(!QFile::exists(db + QStringLiteral(".poskozeny")));
+        QVERIFY(!u.zpravaKOznameni());
+        return;
+    }
+
+    // Not brought up to date: no target speed can be kept, and the user
+    // hears why once.
+    QVERIFY(!u.nastavitCilovouRychlost(QStringLiteral("Karel"), 240));
+    const std::optional<QString> zprava = u.zpravaKOznameni();
+    QVERIFY(zprava);
+    qInfo("%s", qPrintable(*zprava));
+    QVERIFY(!u.nastavitCilovouRychlost(QStringLiteral("Karel"), 240));
+    QVERIFY(!u.zpravaKOznameni());
+    u.zavrit();
+    if (pripad == StarsiSchema::JenProCteni) {
+        QCOMPARE(readBytes(db), puvodni);
+        return;
+    }
+    // Once the other writer is done, the next opening brings it up to date.
+    QCOMPARE(radky(db, "PRAGMA user_version"), QStringList{"1"});
+    zapisovatel->closeWriteChannel();
+    QVERIFY(zapisovatel->waitForFinished(10000));
+    QCOMPARE(zapisovatel->exitCode(), 0);
+    QVERIFY(u.nastavitCilovouRychlost(QStringLiteral("Karel"), 240));
+    QCOMPARE(u.cilovaRychlost(QStringLiteral("Karel")), std::optional<int>(240));
+    QCOMPARE(u.sezeni(QStringLiteral("Karel"))->size(), 1);
+    u.zavrit();
+    QCOMPARE(radky(db, kSchemaDotaz), schemaNove);
 }
 
 // --- processes ------------------------------------------------------------------------------
