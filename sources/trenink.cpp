@@ -33,6 +33,7 @@ QString nejslabsiKlavesy(const QString &klavesy, const TUdajeKlaves &udaje, doub
     struct Klavesa {
         QChar znak;
         double jistota;
+        double chybovost;
         qsizetype poradi;
     };
     std::vector<Klavesa> k;
@@ -40,9 +41,14 @@ QString nejslabsiKlavesy(const QString &klavesy, const TUdajeKlaves &udaje, doub
         const QChar c = klavesy[i];
         if (std::any_of(k.begin(), k.end(), [c](const Klavesa &x) { return x.znak == c; }))
             continue;
-        k.push_back({c, jistotaKlavesy(udaje.value(c), cil), i});
+        const TUdajeKlavesy u = udaje.value(c);
+        k.push_back({c, jistotaKlavesy(u, cil), std::isfinite(u.chybovost) ? u.chybovost : 0.0, i});
     }
-    std::stable_sort(k.begin(), k.end(), [](const Klavesa &a, const Klavesa &b) { return a.jistota < b.jistota; });
+    // Equally unsure keys (many score 0): the one typed wrong more often
+    // first, as "Moje klávesy" lists them; then the lessons' order.
+    std::stable_sort(k.begin(), k.end(), [](const Klavesa &a, const Klavesa &b) {
+        return a.jistota != b.jistota ? a.jistota < b.jistota : a.chybovost > b.chybovost;
+    });
     QString vysledek;
     for (const Klavesa &x : k) {
         if (vysledek.size() >= kNejviceFokusu || (!vysledek.isEmpty() && x.jistota >= 1))

@@ -48,8 +48,9 @@ bool dosahlaCile(const TUdajeKlavesy &udaje, double cil = kCilovaRychlost);
 
 // The keys to train among `klavesy` (the open keys, in the lessons' order):
 // the one with the lowest confidence, and the next two lowest as long as
-// they are below 1 (below the target). Equal confidence: the earlier key in
-// `klavesy`. A key without figures scores 0. Nothing for no keys.
+// they are below 1 (below the target). Equal confidence: the higher error
+// rate, then the earlier key in `klavesy`. A key without figures scores 0.
+// Nothing for no keys.
 QString nejslabsiKlavesy(const QString &klavesy, const TUdajeKlaves &udaje, double cil = kCilovaRychlost);
 
 // The home row of the Czech keyboard: a beginner's first keys.

@@ -278,6 +278,9 @@ void TstTrenink::nejslabsi_data()
                                                << "a:2:0:300 b:40:0:180" << 200.0 << "ab";
     QTest::newRow("equal: the earlier key first") << "cab"
                                                   << "a:40:0:100 b:40:0:100 c:40:0:100" << 200.0 << "cab";
+    // 20, 40 and 30 % errors all score 0: the more errors, the weaker.
+    QTest::newRow("equal: more errors first") << "abcd"
+                                              << "a:40:8:150 b:40:16:150 c:40:12:150 d:40:0:300" << 200.0 << "bca";
     QTest::newRow("a higher target makes more keys weak")
         << "abcd"
         << "a:40:0:210 b:40:0:150 c:40:0:260 d:40:0:300" << 280.0 << "bac";
