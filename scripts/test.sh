@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 # A source file that does not follow .clang-format fails here, before the build.
 scripts/format-check.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTRO_TESTS=ON -DTASTRO_BENCH=ON
+# The benchmarks are not tests: scripts/bench.sh builds them (in build-bench/).
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASTRO_TESTS=ON -DTASTRO_BENCH=OFF
 cmake --build build-test -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
