@@ -260,6 +260,57 @@ sleep 1
 snimek "$R" dalsi-lekce.png
 klavesy Return
 
+# "Moje klávesy" and the weak-key drill, from keystroke statistics with weak
+# keys in them: the first line of lesson 36 (ř) with three ř typed as r, and a
+# test on "007 Dědova dílna" with ř and ů typed as r and u; that test's
+# "Klávesnice" tab of the detailed evaluation.
+hlavni
+klavesy ctrl+v
+okno '^V.+uka$' >/dev/null
+xdotool key Home
+for _ in $(seq 36); do xdotool key Down; done
+sleep 0.5
+klavesy alt+v
+okno 'procvi' >/dev/null
+klavesy Return
+hlavni
+xdotool type --delay 400 'fřf řfř frf řfř fřf řfř fřf rfř fřf řfř fřf řfř fřf řfr fřf řfř'
+klavesy F5
+okno 'Vyhodnocen' >/dev/null
+sleep 1
+klavesy Return
+hlavni
+klavesy alt+p Down Return
+okno 'hled p' >/dev/null
+xdotool type --delay 150 '007'
+sleep 0.5
+klavesy Return
+okno 'Informace' >/dev/null
+klavesy Return
+hlavni
+xdotool type --delay 300 'Muj dědeček byl truhlár. Celý život pracoval se drevem a jeho dílna v zadní části dvora byla pro mě jako malého kluka tím nejzajímavějším místem na světě. Dodnes si pamatuji tu vuni: směs smrkových hoblin, klihu'
+klavesy F5
+okno 'Vyhodnocen.*- ' >/dev/null
+sleep 1
+klavesy alt+p
+P=$(okno '^Vyhodnocen[^-]*$')
+# The tab "Klávesnice", the fourth: in the middle of the window's width.
+eval "$(xdotool getwindowgeometry --shell "$P")"
+xdotool mousemove --window "$P" $((WIDTH / 2)) $((WIDTH * 70 / 640)) click 1
+snimek "$P" klavesnice-testu.png
+klavesy Escape
+klavesy Return
+# "Soubor → Identity Uživatelů → Moje klávesy...", the submenu's last entry,
+# by error rate; then its button "Trénink slabých kláves...".
+hlavni
+klavesy alt+s i Down Down Down Return
+J=$(okno '^Moje kl')
+snimek "$J" moje-klavesy.png
+klavesy alt+t
+T=$(okno 'slab.+kl')
+snimek "$T" trenink.png
+klavesy Escape
+
 # A scored dictation of "02 Počasí", the recording playing.
 hlavni
 klavesy alt+p Down Down Down Down Down Return

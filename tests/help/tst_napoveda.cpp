@@ -1,6 +1,7 @@
 // The manual and its window: every shipped page opens and every link and
 // picture of it reaches a shipped file, the worked examples agree with the
-// result arithmetic, the exam norms' verdicts and the course progress, the
+// result arithmetic, the exam norms' verdicts, the course progress and the
+// weak-key drill's confidence and choice of keys, the
 // search finds pages with and without diacritics, a manual that cannot be
 // read says so, and "Nápověda → Obsah" opens one window.
 
@@ -18,6 +19,7 @@
 #include "shell/prikazy.h"
 #include "sources/kurz.h"
 #include "sources/lekce.h"
+#include "sources/trenink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -97,6 +100,18 @@ QList<bool> hotoveLekce(const QString &text, qsizetype pocet)
     return hotove;
 }
 
+// Row `i` of the confidence example: a key's attempts, errors (in per cent
+// on the page) and speed.
+TUdajeKlavesy udajePrikladu(const QString &html, int i)
+{
+    const auto id = [&](const char *nazev) { return prvek(html, QLatin1String(nazev) + QString::number(i)); };
+    TUdajeKlavesy u;
+    u.pokusu = id("jistota-pokusu").toInt();
+    u.chybovost = QLocale().toDouble(id("jistota-chyby")) / 100.0;
+    u.rychlost = QLocale().toDouble(id("jistota-rychlost"));
+    return u;
+}
+
 QList<frmNapoveda *> oknaNapovedy()
 {
     QList<frmNapoveda *> okna;
@@ -153,6 +168,9 @@ private slots:
     void prikladZnackyLekce();
     void prikladDalsiLekce_data();
     void prikladDalsiLekce();
+    void prikladJistoty_data();
+    void prikladJistoty();
+    void prikladTreninku();
     void hledaniVPrirucce_data();
     void hledaniVPrirucce();
     void pravidlaHledani_data();
@@ -357,6 +375,41 @@ void TstNapoveda::prikladDalsiLekce()
     QCOMPARE(QString::number(dalsiLekce(hotove)), prvek(html, QStringLiteral("kurz-dalsi%1").arg(radek)));
 }
 
+void TstNapoveda::prikladJistoty_data()
+{
+    QTest::addColumn<int>("radek");
+    const QString html = cist(kPrirucka + QStringLiteral("/klavesy.html"));
+    int i = 1;
+    for (; kotvy(html).contains(QStringLiteral("jistota-klavesa%1").arg(i)); ++i)
+        QTest::newRow(qPrintable(prvek(html, QStringLiteral("jistota-klavesa%1").arg(i)))) << i;
+    QVERIFY(i > 1);
+}
+
+void TstNapoveda::prikladJistoty()
+{
+    QFETCH(int, radek);
+    const QString html = cist(kPrirucka + QStringLiteral("/klavesy.html"));
+    const TUdajeKlavesy u = udajePrikladu(html, radek);
+    const double cil = prvek(html, QStringLiteral("jistota-cil")).toDouble();
+    QVERIFY(u.pokusu > 0 && u.rychlost > 0 && cil > 0);
+    QCOMPARE(prvek(html, QStringLiteral("jistota-vysledek%1").arg(radek)), textDesetinne(jistotaKlavesy(u, cil), 2));
+}
+
+void TstNapoveda::prikladTreninku()
+{
+    // The keys the drill trains among those of the example, and its title.
+    const QString html = cist(kPrirucka + QStringLiteral("/klavesy.html"));
+    QString klavesy;
+    TUdajeKlaves udaje;
+    for (int i = 1; kotvy(html).contains(QStringLiteral("jistota-klavesa%1").arg(i)); ++i) {
+        const QChar c = prvek(html, QStringLiteral("jistota-klavesa%1").arg(i)).at(0);
+        klavesy += c;
+        udaje.insert(c, udajePrikladu(html, i));
+    }
+    const double cil = prvek(html, QStringLiteral("jistota-cil")).toDouble();
+    QCOMPARE(prvek(html, QStringLiteral("jistota-trenink")), nazevTreninku(nejslabsiKlavesy(klavesy, udaje, cil)));
+}
+
 void TstNapoveda::hledaniVPrirucce_data()
 {
     QTest::addColumn<QString>("dotaz");
@@ -376,6 +429,8 @@ void TstNapoveda::hledaniVPrirucce_data()
                                    << "normy.html";
     QTest::newRow("printing") << "tiskárna PDF"
                               << "tisk.html";
+    QTest::newRow("the weak-key drill") << "slabých kláves"
+                                        << "klavesy.html";
 }
 
 void TstNapoveda::hledaniVPrirucce()
