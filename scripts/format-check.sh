@@ -26,15 +26,20 @@ else
   mapfile -t files < <(find app platform engine evaluation sources sound settings identities keyboard help training shell \
     tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
 fi
+# Many files per clang-format run, one run per core: a run per file cost
+# most of the check's time in process starts.
 bad=0
-for f in "${files[@]}"; do
-  if [ $fix -eq 1 ]; then
-    "$cf" -i "$f"
-  elif ! "$cf" "$f" | cmp -s "$f" -; then
-    echo "not formatted: $f" >&2
+if [ $fix -eq 1 ]; then
+  printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 24 "$cf" -i
+else
+  # --dry-run names every place a file differs from its formatted form.
+  unformatted=$(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 24 "$cf" --dry-run 2>&1 \
+    | grep -- '-Wclang-format-violations' | sed 's/:[0-9]*:[0-9]*: .*//' | sort -u || true)
+  if [ -n "$unformatted" ]; then
+    while IFS= read -r f; do echo "not formatted: $f" >&2; done <<<"$unformatted"
     bad=1
   fi
-done
+fi
 if [ $bad -ne 0 ]; then
   echo "format-check: run scripts/format-check.sh --fix to format them" >&2
   exit 1
