@@ -185,7 +185,11 @@ frmMojeKlavesy::frmMojeKlavesy(UlozisteUhozu *uloziste, const QString &identita,
                 "lekci (Začátečník → Výuka) nebo test (menu Procvičování). Každý další test je zpřesní."));
     }
     naplnit();
-    resize(qMax(sizeHint().width(), 900), 680);
+    // Figures need room; a sentence alone gets a small window.
+    if (picObsah->isHidden())
+        resize(qMax(sizeHint().width(), 480), sizeHint().height());
+    else
+        resize(qMax(sizeHint().width(), 900), 680);
 }
 
 void frmMojeKlavesy::nastavitTrenink(std::function<void()> trenink)
