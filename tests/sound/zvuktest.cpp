@@ -1,5 +1,6 @@
 #include "zvuktest.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QtEndian>
@@ -54,6 +55,106 @@ bool zvukovyServerBezi()
     return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The test program's one parec, and the recording its samples go to.
+class Zaznamnik {
+public:
+    static Zaznamnik &jeden()
+    {
+        // Made once a QCoreApplication exists, as its child: it goes, and the
+        // process is ended, when the application does.
+        static Zaznamnik *z = new Zaznamnik;
+        return *z;
+    }
+
+    bool zacit(Nahravka *n)
+    {
+        m_cil = nullptr;
+        if (!bezi() && !spustit())
+            return false;
+        // What the server played before now arrives within some tens of
+        // milliseconds; it is read and left out.
+        QTest::qWait(100);
+        precti();
+        if (!bezi())
+            return false;
+        n->m_vzorky.clear();
+        n->m_nahrava = true;
+        m_cil = n;
+        return true;
+    }
+
+    void skoncit(Nahravka *n)
+    {
+        if (m_cil != n)
+            return;
+        precti();
+        m_cil = nullptr;
+        n->m_nahrava = false;
+    }
+
+private:
+    Zaznamnik()
+    {
+        m_parec = new QProcess(QCoreApplication::instance());
+        QObject::connect(m_parec, &QProcess::readyReadStandardOutput, [this] { precti(); });
+        // Ended before the application deletes its children, with no warning
+        // of a process destroyed while running.
+        qAddPostRoutine([] { jeden().ukoncit(); });
+    }
+
+    void ukoncit()
+    {
+        m_cil = nullptr;
+        if (m_parec->state() != QProcess::NotRunning) {
+            m_parec->kill();
+            m_parec->waitForFinished(2000);
+        }
+    }
+
+    bool bezi() const { return m_parec->state() == QProcess::Running && m_server == qgetenv("PULSE_SERVER"); }
+
+    bool spustit()
+    {
+        ukoncit();
+        m_zbytek.clear();
+        m_prijato = 0;
+        m_server = qgetenv("PULSE_SERVER");
+        m_parec->start(QStringLiteral("parec"),
+                       {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
+                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Nahravka::kRate),
+                        QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
+        if (!m_parec->waitForStarted(5000))
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (m_prijato == 0 && m_parec->state() == QProcess::Running && t.elapsed() < 5000)
+            QTest::qWait(10);
+        return m_prijato > 0;
+    }
+
+    void precti()
+    {
+        if (m_parec->state() == QProcess::NotRunning && m_parec->bytesAvailable() == 0)
+            return;
+        m_zbytek += m_parec->readAllStandardOutput();
+        const qsizetype n = m_zbytek.size() / 2;
+        m_prijato += n;
+        if (m_cil) {
+            QVector<qint16> &v = m_cil->m_vzorky;
+            v.reserve(v.size() + n);
+            for (qsizetype i = 0; i < n; ++i)
+                v.append(qFromLittleEndian<qint16>(m_zbytek.constData() + 2 * i));
+        }
+        m_zbytek.remove(0, n * 2);
+    }
+
+    QProcess *m_parec;
+    QByteArray m_server;
+    QByteArray m_zbytek;
+    qint64 m_prijato = 0;
+    Nahravka *m_cil = nullptr;
+};
+
 Nahravka::~Nahravka()
 {
     stop();
@@ -61,18 +162,7 @@ Nahravka::~Nahravka()
 
 bool Nahravka::start()
 {
-    QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] { precti(); });
-    m_parec.start(QStringLiteral("parec"),
-                  {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
-                   QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
-                   QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
-    if (!m_parec.waitForStarted(5000))
-        return false;
-    QElapsedTimer t;
-    t.start();
-    while (m_vzorky.isEmpty() && t.elapsed() < 5000)
-        QTest::qWait(10);
-    return !m_vzorky.isEmpty();
+    return Zaznamnik::jeden().zacit(this);
 }
 
 void Nahravka::cekej(int ms)
@@ -82,20 +172,8 @@ void Nahravka::cekej(int ms)
 
 void Nahravka::stop()
 {
-    if (m_parec.state() != QProcess::NotRunning) {
-        precti();
-        m_parec.kill();
-        m_parec.waitForFinished(2000);
-    }
-}
-
-void Nahravka::precti()
-{
-    m_zbytek += m_parec.readAllStandardOutput();
-    const qsizetype n = m_zbytek.size() / 2;
-    for (qsizetype i = 0; i < n; ++i)
-        m_vzorky.append(qFromLittleEndian<qint16>(m_zbytek.constData() + 2 * i));
-    m_zbytek.remove(0, n * 2);
+    if (m_nahrava)
+        Zaznamnik::jeden().skoncit(this);
 }
 
 qsizetype Nahravka::prvniZvuk(qint16 prah, qsizetype od) const

@@ -17,11 +17,19 @@ QByteArray sinusWave(double hz, int ms, int rate = 44100, double amplitude = 0.5
 bool zvukovyServerBezi();
 
 // Records the server's default sink monitor as 16-bit mono at kRate.
+//
+// The recording process (parec) is one per test program and is kept between
+// recordings: from an idle server its first samples take one or two seconds to
+// come, after that they keep pace within a few milliseconds. A Nahravka holds
+// what arrived between its start() and its stop(); the process is started
+// again when it has ended (the server went away) or PULSE_SERVER names
+// another server.
 class Nahravka {
 public:
     static constexpr int kRate = 48000;
     ~Nahravka();
-    // Starts recording and waits until the first samples arrive.
+    // Starts recording: once what was played before has arrived (and been
+    // left out), the samples from now on are this recording's.
     bool start();
     // Keeps the event loop running for `ms` while recording.
     void cekej(int ms);
@@ -41,8 +49,7 @@ public:
     bool obsahujeFrekvenci(double hz) const { return oknoSFrekvencemi({hz}); }
 
 private:
-    void precti();
-    QProcess m_parec;
-    QByteArray m_zbytek;
+    friend class Zaznamnik;
+    bool m_nahrava = false;
     QVector<qint16> m_vzorky;
 };
