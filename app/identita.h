@@ -26,6 +26,9 @@ signals:
     // An identity has been removed (its history file and its entry): what is
     // kept for it elsewhere may follow.
     void odebrana(const QString &jmeno);
+    // A new identity has been made (its entry, and its history file unless
+    // one of that name was already there).
+    void zalozena(const QString &jmeno);
 
 private:
     QString m_jmeno = QStringLiteral("Hlavni");

@@ -145,11 +145,6 @@ void frmNovaIdentita::reject()
     QDialog::reject();
 }
 
-bool frmNovaIdentita::ukazat(QWidget *parent)
-{
-    return !vytvorit(parent).isEmpty();
-}
-
 QString frmNovaIdentita::vytvorit(QWidget *parent)
 {
     frmNovaIdentita dlg(parent);

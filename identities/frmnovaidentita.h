@@ -23,9 +23,8 @@ public:
     // True while the password is being hashed.
     bool pracuje() const;
 
-    // Opens the window modally, centred; true when an identity was created.
-    static bool ukazat(QWidget *parent);
-    // The same, giving the name of the identity made ("" when none was).
+    // Opens the window modally, centred; gives the name of the identity made
+    // ("" when none was).
     static QString vytvorit(QWidget *parent);
 
 public slots:

@@ -117,7 +117,9 @@ void frmSpravaIdentit::Command1_Click()
     const QString vybrana = vybranaIdentita();
     app().platform->DoEvents();
     cmdOdebrat->setEnabled(false);
-    frmNovaIdentita::ukazat(this);
+    const QString nova = frmNovaIdentita::vytvorit(this);
+    if (!nova.isEmpty())
+        emit m_aktualni.zalozena(nova);
     naplnit(vybrana);
 }
 

@@ -46,6 +46,17 @@ QString souborHistorie(const QString &jmeno)
     return UlozisteIdentit(*app().store, *app().fso).SouborIdentity(jmeno);
 }
 
+// Removes what the keystroke statistics keep under `jmeno`; a failure is said.
+void zapomenoutUhozy(const QString &jmeno)
+{
+    UlozisteUhozu *uhozy = app().uhozy;
+    if (!uhozy)
+        return;
+    uhozy->odebratIdentitu(jmeno);
+    if (const std::optional<QString> zprava = uhozy->zpravaKOznameni())
+        app().platform->MsgBox(*zprava, MsgIcon::Warning, QStringLiteral("Přerušení"));
+}
+
 } // namespace
 
 void pripojitPrikazy(frmZaklad &w)
@@ -53,7 +64,10 @@ void pripojitPrikazy(frmZaklad &w)
     w.priUkonceni = [&w] { ukoncitProgram(w); };
     w.otevritVysledek = [&w] { frmVysledek::ukazat(&w, w, app(), w.stav().identita.jmeno()); };
     // The keystroke statistics follow the history: a test once its record is
-    // written, an identity's rows once it is removed.
+    // written, an identity's rows once it is removed. A new identity starts
+    // them empty, as its history (a name whose history file holds tests is
+    // refused): rows left under its name, by an identity of that name whose
+    // history file was lost, are not its own.
     w.poZapisuHistorie = [](const QString &identita, const HotovyTest &test, const QString &datum, const QString &cas) {
         UlozisteUhozu *uhozy = app().uhozy;
         if (!uhozy)
@@ -61,14 +75,8 @@ void pripojitPrikazy(frmZaklad &w)
         uhozy->zapsatTest(identita, test, datum, cas, QDateTime::currentDateTimeUtc(), app().platform->MonotonicMs());
         return uhozy->zpravaKOznameni().value_or(QString());
     };
-    QObject::connect(&w.stav().identita, &AktualniIdentita::odebrana, &w, [](const QString &jmeno) {
-        UlozisteUhozu *uhozy = app().uhozy;
-        if (!uhozy)
-            return;
-        uhozy->odebratIdentitu(jmeno);
-        if (const std::optional<QString> zprava = uhozy->zpravaKOznameni())
-            app().platform->MsgBox(*zprava, MsgIcon::Warning, QStringLiteral("Přerušení"));
-    });
+    QObject::connect(&w.stav().identita, &AktualniIdentita::odebrana, &w, zapomenoutUhozy);
+    QObject::connect(&w.stav().identita, &AktualniIdentita::zalozena, &w, zapomenoutUhozy);
 
     StavProgramu &stav = w.stav();
     PrikazyMenu &p = w.prikazy;
@@ -79,12 +87,18 @@ void pripojitPrikazy(frmZaklad &w)
     };
     p.slozka = [&w] { frmSlozka::ukazat(&w); };
     p.prepnoutIdentitu = [&w, &stav] { frmPrepnoutIde::ukazat(&w, stav.identita); };
-    p.novaIdentita = [&w] { frmNovaIdentita::ukazat(&w); };
+    p.novaIdentita = [&w, &stav] {
+        const QString jmeno = frmNovaIdentita::vytvorit(&w);
+        if (!jmeno.isEmpty())
+            emit stav.identita.zalozena(jmeno);
+    };
     p.vytvoritIdentitu = [&w, &stav] {
         const QString jmeno
             = frmNovaIdentita::vytvorit(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &w);
-        if (!jmeno.isEmpty())
+        if (!jmeno.isEmpty()) {
+            emit stav.identita.zalozena(jmeno);
             UlozisteIdentit(*app().store, *app().fso).PrepniIdentitu(stav.identita, jmeno);
+        }
         return jmeno.isEmpty() ? QString() : stav.identita.jmeno();
     };
     p.spravaIdentit = [&w, &stav] { frmSpravaIdentit::ukazat(&w, stav.identita); };

@@ -6,15 +6,21 @@
 // same), a child killed while it writes, and two children writing at once.
 
 #include "program.h"
+#include "../shell/modalni.h"
 
 #include "engine/hodiny.h"
 #include "engine/prubehtestu.h"
 #include "evaluation/zadani.h"
+#include "identities/frmnovaidentita.h"
+#include "identities/frmspravaidentit.h"
+#include "identities/polehesla.h"
 #include "platform/codec.h"
 #include "training/statistikauhozu.h"
 #include "training/ulozisteuhozu.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -432,6 +438,8 @@ private slots:
     void souhrnySouhlasiSPrepoctem_data();
     void souhrnySouhlasiSPrepoctem();
     void odebraniIdentity();
+    void novaIdentitaStejnehoJmena_data();
+    void novaIdentitaStejnehoJmena();
     void hlavniNicNezapisuje();
     void spatnaDatabaze_data();
     void spatnaDatabaze();
@@ -808,6 +816,64 @@ void TstKlavesy::odebraniIdentity()
     QVERIFY(v.dlg && v.dlg->nacteno());
     QCOMPARE(u->sezeni(QStringLiteral("Karel"))->size(), 2);
     QCOMPARE(v.zaznamu(QStringLiteral("Karel")), 2);
+}
+
+void TstKlavesy::novaIdentitaStejnehoJmena_data()
+{
+    QTest::addColumn<QString>("kudy"); // where the identity is made again
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("identity manager") << "sprava";
+    QTest::newRow("result window") << "vysledek";
+}
+
+void TstKlavesy::novaIdentitaStejnehoJmena()
+{
+    // An identity whose history file went missing is dropped from the list; a
+    // new identity of the same name starts with an empty history and with
+    // empty statistics, not with those of the one before.
+    QFETCH(QString, kudy);
+    Vysledky v;
+    v.identita(QStringLiteral("Šárka"));
+    v.test(QStringLiteral("Jaro pžichazi"));
+    v.identita(QStringLiteral("Karel"));
+    v.test(QStringLiteral("Jaro pri"));
+    UlozisteUhozu *u = app().uhozy;
+    QVERIFY(u->nastavitCilovouRychlost(QStringLiteral("Šárka"), 240));
+    const std::optional<QList<SezeniKlaves>> karel = u->sezeni(QStringLiteral("Karel"));
+    QCOMPARE(u->sezeni(QStringLiteral("Šárka"))->size(), 1);
+
+    const QString historie = v.uzivatele() + QStringLiteral("/Šárka.ide");
+    QVERIFY(QFile::exists(historie));
+    QVERIFY(QFile::remove(historie));
+    QStringList seznam{QStringLiteral("Hlavni"), QStringLiteral("Šárka"), QStringLiteral("Karel")};
+    ProcistiIdentity(seznam);
+    QCOMPARE(seznam, (QStringList{QStringLiteral("Hlavni"), QStringLiteral("Karel")}));
+    QVERIFY(!identity().ExistujeIdentita(QStringLiteral("Šárka")));
+
+    auto zadat = [](frmNovaIdentita *n) {
+        ovladac<QLineEdit>(n, "txtJmeno")->insert(QStringLiteral("Šárka"));
+        QTest::keyClicks(ovladac<PoleHesla>(n, "txtHeslo"), QStringLiteral("s"));
+        ovladac<QPushButton>(n, "cmdOK")->click();
+    };
+    PriModalnim<frmNovaIdentita> nova(zadat);
+    if (kudy == QLatin1String("menu")) {
+        ovladac<QAction>(v.w.get(), "miNovaIdentita")->trigger();
+    } else if (kudy == QLatin1String("sprava")) {
+        frmSpravaIdentit sprava(aktualniIdentita(), v.w.get());
+        ovladac<QPushButton>(&sprava, "Command1")->click();
+    } else {
+        QCOMPARE(v.w->prikazy.vytvoritIdentitu(), QStringLiteral("Šárka"));
+    }
+    QVERIFY(nova.probehlo());
+    QVERIFY(identity().ExistujeIdentita(QStringLiteral("Šárka")));
+
+    QCOMPARE(v.zaznamu(QStringLiteral("Šárka")), 0);
+    QCOMPARE(u->sezeni(QStringLiteral("Šárka"))->size(), 0);
+    QCOMPARE(u->klavesy(QStringLiteral("Šárka"))->size(), 0);
+    QCOMPARE(u->chybnaSlova(QStringLiteral("Šárka"), 10)->size(), 0);
+    QCOMPARE(u->cilovaRychlost(QStringLiteral("Šárka")), std::optional<int>());
+    QCOMPARE(u->sezeni(QStringLiteral("Karel")), karel);
+    QCOMPARE(v.zprav(), 0);
 }
 
 void TstKlavesy::hlavniNicNezapisuje()
