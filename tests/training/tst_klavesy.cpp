@@ -308,6 +308,15 @@ struct Vysledky : Program {
         PrepniIdentitu(jmeno);
     }
 
+    // Two identities, Šárka and Karel (the current one), a test each with errors.
+    void sarkaAKarel()
+    {
+        identita(QStringLiteral("Šárka"));
+        test(QStringLiteral("Jaro pžichazi"));
+        identita(QStringLiteral("Karel"));
+        test(QStringLiteral("Jaro pri"));
+    }
+
     // Types `text` for two seconds, ends the test with F5 and closes the result.
     void test(const QString &text)
     {
@@ -772,10 +781,7 @@ void TstKlavesy::souhrnySouhlasiSPrepoctem()
 void TstKlavesy::odebraniIdentity()
 {
     Vysledky v;
-    v.identita(QStringLiteral("Šárka"));
-    v.test(QStringLiteral("Jaro pžichazi"));
-    v.identita(QStringLiteral("Karel"));
-    v.test(QStringLiteral("Jaro pri"));
+    v.sarkaAKarel();
     UlozisteUhozu *u = app().uhozy;
     QVERIFY(u);
     const QList<SezeniKlaves> sarka = u->sezeni(QStringLiteral("Šárka")).value_or(QList<SezeniKlaves>{});
@@ -833,10 +839,7 @@ void TstKlavesy::novaIdentitaStejnehoJmena()
     // empty statistics, not with those of the one before.
     QFETCH(QString, kudy);
     Vysledky v;
-    v.identita(QStringLiteral("Šárka"));
-    v.test(QStringLiteral("Jaro pžichazi"));
-    v.identita(QStringLiteral("Karel"));
-    v.test(QStringLiteral("Jaro pri"));
+    v.sarkaAKarel();
     UlozisteUhozu *u = app().uhozy;
     QVERIFY(u->nastavitCilovouRychlost(QStringLiteral("Šárka"), 240));
     const std::optional<QList<SezeniKlaves>> karel = u->sezeni(QStringLiteral("Karel"));
